@@ -1,0 +1,37 @@
+// A point or offset in a 2D space: design pixels unless a caller says otherwise.
+// Also holds board coordinates as whole numbers (column, row).
+#pragma once
+
+#include <cmath>
+
+namespace engine {
+
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    constexpr Vec2() = default;
+    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+
+    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+    constexpr Vec2 operator-() const { return {-x, -y}; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr bool operator==(const Vec2&) const = default;
+
+    float length() const { return std::sqrt(x * x + y * y); }
+    float distance(Vec2 o) const { return (*this - o).length(); }
+};
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/core/GLView.h"
+
+#include <cmath>
+
+namespace engine {
+
+GLContextAttrs GLView::contextAttrs_;
+
+GLView::GLView(std::string viewName) : viewName_(std::move(viewName)) {}
+
+void GLView::setFrameSize(float pixelWidth, float pixelHeight) {
+    frameSize_ = {pixelWidth, pixelHeight};
+    updateScale();
+}
+
+void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    designSize_ = {width, height};
+    policy_ = policy;
+    updateScale();
+}
+
+void GLView::updateScale() {
+    if (frameSize_.width <= 0 || frameSize_.height <= 0 || designSize_.width <= 0 ||
+        designSize_.height <= 0) {
+        scale_ = 1.0f;
+        visibleSize_ = designSize_;
+        return;
+    }
+    if (policy_ == ResolutionPolicy::FixedHeight) {
+        scale_ = frameSize_.height / designSize_.height;
+        visibleSize_ = {std::ceil(frameSize_.width / scale_), designSize_.height};
+    } else {
+        scale_ = frameSize_.width / designSize_.width;
+        visibleSize_ = {designSize_.width, std::ceil(frameSize_.height / scale_)};
+    }
+}
+
+Vec2 GLView::pixelToDesign(Vec2 pixel) const {
+    return {pixel.x / scale_, (frameSize_.height - pixel.y) / scale_};
+}
+
+Vec2 GLView::designToPixel(Vec2 design) const {
+    return {design.x * scale_, frameSize_.height - design.y * scale_};
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+// The view: the window's size in device pixels and how the 768 x 1280 design
+// frame maps onto it. One scale factor s serves both axes:
+//   FixedHeight: s = H / designHeight, visible width  = ceil(W / s)
+//   FixedWidth:  s = W / designWidth,  visible height = ceil(H / s)
+// The design origin is the bottom-left corner of the screen in both; space
+// beyond the design frame shows on the right or at the top.
+#pragma once
+
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "engine/core/Platform.h"
+
+#include <string>
+
+namespace engine {
+
+enum class ResolutionPolicy { FixedHeight, FixedWidth };
+
+class GLView {
+public:
+    explicit GLView(std::string viewName);
+
+    const std::string& getViewName() const { return viewName_; }
+
+    void setFrameSize(float pixelWidth, float pixelHeight);
+    Size getFrameSize() const { return frameSize_; }
+
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    Size getDesignResolutionSize() const { return designSize_; }
+    ResolutionPolicy getResolutionPolicy() const { return policy_; }
+
+    // The part of design space the screen shows, from the origin (0, 0).
+    Size getVisibleSize() const { return visibleSize_; }
+    Vec2 getVisibleOrigin() const { return {0.0f, 0.0f}; }
+    float getScaleX() const { return scale_; }
+    float getScaleY() const { return scale_; }
+
+    // Device pixels have their origin at the top-left, y downwards.
+    Vec2 pixelToDesign(Vec2 pixel) const;
+    Vec2 designToPixel(Vec2 design) const;
+
+    static void setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs_ = attrs; }
+    static GLContextAttrs getGLContextAttrs() { return contextAttrs_; }
+
+private:
+    void updateScale();
+
+    std::string viewName_;
+    Size frameSize_{768.0f, 1280.0f};
+    Size designSize_{768.0f, 1280.0f};
+    Size visibleSize_{768.0f, 1280.0f};
+    ResolutionPolicy policy_ = ResolutionPolicy::FixedWidth;
+    float scale_ = 1.0f;
+
+    static GLContextAttrs contextAttrs_;
+};
+
+} // namespace engine
