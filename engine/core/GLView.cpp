@@ -6,6 +6,15 @@ namespace engine {
 
 GLContextAttrs GLView::contextAttrs_;
 
+std::unique_ptr<GLView> GLView::create(const std::string& viewName) {
+    auto view = std::make_unique<GLView>(viewName);
+    int w = 0, h = 0;
+    if (platform().createWindow(viewName, contextAttrs_, w, h) && w > 0 && h > 0) {
+        view->setFrameSize(static_cast<float>(w), static_cast<float>(h));
+    }
+    return view;
+}
+
 GLView::GLView(std::string viewName) : viewName_(std::move(viewName)) {}
 
 void GLView::setFrameSize(float pixelWidth, float pixelHeight) {

@@ -10,6 +10,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/core/Platform.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -18,6 +19,9 @@ enum class ResolutionPolicy { FixedHeight, FixedWidth };
 
 class GLView {
 public:
+    // Opens the platform's window with the declared context attributes and
+    // takes its size in pixels as the frame size.
+    static std::unique_ptr<GLView> create(const std::string& viewName);
     explicit GLView(std::string viewName);
 
     const std::string& getViewName() const { return viewName_; }

@@ -1,0 +1,49 @@
+// The application object the game derives from: the engine raises its events
+// (context attributes, launch finished, background, foreground) and runs the
+// window's frame loop. The loop always steps the game by the fixed frame
+// interval; when drawing falls behind it runs several steps per drawn frame,
+// at most maxStepsPerFrame, and drops the rest of the backlog.
+#pragma once
+
+#include "engine/core/RenderQueue.h"
+
+#include <string>
+
+namespace engine {
+
+struct InputEvent;
+
+class Application {
+public:
+    static constexpr int maxStepsPerFrame = 5;
+
+    static Application* getInstance() { return instance_; }
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    virtual void initGLContextAttrs() {}
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() {}
+    virtual void applicationWillEnterForeground() {}
+
+    // Raises the first two events; returns what launching reported.
+    bool launch();
+    // Runs the window's loop until the director ends; returns an exit status.
+    int run();
+    // Delivers one event from the platform: touches in pixels are converted
+    // to design pixels through the director's view.
+    void handleEvent(const InputEvent& event);
+    // Steps one frame and draws it into the platform.
+    void stepAndPresent(int steps);
+
+    // Opens a URL with the platform's service; never through a shell.
+    bool openURL(const std::string& url);
+
+private:
+    RenderQueue queue_;
+    static Application* instance_;
+};
+
+} // namespace engine

@@ -1,0 +1,65 @@
+// Delivers touches and the back key to listeners attached to nodes. A touch
+// that begins is offered to touch listeners in reverse drawing order (the node
+// drawn on top first), skipping listeners that are disabled, whose node is not
+// running, or whose node or an ancestor is hidden. Listeners removed during a
+// delivery are skipped from that moment and released after it.
+#pragma once
+
+#include "engine/base/Vec2.h"
+#include "engine/core/EventListener.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Node;
+class Touch;
+
+class EventDispatcher {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    template <class T> T* addEventListenerWithSceneGraphPriority(std::unique_ptr<T> l, Node* node) {
+        T* raw = l.get();
+        addListener(std::move(l), node);
+        return raw;
+    }
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node);
+
+    // Locations in design pixels.
+    void dispatchTouchBegan(int id, Vec2 location);
+    void dispatchTouchMoved(int id, Vec2 location);
+    void dispatchTouchEnded(int id, Vec2 location);
+    void dispatchTouchCancelled(int id, Vec2 location);
+    void dispatchKeyReleased(KeyCode key);
+
+    // Ends every touch in progress as cancelled (a scene change, the app
+    // leaving the foreground).
+    void cancelAllTouches();
+    size_t getActiveTouchCount() const { return touches_.size(); }
+
+private:
+    struct ActiveTouch {
+        std::unique_ptr<Touch> touch;
+        std::vector<EventListenerTouchOneByOne*> claimers;
+    };
+    enum class Phase { Moved, Ended, Cancelled };
+
+    void addListener(std::unique_ptr<EventListener> listener, Node* node);
+    std::vector<EventListenerTouchOneByOne*> touchListenersTopFirst() const;
+    bool isDeliverable(const EventListener* listener) const;
+    void deliver(int id, Vec2 location, Phase phase);
+    void purgeRemoved();
+
+    std::vector<std::unique_ptr<EventListener>> listeners_;
+    std::map<int, ActiveTouch> touches_;
+    int dispatching_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+// Finds the files the game names ("newimg/1.png") under a list of asset
+// roots, searched in order. A name that cannot be found is reported once in
+// the log and then quietly gives an empty result.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    void setSearchPaths(std::vector<std::string> roots);
+    void addSearchPath(const std::string& root);
+    const std::vector<std::string>& getSearchPaths() const { return roots_; }
+
+    // The absolute path of the first match, or "" when there is none. An
+    // absolute name is taken as it is if the file exists.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    // Whole file contents; false when it cannot be found or read.
+    bool getContents(const std::string& name, std::string& out) const;
+
+    // Logs "asset not found: name" the first time a name is reported.
+    void reportMissing(const std::string& name);
+    // Forgets which names were reported (tests start clean).
+    void resetReported() { reported_.clear(); }
+
+private:
+    std::vector<std::string> roots_;
+    std::set<std::string> reported_;
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+// A bitmap font in the BMFont text format (.fnt): "common" gives the line
+// height, "page" lines name the page images (relative to the .fnt file),
+// "char" lines place each glyph on a page, "kerning" lines adjust pairs.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+struct BMGlyph {
+    int x = 0, y = 0, width = 0, height = 0;
+    int xoffset = 0, yoffset = 0, xadvance = 0;
+    int page = 0;
+};
+
+class BMFont {
+public:
+    // Parses the text of a .fnt file; false if it has no common line or no
+    // glyph. Page names come back as written (relative to the .fnt file).
+    bool parse(const std::string& text);
+    // Loads the font named by an asset path; null when missing
+    // or malformed, after one log line.
+    static std::shared_ptr<BMFont> load(const std::string& fntFile);
+
+    int lineHeight = 0;
+    int base = 0;
+    std::vector<std::string> pageFiles;
+    std::vector<std::shared_ptr<Texture>> pages;
+    std::map<int, BMGlyph> glyphs;
+    std::map<std::pair<int, int>, int> kerning;
+};
+
+} // namespace engine

@@ -1,0 +1,17 @@
+// A full-screen container: the size of the design frame, placed by its
+// bottom-left corner. Game scenes derive their main layer from it.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Layer : public Node {
+public:
+    static std::unique_ptr<Layer> create();
+    Layer();
+    // Subclasses build their nodes here; false means the layer is unusable.
+    virtual bool init() { return true; }
+};
+
+} // namespace engine
