@@ -1,7 +1,121 @@
 #include "main/CommandLine.h"
 
+#include "app/EntryHook.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Journal.h"
+#include "engine/core/Platform.h"
+#include "engine/core/UserDefault.h"
+#include "main/HeadlessDriver.h"
+#include "main/Options.h"
+#include "platform/sdl/SdlPlatform.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#ifndef TESSELLON_VERSION
+#define TESSELLON_VERSION "0"
+#endif
+#ifndef TESSELLON_ASSET_ROOTS
+#define TESSELLON_ASSET_ROOTS ""
+#endif
+
 namespace tessellon {
 
-int runCommandLine(int, char**) { return 0; }
+namespace {
+
+// The build's asset roots first (an asset pack, the generated tree, the
+// source resources), then the folders an installed copy keeps beside itself.
+std::vector<std::string> assetRoots() {
+    std::vector<std::string> roots;
+    std::stringstream built(TESSELLON_ASSET_ROOTS);
+    for (std::string root; std::getline(built, root, ':');) {
+        if (!root.empty()) {
+            roots.push_back(root);
+        }
+    }
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        roots.push_back((exe.parent_path() / "assets").string());
+        roots.push_back((exe.parent_path().parent_path() / "share" / "tessellon").string());
+    }
+    return roots;
+}
+
+int runGame(const Options& options) {
+    backend::SdlPlatformConfig config;
+    config.headless = options.headless;
+    config.windowWidth = options.windowWidth;
+    config.windowHeight = options.windowHeight;
+    config.fullscreen = options.fullscreen;
+    config.dataDir = options.dataDir;
+    backend::SdlPlatform sdl(config);
+    engine::setPlatform(&sdl);
+    engine::FileUtils::getInstance()->setSearchPaths(assetRoots());
+    engine::UserDefault::setDirectory(sdl.userDataDirectory());
+    engine::Journal::setEnabled(options.headless);
+
+    tessellonEntryHook(nullptr);
+    engine::Application* app = engine::Application::getInstance();
+    int status = 0;
+    if (app && app->launch()) {
+        engine::Director::getInstance()->applyPendingScene();
+        if (options.headless) {
+            std::ofstream file;
+            if (!options.out.empty()) {
+                file.open(options.out);
+                if (!file) {
+                    std::cerr << "tessellon: cannot write " << options.out << "\n";
+                    status = 1;
+                }
+            }
+            std::ostream& out = options.out.empty() ? std::cout : file;
+            HeadlessDriver driver(*app, out, std::cerr);
+            if (status == 0 && (options.script.empty() || options.script == "-")) {
+                status = driver.run(std::cin);
+            } else if (status == 0) {
+                std::ifstream script(options.script);
+                if (!script) {
+                    std::cerr << "tessellon: cannot read script " << options.script << "\n";
+                    status = 2;
+                } else {
+                    status = driver.run(script);
+                }
+            }
+        } else {
+            status = app->run();
+        }
+    } else {
+        status = 1;
+    }
+    engine::Director::destroyInstance();
+    engine::UserDefault::destroyInstance();
+    engine::setPlatform(nullptr);
+    return status;
+}
+
+} // namespace
+
+int runCommandLine(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "tessellon: " << parsed.error << "\n" << usageText();
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << usageText();
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::cout << "tessellon " << TESSELLON_VERSION << "\n";
+        return 0;
+    }
+    return runGame(parsed.options);
+}
 
 } // namespace tessellon

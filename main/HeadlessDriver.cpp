@@ -1,0 +1,277 @@
+#include "main/HeadlessDriver.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/GLView.h"
+#include "engine/core/Journal.h"
+#include "engine/core/Platform.h"
+#include "engine/core/RenderQueue.h"
+#include "engine/core/UserDefault.h"
+#include "engine/scene/Scene.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+namespace tessellon {
+
+namespace {
+
+using nlohmann::json;
+
+bool parseFloat(const std::string& text, float& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parseLong(const std::string& text, long& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// The line without its comment, split at blanks; `rest` gets what follows
+// the third word verbatim (a string value may hold blanks).
+std::vector<std::string> tokenize(const std::string& line, std::string& rest) {
+    std::string text = line.substr(0, line.find('#'));
+    std::vector<std::string> words;
+    size_t i = 0;
+    rest.clear();
+    while (i < text.size()) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
+            ++i;
+        }
+        if (i >= text.size()) {
+            break;
+        }
+        if (words.size() == 3) {
+            size_t end = text.find_last_not_of(" \t\r\n");
+            rest = text.substr(i, end + 1 - i);
+        }
+        size_t start = i;
+        while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) {
+            ++i;
+        }
+        words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+} // namespace
+
+HeadlessDriver::HeadlessDriver(engine::Application& app, std::ostream& out, std::ostream& err)
+    : app_(app), out_(out), err_(err) {}
+
+int HeadlessDriver::run(std::istream& in) {
+    std::string line;
+    int number = 0;
+    while (!finished_ && std::getline(in, line)) {
+        if (!runLine(line, ++number)) {
+            return exitBadScript;
+        }
+        if (engine::Director::getInstance()->isEnded()) {
+            finished_ = true;
+        }
+    }
+    return exitOk;
+}
+
+bool HeadlessDriver::fail(int lineNumber, const std::string& what) {
+    // Nothing a broken script goes on to cause may reach the player's records.
+    engine::UserDefault::getInstance()->setWritesBlocked(true);
+    err_ << "line " << lineNumber << ": " << what << std::endl;
+    return false;
+}
+
+bool HeadlessDriver::runLine(const std::string& line, int lineNumber) {
+    std::string rest;
+    Args args = tokenize(line, rest);
+    if (args.empty()) {
+        return true;
+    }
+    return runCommand(args, rest, lineNumber);
+}
+
+bool HeadlessDriver::runCommand(const Args& args, const std::string& rest, int lineNumber) {
+    const std::string& cmd = args[0];
+    auto expectCount = [&](size_t n) {
+        if (args.size() != n) {
+            fail(lineNumber, cmd + " takes " + std::to_string(n - 1) + " argument" +
+                                 (n == 2 ? "" : "s") + ", got " + std::to_string(args.size() - 1));
+            return false;
+        }
+        return true;
+    };
+    if (cmd == "frames") {
+        long n = 0;
+        if (!expectCount(2)) {
+            return false;
+        }
+        if (!parseLong(args[1], n) || n < 0) {
+            return fail(lineNumber, "frames needs a count of 0 or more, got '" + args[1] + "'");
+        }
+        stepFrames(n);
+    } else if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
+        return touchCommand(args, lineNumber);
+    } else if (cmd == "key") {
+        if (!expectCount(1)) {
+            return false;
+        }
+        engine::Director::getInstance()->getEventDispatcher()->dispatchKeyReleased(
+            engine::KeyCode::Back);
+    } else if (cmd == "background") {
+        if (!expectCount(1)) {
+            return false;
+        }
+        app_.applicationDidEnterBackground();
+    } else if (cmd == "foreground") {
+        if (!expectCount(1)) {
+            return false;
+        }
+        app_.applicationWillEnterForeground();
+    } else if (cmd == "dump") {
+        if (!expectCount(1)) {
+            return false;
+        }
+        dump();
+    } else if (cmd == "events") {
+        if (!expectCount(1)) {
+            return false;
+        }
+        events();
+    } else if (cmd == "store") {
+        if (!expectCount(2)) {
+            return false;
+        }
+        json value = engine::UserDefault::getInstance()->getValueForKey(args[1]);
+        json answer = {{"type", "store"}, {"key", args[1]}};
+        answer["valueType"] = value.is_null() ? json() : value["type"];
+        answer["value"] = value.is_null() ? json() : value["value"];
+        writeJson(answer.dump());
+    } else if (cmd == "set") {
+        return setCommand(args, rest, lineNumber);
+    } else if (cmd == "screenshot") {
+        if (!expectCount(2)) {
+            return false;
+        }
+        engine::Director* director = engine::Director::getInstance();
+        engine::RenderQueue queue;
+        director->drawScene(queue);
+        engine::GLView* view = director->getOpenGLView();
+        bool ok = view && engine::platform().saveScreenshot(queue, *view, args[1]);
+        writeJson(json({{"type", "screenshot"}, {"file", args[1]}, {"ok", ok}}).dump());
+    } else if (cmd == "quit") {
+        if (!expectCount(1)) {
+            return false;
+        }
+        finished_ = true;
+    } else {
+        return fail(lineNumber, "unknown command '" + cmd + "'");
+    }
+    return true;
+}
+
+bool HeadlessDriver::touchCommand(const Args& args, int lineNumber) {
+    const std::string& cmd = args[0];
+    if (args.size() != 3 && args.size() != 4) {
+        return fail(lineNumber, cmd + " takes X Y [ID]");
+    }
+    float x = 0, y = 0;
+    long id = 0;
+    if (!parseFloat(args[1], x) || !parseFloat(args[2], y)) {
+        return fail(lineNumber, cmd + " needs numbers for X and Y");
+    }
+    if (args.size() == 4 && (!parseLong(args[3], id) || id < 0 || id > 1000)) {
+        return fail(lineNumber, cmd + " needs a touch ID from 0 to 1000, got '" + args[3] + "'");
+    }
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    int touchId = static_cast<int>(id);
+    engine::Vec2 at(x, y);
+    if (cmd == "down") {
+        dispatcher->dispatchTouchBegan(touchId, at);
+    } else if (cmd == "move") {
+        dispatcher->dispatchTouchMoved(touchId, at);
+    } else if (cmd == "up") {
+        dispatcher->dispatchTouchEnded(touchId, at);
+    } else {
+        dispatcher->dispatchTouchBegan(touchId, at);
+        stepFrames(1);
+        dispatcher->dispatchTouchEnded(touchId, at);
+    }
+    return true;
+}
+
+bool HeadlessDriver::setCommand(const Args& args, const std::string& rest, int lineNumber) {
+    if (args.size() < 4) {
+        return fail(lineNumber, "set takes KEY int|bool|float|string VALUE");
+    }
+    const std::string& key = args[1];
+    const std::string& type = args[2];
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    if (type == "string") {
+        store->setStringForKey(key, rest);
+    } else if (args.size() != 4) {
+        return fail(lineNumber, "set " + type + " takes one value");
+    } else if (type == "int") {
+        long v = 0;
+        if (!parseLong(args[3], v) || v < INT32_MIN || v > INT32_MAX) {
+            return fail(lineNumber, "set int needs a whole number, got '" + args[3] + "'");
+        }
+        store->setIntegerForKey(key, static_cast<int>(v));
+    } else if (type == "bool") {
+        if (args[3] != "true" && args[3] != "false") {
+            return fail(lineNumber, "set bool needs true or false, got '" + args[3] + "'");
+        }
+        store->setBoolForKey(key, args[3] == "true");
+    } else if (type == "float") {
+        float v = 0;
+        if (!parseFloat(args[3], v)) {
+            return fail(lineNumber, "set float needs a number, got '" + args[3] + "'");
+        }
+        store->setFloatForKey(key, v);
+    } else {
+        return fail(lineNumber, "set needs a type of int, bool, float or string, got '" + type + "'");
+    }
+    store->flush();
+    return true;
+}
+
+void HeadlessDriver::writeJson(const std::string& text) { out_ << text << std::endl; }
+
+void HeadlessDriver::stepFrames(long count) {
+    engine::Director* director = engine::Director::getInstance();
+    auto dt = static_cast<float>(director->getAnimationInterval());
+    for (long i = 0; i < count && !director->isEnded(); ++i) {
+        director->mainLoop(dt);
+    }
+}
+
+void HeadlessDriver::dump() {
+    engine::Director* director = engine::Director::getInstance();
+    json answer = {{"type", "dump"}, {"frame", director->getTotalFrames()}};
+    engine::Scene* scene = director->getRunningScene();
+    engine::Node* layer = scene ? scene->getMainLayer() : nullptr;
+    answer["layer"] = layer ? json(layer->getClassName()) : json();
+    json state = json::object();
+    if (layer) {
+        layer->dumpState(state);
+    }
+    answer["state"] = std::move(state);
+    answer["tree"] = scene ? scene->describeTree() : json();
+    writeJson(answer.dump());
+}
+
+void HeadlessDriver::events() {
+    json list = json::array();
+    for (json& e : engine::Journal::take()) {
+        list.push_back(std::move(e));
+    }
+    writeJson(json({{"type", "events"}, {"events", std::move(list)}}).dump());
+}
+
+} // namespace tessellon

@@ -1,0 +1,55 @@
+// The headless driver: reads one command a line and answers queries with one
+// JSON object a line. Coordinates are design pixels, origin bottom-left.
+// Commands:
+//   frames N | down X Y [ID] | move X Y [ID] | up X Y [ID] | tap X Y [ID]
+//   key | background | foreground | dump | events | store KEY
+//   set KEY int|bool|float|string VALUE | screenshot FILE.png | quit
+// "#" starts a comment. A bad line is reported on the error stream as
+// "line N: what is wrong"; the run then stops with status 2, and the store
+// takes no writes from that moment on.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Application;
+class RenderQueue;
+} // namespace engine
+
+namespace tessellon {
+
+class HeadlessDriver {
+public:
+    static constexpr int exitOk = 0;
+    static constexpr int exitBadScript = 2;
+
+    HeadlessDriver(engine::Application& app, std::ostream& out, std::ostream& err);
+
+    // Runs commands until the input ends, `quit`, the game ends, or a bad
+    // line; returns the exit status.
+    int run(std::istream& in);
+    // Runs one line; false when it was bad (the message is already written).
+    bool runLine(const std::string& line, int lineNumber);
+    bool isFinished() const { return finished_; }
+
+private:
+    using Args = std::vector<std::string>;
+
+    bool fail(int lineNumber, const std::string& what);
+    bool runCommand(const Args& args, const std::string& rest, int lineNumber);
+    bool touchCommand(const Args& args, int lineNumber);
+    bool setCommand(const Args& args, const std::string& rest, int lineNumber);
+    void writeJson(const std::string& json);
+    void stepFrames(long count);
+    void dump();
+    void events();
+
+    engine::Application& app_;
+    std::ostream& out_;
+    std::ostream& err_;
+    bool finished_ = false;
+};
+
+} // namespace tessellon

@@ -1,0 +1,38 @@
+// The options of the `tessellon` command line, and their parser. Parsing is
+// a pure function so every malformed form can be tested without a process.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tessellon {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool fullscreen = false;
+    // 0 x 0: the platform chooses.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    // Empty: the per-user data directory.
+    std::string dataDir;
+    // Empty: none given ("-" is standard input).
+    std::string script;
+    // Empty: standard output.
+    std::string out;
+};
+
+struct ParseResult {
+    Options options;
+    // Empty when the command line is good; otherwise one line saying why.
+    std::string error;
+};
+
+// `args` excludes the program name.
+ParseResult parseOptions(const std::vector<std::string>& args);
+
+// The usage text printed by --help and after an error.
+const char* usageText();
+
+} // namespace tessellon
