@@ -17,7 +17,6 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <sstream>
 
@@ -77,8 +76,8 @@ void BM_FrameOf300AnimatedSprites(benchmark::State& state) {
         director->drawScene(world.queue);
         benchmark::DoNotOptimize(world.queue.quadCount());
     }
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FrameOf300AnimatedSprites)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,6 @@
 // Start-up of the headless program up to its first frame: a process that
 // launches the game, steps one frame and quits.
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <spawn.h>
@@ -25,9 +24,8 @@ void BM_HeadlessStartToFirstFrame(benchmark::State& state) {
     std::string binary = TESSELLON_BINARY;
     std::string dataDir = "/tmp/tessellon-bench-data";
     for (auto _ : state) {
-        const char* argv[] = {binary.c_str(), "--headless",       "--script", script,
-                              "--data-dir",   dataDir.c_str(), "--out",    "/dev/null",
-                              nullptr};
+        const char* argv[] = {binary.c_str(),  "--headless", "--script",  script, "--data-dir",
+                              dataDir.c_str(), "--out",      "/dev/null", nullptr};
         pid_t pid = 0;
         if (posix_spawn(&pid, binary.c_str(), nullptr, nullptr, const_cast<char**>(argv),
                         environ) != 0) {

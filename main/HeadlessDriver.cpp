@@ -10,12 +10,11 @@
 #include "engine/core/UserDefault.h"
 #include "engine/scene/Scene.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
@@ -235,13 +234,16 @@ bool HeadlessDriver::setCommand(const Args& args, const std::string& rest, int l
         }
         store->setFloatForKey(key, v);
     } else {
-        return fail(lineNumber, "set needs a type of int, bool, float or string, got '" + type + "'");
+        return fail(lineNumber,
+                    "set needs a type of int, bool, float or string, got '" + type + "'");
     }
     store->flush();
     return true;
 }
 
-void HeadlessDriver::writeJson(const std::string& text) { out_ << text << std::endl; }
+void HeadlessDriver::writeJson(const std::string& text) {
+    out_ << text << std::endl;
+}
 
 void HeadlessDriver::stepFrames(long count) {
     engine::Director* director = engine::Director::getInstance();

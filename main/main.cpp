@@ -1,3 +1,5 @@
 #include "main/CommandLine.h"
 
-int main(int argc, char** argv) { return tessellon::runCommandLine(argc, argv); }
+int main(int argc, char** argv) {
+    return tessellon::runCommandLine(argc, argv);
+}

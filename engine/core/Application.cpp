@@ -10,7 +10,9 @@ namespace engine {
 
 Application* Application::instance_ = nullptr;
 
-Application::Application() { instance_ = this; }
+Application::Application() {
+    instance_ = this;
+}
 
 Application::~Application() {
     if (instance_ == this) {

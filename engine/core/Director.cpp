@@ -41,7 +41,9 @@ Director::~Director() {
     textureCache_->removeAllTextures();
 }
 
-void Director::setOpenGLView(std::unique_ptr<GLView> view) { view_ = std::move(view); }
+void Director::setOpenGLView(std::unique_ptr<GLView> view) {
+    view_ = std::move(view);
+}
 
 Size Director::getWinSize() const {
     return view_ ? view_->getDesignResolutionSize() : Size(768.0f, 1280.0f);
@@ -51,9 +53,13 @@ Size Director::getVisibleSize() const {
     return view_ ? view_->getVisibleSize() : getWinSize();
 }
 
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2();
+}
 
-void Director::runWithScene(std::unique_ptr<Scene> scene) { replaceScene(std::move(scene)); }
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    replaceScene(std::move(scene));
+}
 
 void Director::replaceScene(std::unique_ptr<Scene> scene) {
     if (nextScene_) {

@@ -91,8 +91,7 @@ std::vector<EventListenerTouchOneByOne*> EventDispatcher::touchListenersTopFirst
         return it == order.end() ? -1 : it->second;
     };
     // Stable: two listeners on one node keep the order they were added in.
-    std::stable_sort(out.begin(), out.end(),
-                     [&](auto* a, auto* b) { return rank(a) > rank(b); });
+    std::stable_sort(out.begin(), out.end(), [&](auto* a, auto* b) { return rank(a) > rank(b); });
     return out;
 }
 

@@ -15,9 +15,13 @@ FileUtils* FileUtils::getInstance() {
     return &instance;
 }
 
-void FileUtils::setSearchPaths(std::vector<std::string> roots) { roots_ = std::move(roots); }
+void FileUtils::setSearchPaths(std::vector<std::string> roots) {
+    roots_ = std::move(roots);
+}
 
-void FileUtils::addSearchPath(const std::string& root) { roots_.push_back(root); }
+void FileUtils::addSearchPath(const std::string& root) {
+    roots_.push_back(root);
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) {

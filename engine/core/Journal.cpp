@@ -5,9 +5,13 @@ namespace engine {
 bool Journal::enabled_ = false;
 std::vector<nlohmann::json> Journal::entries_;
 
-void Journal::setEnabled(bool enabled) { enabled_ = enabled; }
+void Journal::setEnabled(bool enabled) {
+    enabled_ = enabled;
+}
 
-bool Journal::isEnabled() { return enabled_; }
+bool Journal::isEnabled() {
+    return enabled_;
+}
 
 void Journal::record(nlohmann::json entry) {
     if (enabled_) {
@@ -21,6 +25,8 @@ std::vector<nlohmann::json> Journal::take() {
     return out;
 }
 
-void Journal::clear() { entries_.clear(); }
+void Journal::clear() {
+    entries_.clear();
+}
 
 } // namespace engine

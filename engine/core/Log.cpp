@@ -6,8 +6,8 @@ namespace engine {
 
 void log(LogPriority priority, const std::string& tag, const std::string& text) {
     platform().writeLog(priority, tag, text);
-    Journal::record({{"type", "log"}, {"priority", static_cast<int>(priority)}, {"tag", tag},
-                     {"text", text}});
+    Journal::record(
+        {{"type", "log"}, {"priority", static_cast<int>(priority)}, {"tag", tag}, {"text", text}});
 }
 
 } // namespace engine

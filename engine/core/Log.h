@@ -10,6 +10,8 @@ namespace engine {
 
 void log(LogPriority priority, const std::string& tag, const std::string& text);
 
-inline void logWarn(const std::string& text) { log(LogPriority::Warn, "engine", text); }
+inline void logWarn(const std::string& text) {
+    log(LogPriority::Warn, "engine", text);
+}
 
 } // namespace engine

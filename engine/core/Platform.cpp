@@ -9,8 +9,12 @@ NullPlatform nullPlatform;
 Platform* current = &nullPlatform;
 } // namespace
 
-Platform& platform() { return *current; }
+Platform& platform() {
+    return *current;
+}
 
-void setPlatform(Platform* p) { current = p ? p : &nullPlatform; }
+void setPlatform(Platform* p) {
+    current = p ? p : &nullPlatform;
+}
 
 } // namespace engine

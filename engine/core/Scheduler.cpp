@@ -39,7 +39,9 @@ void Scheduler::unschedule(const std::string& key, Node* target) {
     }
 }
 
-void Scheduler::unscheduleUpdate(Node* target) { unschedule("", target); }
+void Scheduler::unscheduleUpdate(Node* target) {
+    unschedule("", target);
+}
 
 void Scheduler::unscheduleAllForTarget(Node* target) {
     for (auto* list : {&entries_, &pending_}) {

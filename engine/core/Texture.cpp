@@ -18,6 +18,8 @@ std::shared_ptr<Texture> Texture::createFromImage(const PixelImage& image, std::
 Texture::Texture(TextureId id, int width, int height, std::string name)
     : id_(id), width_(width), height_(height), name_(std::move(name)) {}
 
-Texture::~Texture() { platform().destroyTexture(id_); }
+Texture::~Texture() {
+    platform().destroyTexture(id_);
+}
 
 } // namespace engine

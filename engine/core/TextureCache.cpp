@@ -26,7 +26,9 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     return texture;
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& kv) { return kv.second.use_count() == 1; });

@@ -21,7 +21,8 @@ bool field(const std::string& line, const std::string& key, std::string& out) {
     size_t start = at + needle.size() - 1;
     if (start < line.size() && line[start] == '"') {
         size_t end = line.find('"', start + 1);
-        out = line.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+        out =
+            line.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
     } else {
         size_t end = line.find_first_of(" \t\r", start);
         out = line.substr(start, end == std::string::npos ? std::string::npos : end - start);

@@ -11,8 +11,8 @@ class Texture;
 
 class Label : public Node {
 public:
-    static std::unique_ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile,
-                                                float fontSize);
+    static std::unique_ptr<Label> createWithTTF(const std::string& text,
+                                                const std::string& fontFile, float fontSize);
     Label(std::string fontFile, float fontSize);
 
     void setString(const std::string& text);

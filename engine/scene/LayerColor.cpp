@@ -25,6 +25,8 @@ void LayerColor::draw(RenderQueue& queue, const AffineTransform& world, uint8_t 
             getColor(), displayedOpacity);
 }
 
-void LayerColor::describe(nlohmann::json& out) const { out["fill"] = true; }
+void LayerColor::describe(nlohmann::json& out) const {
+    out["fill"] = true;
+}
 
 } // namespace engine

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-std::unique_ptr<Menu> Menu::create() { return std::make_unique<Menu>(); }
+std::unique_ptr<Menu> Menu::create() {
+    return std::make_unique<Menu>();
+}
 
 Menu::Menu() {
     setPosition(0, 0);

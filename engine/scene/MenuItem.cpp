@@ -2,7 +2,9 @@
 
 namespace engine {
 
-MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
+MenuItem::MenuItem() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 void MenuItem::activate() {
     if (enabled_ && callback_) {

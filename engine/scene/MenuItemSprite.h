@@ -10,9 +10,8 @@ class Sprite;
 
 class MenuItemSprite : public MenuItem {
 public:
-    static std::unique_ptr<MenuItemSprite> create(std::unique_ptr<Sprite> normal,
-                                                  std::unique_ptr<Sprite> pressed,
-                                                  Callback callback);
+    static std::unique_ptr<MenuItemSprite>
+    create(std::unique_ptr<Sprite> normal, std::unique_ptr<Sprite> pressed, Callback callback);
 
     Sprite* getNormalImage() const { return normal_; }
     Sprite* getSelectedImage() const { return pressed_; }

@@ -7,17 +7,18 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Touch.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <numbers>
 #include <typeinfo>
 
 namespace engine {
 
-std::unique_ptr<Node> Node::create() { return std::make_unique<Node>(); }
+std::unique_ptr<Node> Node::create() {
+    return std::make_unique<Node>();
+}
 
 Node::Node() : orderOfArrival_(nextArrival()) {}
 
@@ -110,7 +111,9 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
     }
 }
 
-std::unique_ptr<Node> Node::detachChild(Node* child) { return takeChild(child); }
+std::unique_ptr<Node> Node::detachChild(Node* child) {
+    return takeChild(child);
+}
 
 Node* Node::getChildByTag(int tag) const {
     for (const auto& c : children_) {
@@ -224,9 +227,13 @@ AffineTransform Node::getWorldToNodeTransform() const {
     return getNodeToWorldTransform().inverse();
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 world) const { return getWorldToNodeTransform().apply(world); }
+Vec2 Node::convertToNodeSpace(Vec2 world) const {
+    return getWorldToNodeTransform().apply(world);
+}
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const { return getNodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const {
+    return getNodeToWorldTransform().apply(local);
+}
 
 Vec2 Node::convertToNodeSpaceAR(Vec2 world) const {
     return convertToNodeSpace(world) -
@@ -234,8 +241,8 @@ Vec2 Node::convertToNodeSpaceAR(Vec2 world) const {
 }
 
 Vec2 Node::convertToWorldSpaceAR(Vec2 local) const {
-    return convertToWorldSpace(local +
-                               Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height));
+    return convertToWorldSpace(
+        local + Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height));
 }
 
 Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
@@ -296,9 +303,13 @@ size_t Node::getNumberOfRunningActions() const {
 
 // --- per-frame update ---
 
-void Node::scheduleUpdate() { Director::getInstance()->getScheduler()->scheduleUpdate(this); }
+void Node::scheduleUpdate() {
+    Director::getInstance()->getScheduler()->scheduleUpdate(this);
+}
 
-void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 

@@ -6,16 +6,15 @@
 // the current frame, so a node may remove itself from its own call-back.
 #pragma once
 
+#include "engine/action/Action.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
-#include "engine/action/Action.h"
 #include "engine/base/Vec2.h"
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -19,7 +19,9 @@ std::unique_ptr<Sprite> Sprite::createWithTexture(std::shared_ptr<Texture> textu
     return sprite;
 }
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 void Sprite::setTexture(const std::string& file) {
     if (file == file_ && texture_) {
@@ -59,6 +61,8 @@ void Sprite::draw(RenderQueue& queue, const AffineTransform& world, uint8_t disp
             displayedOpacity);
 }
 
-void Sprite::describe(nlohmann::json& out) const { out["image"] = file_; }
+void Sprite::describe(nlohmann::json& out) const {
+    out["image"] = file_;
+}
 
 } // namespace engine

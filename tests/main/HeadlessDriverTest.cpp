@@ -1,8 +1,7 @@
 #include "support/ProgramRun.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -120,8 +119,8 @@ TEST_F(HeadlessDriver, BadLineExitsTwoWithItsNumberAndWritesNothingMore) {
 }
 
 TEST_F(HeadlessDriver, CommandLineErrorsExitTwoWithUsage) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--nope"}, {"--window", "big"}, {"--script"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--nope"}, {"--window", "big"}, {"--script"}}) {
         auto r = runProgram(args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_NE(r.err.find("usage: tessellon"), std::string::npos);
@@ -135,8 +134,8 @@ TEST_F(HeadlessDriver, CommandLineErrorsExitTwoWithUsage) {
 }
 
 TEST_F(HeadlessDriver, BackgroundHoldsFramesUntilForeground) {
-    auto r = runScript("frames 2\nbackground\nframes 5\ndump\nforeground\nframes 1\ndump\n",
-                       dataDir);
+    auto r =
+        runScript("frames 2\nbackground\nframes 5\ndump\nforeground\nframes 1\ndump\n", dataDir);
     ASSERT_EQ(r.status, 0) << r.err;
     auto dumps = r.ofType("dump");
     ASSERT_EQ(dumps.size(), 2u);

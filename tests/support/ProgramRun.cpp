@@ -1,11 +1,10 @@
 #include "support/ProgramRun.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
-#include <fcntl.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 

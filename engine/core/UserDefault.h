@@ -1,0 +1,64 @@
+// The player's records: a typed key-value store kept in one small file,
+// <dir>/UserDefault.json, read on first use and written only by flush().
+// Types are exact: a key set as an int reads back only as an int; any other
+// getter returns its default. A flush replaces the file atomically.
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class UserDefault {
+public:
+    static UserDefault* getInstance();
+    // Drops the instance and its unflushed values; the next use reloads.
+    static void destroyInstance();
+
+    // Where the file lives; "" (the default) means the platform's data
+    // directory. Takes effect at the next load: an instance that has already
+    // read its file forgets it, unflushed values included.
+    static void setDirectory(const std::string& dir);
+
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    float getFloatForKey(const std::string& key, float defaultValue = 0.0f);
+    double getDoubleForKey(const std::string& key, double defaultValue = 0.0);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
+    // {"type": ..., "value": ...} as the file holds it, or null when absent.
+    nlohmann::json getValueForKey(const std::string& key);
+
+    void setIntegerForKey(const std::string& key, int value);
+    void setBoolForKey(const std::string& key, bool value);
+    void setFloatForKey(const std::string& key, float value);
+    void setDoubleForKey(const std::string& key, double value);
+    void setStringForKey(const std::string& key, const std::string& value);
+    void deleteValueForKey(const std::string& key);
+
+    // Writes every value to the file. False (after a warning in the log) when
+    // it cannot be written; the values stay in memory either way.
+    bool flush();
+
+    // While blocked, sets, deletes and flushes are ignored and leave no
+    // journal entry: the headless driver stops a bad script from reaching
+    // the records this way.
+    void setWritesBlocked(bool blocked) { writesBlocked_ = blocked; }
+    bool areWritesBlocked() const { return writesBlocked_; }
+
+private:
+    using Value = std::variant<int, bool, float, double, std::string>;
+
+    void ensureLoaded();
+    void load();
+    void setValue(const std::string& key, Value value);
+    template <typename T> T get(const std::string& key, T defaultValue);
+
+    std::string filePath_;
+    bool loaded_ = false;
+    bool writesBlocked_ = false;
+    std::map<std::string, Value> values_;
+};
+
+} // namespace engine
