@@ -169,11 +169,10 @@ void Node::setRotation(float degrees) {
 }
 
 uint8_t Node::getDisplayedOpacity() const {
-    int opacity = opacity_;
-    for (const Node* p = parent_; p; p = p->parent_) {
-        opacity = opacity * p->opacity_ / 255;
-    }
-    return static_cast<uint8_t>(opacity);
+    // From the root down, rounding at each step as visit() does, so the value
+    // is the one the draw list gets.
+    int parent = parent_ ? parent_->getDisplayedOpacity() : 255;
+    return static_cast<uint8_t>(opacity_ * parent / 255);
 }
 
 bool Node::isVisibleInTree() const {

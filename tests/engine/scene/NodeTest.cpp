@@ -190,6 +190,37 @@ TEST_F(NodeTest, RunningFollowsTheRunningTree) {
     EXPECT_THAT(events, ElementsAre("parent exit", "child exit", "late exit"));
 }
 
+// Opacity multiplies down the tree (scene, outer, inner, leaf). What
+// getDisplayedOpacity reports must be what the draw list receives.
+TEST_F(NodeTest, DisplayedOpacityCascadesAndMatchesTheDrawList) {
+    struct Case {
+        uint8_t outer, inner, leaf, expected;
+    };
+    const Case cases[] = {
+        {255, 255, 255, 255}, {255, 255, 128, 128}, {128, 255, 255, 128}, {128, 128, 255, 64},
+        {100, 217, 3, 1},     {50, 100, 200, 14},   {255, 0, 255, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << int(c.outer) << " " << int(c.inner) << " " << int(c.leaf));
+        Node* outer = scene()->addChild(Node::create());
+        Node* inner = outer->addChild(Node::create());
+        auto* leaf = inner->addChild(LayerColor::create(Color4B(9, 9, 9, c.leaf), 10, 10));
+        outer->setOpacity(c.outer);
+        inner->setOpacity(c.inner);
+
+        EXPECT_EQ(leaf->getDisplayedOpacity(), c.expected);
+        const RenderQueue& q = draw();
+        if (c.expected == 0) {
+            EXPECT_EQ(q.quadCount(), 0u) << "a fully transparent node adds no quad";
+        } else {
+            ASSERT_EQ(q.quadCount(), 1u);
+            EXPECT_EQ(q.vertices()[0].color.a, c.expected);
+        }
+        scene()->removeAllChildren();
+    }
+}
+
 struct BoxCase {
     const char* name;
     Vec2 anchor;
