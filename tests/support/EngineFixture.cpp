@@ -71,7 +71,7 @@ const RenderQueue& EngineFixture::draw() {
     return queue_;
 }
 
-std::shared_ptr<Texture> EngineFixture::blankTexture(int width, int height, TextureId id) {
+std::shared_ptr<Texture> blankTexture(int width, int height, TextureId id) {
     return std::make_shared<Texture>(id, width, height, "blank");
 }
 

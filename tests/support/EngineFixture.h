@@ -43,13 +43,12 @@ protected:
     // The running scene's draw list, as Director::drawScene fills it.
     const engine::RenderQueue& draw();
 
-    // A texture of w x h pixels that needs no platform (the NullPlatform
-    // cannot decode files), for sprites and buttons with a real size.
-    static std::shared_ptr<engine::Texture> blankTexture(int width, int height,
-                                                         engine::TextureId id = 1);
-
 private:
     engine::RenderQueue queue_;
 };
+
+// A texture of width x height pixels that needs no platform (the NullPlatform
+// cannot decode files), for sprites and buttons with a real size.
+std::shared_ptr<engine::Texture> blankTexture(int width, int height, engine::TextureId id = 1);
 
 } // namespace testsupport

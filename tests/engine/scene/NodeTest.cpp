@@ -229,6 +229,10 @@ struct BoxCase {
     Rect expected;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class NodeBoundingBoxTest : public testsupport::EngineFixture,
                             public ::testing::WithParamInterface<BoxCase> {};
 
