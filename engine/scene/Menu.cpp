@@ -77,12 +77,15 @@ void Menu::onTouchMoved(Touch* touch) {
     }
 }
 
-void Menu::onTouchEnded(Touch*) {
+void Menu::onTouchEnded(Touch* touch) {
     MenuItem* item = pressedItem();
     pressed_ = nullptr;
     if (item) {
         item->unselected();
-        item->activate();
+        // An up may arrive away from the last move (or with no move at all).
+        if (itemAt(touch->getLocation()) == item) {
+            item->activate();
+        }
     }
 }
 

@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"TapJustOutside", {{149, 300}, {149, 300}}, 0, 1},
                       PathCase{"TapOff", {offButton, offButton}, 0, 1},
                       PathCase{"OffAndBack", {onButton, offButton, onButton, onButton}, 1, 0},
+                      PathCase{"EndsOffWithoutMoving", {onButton, offButton}, 0, 0},
                       PathCase{"EndsOffAfterMoving", {onButton, offButton, offButton}, 0, 0},
                       PathCase{"BeginsOff", {offButton, onButton, onButton}, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
