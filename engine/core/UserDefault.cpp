@@ -1,0 +1,442 @@
+// File format, version 1:
+//   {"version": 1, "records": {"<key>": {"type": "int", "value": 3}, ...}}
+// with type one of int, bool, float, double, string. Non-finite floats and
+// doubles are written as the strings "nan", "inf" and "-inf", which JSON
+// cannot hold as numbers. A float is written as the shortest decimal that
+// reads back as the same float (0.1, not 0.100000001490116).
+//
+// Any deviation from that shape (bad JSON, another version, an unknown type,
+// a value of the wrong kind or out of range) makes the whole file suspect: it
+// is moved aside as UserDefault.json.corrupt-N and the store starts empty,
+// rather than half-trusting a file we did not write.
+#include "engine/core/UserDefault.h"
+
+#include "engine/core/Journal.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr int kFormatVersion = 1;
+constexpr const char* kFileName = "UserDefault.json";
+
+std::unique_ptr<UserDefault> instance;
+std::string directory;
+
+template <typename T> json finiteOrName(T v) {
+    if (std::isnan(v)) {
+        return "nan";
+    }
+    if (std::isinf(v)) {
+        return v > 0 ? "inf" : "-inf";
+    }
+    return static_cast<double>(v);
+}
+
+json floatToJson(float f) {
+    if (!std::isfinite(f)) {
+        return finiteOrName(f);
+    }
+    char buf[32];
+    auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+    double d = 0;
+    std::from_chars(buf, end, d);
+    // Reading the decimal as a double and then narrowing it rounds twice,
+    // which can in rare cases land on a neighbouring float.
+    return static_cast<float>(d) == f ? d : static_cast<double>(f);
+}
+
+// A number, or one of the names finiteOrName writes.
+bool jsonToDouble(const json& v, double& out) {
+    if (v.is_number()) {
+        out = v.get<double>();
+        return true;
+    }
+    if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        if (s == "nan") {
+            out = std::numeric_limits<double>::quiet_NaN();
+        } else if (s == "inf") {
+            out = std::numeric_limits<double>::infinity();
+        } else if (s == "-inf") {
+            out = -std::numeric_limits<double>::infinity();
+        } else {
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+const char* typeName(size_t index) {
+    static const char* const names[] = {"int", "bool", "float", "double", "string"};
+    return names[index];
+}
+
+template <typename Value> json valueToJson(const Value& value) {
+    switch (value.index()) {
+    case 0:
+        return std::get<0>(value);
+    case 1:
+        return std::get<1>(value);
+    case 2:
+        return floatToJson(std::get<2>(value));
+    case 3:
+        return finiteOrName(std::get<3>(value));
+    default:
+        return std::get<4>(value);
+    }
+}
+
+template <typename Value> bool jsonToValue(const json& record, Value& out) {
+    if (!record.is_object() || record.size() != 2 || !record.contains("type") ||
+        !record.contains("value") || !record["type"].is_string()) {
+        return false;
+    }
+    const std::string& type = record["type"].get_ref<const std::string&>();
+    const json& v = record["value"];
+    if (type == "int") {
+        if (v.is_number_unsigned()) {
+            auto u = v.get<uint64_t>();
+            if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+                return false;
+            }
+            out = static_cast<int>(u);
+            return true;
+        }
+        if (!v.is_number_integer()) {
+            return false;
+        }
+        auto i = v.get<int64_t>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) {
+            return false;
+        }
+        out = static_cast<int>(i);
+        return true;
+    }
+    if (type == "bool") {
+        if (!v.is_boolean()) {
+            return false;
+        }
+        out = v.get<bool>();
+        return true;
+    }
+    if (type == "string") {
+        if (!v.is_string()) {
+            return false;
+        }
+        out = v.get<std::string>();
+        return true;
+    }
+    double d = 0;
+    if (!jsonToDouble(v, d)) {
+        return false;
+    }
+    if (type == "double") {
+        out = d;
+        return true;
+    }
+    // Narrowing a double beyond the float range is undefined. The shortest
+    // decimal of the largest float lies a little above it, so the bound is
+    // where rounding would reach infinity: the largest float plus half an ulp.
+    if (type == "float" && (!std::isfinite(d) || std::fabs(d) < 0x1.ffffffp+127)) {
+        out = static_cast<float>(d);
+        return true;
+    }
+    return false;
+}
+
+template <typename Map> bool decode(const std::string& text, Map& out) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || doc.size() != 2 || !doc.contains("version") ||
+        doc["version"] != kFormatVersion || !doc.contains("records") ||
+        !doc["records"].is_object()) {
+        return false;
+    }
+    for (const auto& [key, record] : doc["records"].items()) {
+        if (!jsonToValue(record, out[key])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string errnoText(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+// The whole of `text` in a new file at `path`, on the disk before this
+// returns. "" on success, else what went wrong.
+std::string writeSynced(const std::string& path, const std::string& text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return errnoText("cannot create " + path);
+    }
+    std::string error;
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            error = errnoText("cannot write " + path);
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (error.empty() && ::fsync(fd) != 0) {
+        error = errnoText("cannot sync " + path);
+    }
+    // Some file systems only report a failed write at close.
+    if (::close(fd) != 0 && error.empty()) {
+        error = errnoText("cannot close " + path);
+    }
+    return error;
+}
+
+// Makes the rename itself durable. File systems that cannot sync a directory
+// say EINVAL; there is nothing more to do on those.
+std::string syncDirectory(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return errnoText("cannot open " + dir);
+    }
+    std::string error;
+    if (::fsync(fd) != 0 && errno != EINVAL) {
+        error = errnoText("cannot sync " + dir);
+    }
+    ::close(fd);
+    return error;
+}
+
+bool readFile(const fs::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return !in.bad();
+}
+
+// Renames `file` to the first free <file>.corrupt-N and returns the new path,
+// or "" (with `error` set) when it cannot be moved.
+std::string moveAside(const fs::path& file, std::string& error) {
+    for (int n = 1; n < 10000; ++n) {
+        fs::path aside = file.string() + ".corrupt-" + std::to_string(n);
+        std::error_code ec;
+        // symlink_status: a dangling link still takes the name.
+        if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found) {
+            continue;
+        }
+        fs::rename(file, aside, ec);
+        if (ec) {
+            error = ec.message();
+            return {};
+        }
+        return aside.string();
+    }
+    error = "no free name";
+    return {};
+}
+
+} // namespace
+
+UserDefault* UserDefault::getInstance() {
+    if (!instance) {
+        instance = std::make_unique<UserDefault>();
+    }
+    return instance.get();
+}
+
+void UserDefault::destroyInstance() {
+    instance.reset();
+}
+
+void UserDefault::setDirectory(const std::string& dir) {
+    directory = dir;
+    if (instance) {
+        instance->loaded_ = false;
+        instance->values_.clear();
+    }
+}
+
+void UserDefault::ensureLoaded() {
+    if (!loaded_) {
+        loaded_ = true;
+        load();
+    }
+}
+
+void UserDefault::load() {
+    values_.clear();
+    std::string dir = directory.empty() ? platform().userDataDirectory() : directory;
+    fs::path file = fs::path(dir) / kFileName;
+    filePath_ = file.string();
+    std::error_code ec;
+    // What a flush left behind when the process died before its rename; the
+    // file itself still holds the previous records.
+    fs::remove(filePath_ + ".tmp", ec);
+    fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found) {
+        return;
+    }
+    if (status.type() != fs::file_type::regular) {
+        logWarn("store: " + filePath_ + " is not a file; starting from defaults");
+        return;
+    }
+    std::string text;
+    if (readFile(file, text) && decode(text, values_)) {
+        return;
+    }
+    values_.clear();
+    std::string error;
+    std::string aside = moveAside(file, error);
+    if (aside.empty()) {
+        logWarn("store: cannot read " + filePath_ + " and cannot move it aside (" + error +
+                "); starting from defaults");
+    } else {
+        logWarn("store: cannot read " + filePath_ + "; moved it to " + aside +
+                " and starting from defaults");
+    }
+}
+
+template <typename T> T UserDefault::get(const std::string& key, T defaultValue) {
+    ensureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        return defaultValue;
+    }
+    const T* value = std::get_if<T>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
+    return get(key, defaultValue);
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
+    return get(key, defaultValue);
+}
+
+float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
+    return get(key, defaultValue);
+}
+
+double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) {
+    return get(key, defaultValue);
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) {
+    return get(key, defaultValue);
+}
+
+json UserDefault::getValueForKey(const std::string& key) {
+    ensureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        return nullptr;
+    }
+    return {{"type", typeName(it->second.index())}, {"value", valueToJson(it->second)}};
+}
+
+void UserDefault::setValue(const std::string& key, Value value) {
+    if (writesBlocked_) {
+        return;
+    }
+    ensureLoaded();
+    json entry = {{"type", "store"},
+                  {"action", "set"},
+                  {"key", key},
+                  {"valueType", typeName(value.index())},
+                  {"value", valueToJson(value)}};
+    values_[key] = std::move(value);
+    Journal::record(std::move(entry));
+}
+
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    setValue(key, value);
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    setValue(key, value);
+}
+
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+    setValue(key, value);
+}
+
+void UserDefault::setDoubleForKey(const std::string& key, double value) {
+    setValue(key, value);
+}
+
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+    setValue(key, value);
+}
+
+void UserDefault::deleteValueForKey(const std::string& key) {
+    if (writesBlocked_) {
+        return;
+    }
+    ensureLoaded();
+    values_.erase(key);
+    Journal::record({{"type", "store"}, {"action", "delete"}, {"key", key}});
+}
+
+bool UserDefault::flush() {
+    if (writesBlocked_) {
+        return false;
+    }
+    ensureLoaded();
+    Journal::record({{"type", "store"}, {"action", "flush"}});
+
+    json records = json::object();
+    for (const auto& [key, value] : values_) {
+        records[key] = {{"type", typeName(value.index())}, {"value", valueToJson(value)}};
+    }
+    json doc = {{"version", kFormatVersion}, {"records", std::move(records)}};
+    // A string that is not UTF-8 cannot go into JSON as it is; its bad bytes
+    // are written as U+FFFD rather than failing the whole flush.
+    std::string text = doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+
+    fs::path file(filePath_);
+    std::string dir = file.parent_path().string();
+    std::string tmp = filePath_ + ".tmp";
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    std::string error = ec ? "cannot create " + dir + ": " + ec.message() : writeSynced(tmp, text);
+    if (error.empty() && ::rename(tmp.c_str(), filePath_.c_str()) != 0) {
+        error = errnoText("cannot rename " + tmp);
+    }
+    if (!error.empty()) {
+        ::unlink(tmp.c_str());
+        logWarn("store: " + error + "; the records are kept in memory only");
+        return false;
+    }
+    std::string dirError = syncDirectory(dir.empty() ? "." : dir);
+    if (!dirError.empty()) {
+        logWarn("store: " + dirError + "; the new records may not survive a power loss");
+    }
+    return true;
+}
+
+} // namespace engine
