@@ -29,6 +29,11 @@ bool parseFloat(const std::string& text, float& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+bool parseDouble(const std::string& text, double& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
 bool parseLong(const std::string& text, long& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
@@ -151,7 +156,7 @@ bool HeadlessDriver::runCommand(const Args& args, const std::string& rest, int l
         json answer = {{"type", "store"}, {"key", args[1]}};
         answer["valueType"] = value.is_null() ? json() : value["type"];
         answer["value"] = value.is_null() ? json() : value["value"];
-        writeJson(answer.dump());
+        writeJson(answer);
     } else if (cmd == "set") {
         return setCommand(args, rest, lineNumber);
     } else if (cmd == "screenshot") {
@@ -163,7 +168,7 @@ bool HeadlessDriver::runCommand(const Args& args, const std::string& rest, int l
         director->drawScene(queue);
         engine::GLView* view = director->getOpenGLView();
         bool ok = view && engine::platform().saveScreenshot(queue, *view, args[1]);
-        writeJson(json({{"type", "screenshot"}, {"file", args[1]}, {"ok", ok}}).dump());
+        writeJson({{"type", "screenshot"}, {"file", args[1]}, {"ok", ok}});
     } else if (cmd == "quit") {
         if (!expectCount(1)) {
             return false;
@@ -207,7 +212,7 @@ bool HeadlessDriver::touchCommand(const Args& args, int lineNumber) {
 
 bool HeadlessDriver::setCommand(const Args& args, const std::string& rest, int lineNumber) {
     if (args.size() < 4) {
-        return fail(lineNumber, "set takes KEY int|bool|float|string VALUE");
+        return fail(lineNumber, "set takes KEY int|bool|float|double|string VALUE");
     }
     const std::string& key = args[1];
     const std::string& type = args[2];
@@ -265,7 +270,7 @@ void HeadlessDriver::dump() {
     }
     answer["state"] = std::move(state);
     answer["tree"] = scene ? scene->describeTree() : json();
-    writeJson(answer.dump());
+    writeJson(answer);
 }
 
 void HeadlessDriver::events() {
@@ -273,7 +278,7 @@ void HeadlessDriver::events() {
     for (json& e : engine::Journal::take()) {
         list.push_back(std::move(e));
     }
-    writeJson(json({{"type", "events"}, {"events", std::move(list)}}).dump());
+    writeJson({{"type", "events"}, {"events", std::move(list)}});
 }
 
 } // namespace tessellon

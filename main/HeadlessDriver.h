@@ -3,13 +3,14 @@
 // Commands:
 //   frames N | down X Y [ID] | move X Y [ID] | up X Y [ID] | tap X Y [ID]
 //   key | background | foreground | dump | events | store KEY
-//   set KEY int|bool|float|string VALUE | screenshot FILE.png | quit
+//   set KEY int|bool|float|double|string VALUE | screenshot FILE.png | quit
 // "#" starts a comment. A bad line is reported on the error stream as
 // "line N: what is wrong"; the run then stops with status 2, and the store
 // takes no writes from that moment on.
 #pragma once
 
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ private:
     bool runCommand(const Args& args, const std::string& rest, int lineNumber);
     bool touchCommand(const Args& args, int lineNumber);
     bool setCommand(const Args& args, const std::string& rest, int lineNumber);
-    void writeJson(const std::string& json);
+    void writeJson(const nlohmann::json& answer);
     void stepFrames(long count);
     void dump();
     void events();

@@ -103,7 +103,7 @@ TEST_F(HeadlessDriver, BadLineExitsTwoWithItsNumberAndWritesNothingMore) {
         {"key now", "key takes 0 arguments"},
         {"set k int 1.5", "whole number"},
         {"set k bool yes", "true or false"},
-        {"set k colour 3", "a type of int, bool, float or string"},
+        {"set k colour 3", "a type of int, bool, float, double or string"},
         {"store", "store takes 1 argument"},
     };
     for (const Case& c : cases) {
