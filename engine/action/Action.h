@@ -17,10 +17,25 @@ public:
     static constexpr int INVALID_TAG = -1;
 
     virtual ~Action() = default;
+    // A fresh, unstarted copy of the action as it was created (no run state).
     virtual std::unique_ptr<Action> clone() const = 0;
 
-    virtual void startWithTarget(Node* target) { target_ = target; }
-    virtual void stop() {}
+    // Also clears the stopped state, so a parent may run a child again.
+    virtual void startWithTarget(Node* target) {
+        target_ = target;
+        stopped_ = false;
+    }
+    // Called when the action is done and when it is removed early; only the
+    // first call after a start counts. A composite checks isStopped() after
+    // each child returns, so a call-back that stops its own running action
+    // keeps the later children from running in the same step.
+    void stop() {
+        if (!stopped_) {
+            stopped_ = true;
+            onStop();
+        }
+    }
+    bool isStopped() const { return stopped_; }
     virtual bool isDone() const = 0;
     // Advances by dt seconds.
     virtual void step(float dt) = 0;
@@ -32,10 +47,15 @@ public:
     int getTag() const { return tag_; }
 
 protected:
+    // Stops nested actions. It may run inside the target's destructor, so it
+    // must touch neither the target nor the ActionManager.
+    virtual void onStop() {}
+
     Node* target_ = nullptr;
 
 private:
     int tag_ = INVALID_TAG;
+    bool stopped_ = false;
 };
 
 // An action with a known duration in seconds (0 for instant ones).

@@ -25,6 +25,7 @@ void ActionManager::removeAction(Action* action) {
             if (e.alive && e.action.get() == action) {
                 e.alive = false;
                 needsCompact_ = true;
+                action->stop();
                 return;
             }
         }
@@ -32,13 +33,20 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
+    // Every entry is marked first and stopped after, so a stop sees the
+    // whole set already dead.
+    std::vector<Action*> stopped;
     for (auto* list : {&entries_, &pending_}) {
         for (Entry& e : *list) {
             if (e.alive && e.target == target) {
                 e.alive = false;
                 needsCompact_ = true;
+                stopped.push_back(e.action.get());
             }
         }
+    }
+    for (Action* action : stopped) {
+        action->stop();
     }
     if (!updating_) {
         compact();
@@ -51,6 +59,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             if (e.alive && e.target == target && e.action->getTag() == tag) {
                 e.alive = false;
                 needsCompact_ = true;
+                e.action->stop();
                 return;
             }
         }

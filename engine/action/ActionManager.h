@@ -3,6 +3,7 @@
 // a pass (also the one being stepped) are kept alive until the pass ends, so
 // call-backs may stop actions, remove nodes or start new actions freely.
 // Actions of nodes that are not running (off stage) are held, not stepped.
+// An action gets stop() once: when it is done, or when it is removed early.
 #pragma once
 
 #include <memory>

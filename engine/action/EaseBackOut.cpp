@@ -1,0 +1,31 @@
+#include "engine/action/EaseBackOut.h"
+
+namespace engine {
+
+std::unique_ptr<EaseBackOut> EaseBackOut::create(std::unique_ptr<ActionInterval> action) {
+    if (!action) {
+        return nullptr;
+    }
+    return std::make_unique<EaseBackOut>(std::move(action));
+}
+
+EaseBackOut::EaseBackOut(std::unique_ptr<ActionInterval> action) : ActionEase(std::move(action)) {}
+
+std::unique_ptr<Action> EaseBackOut::clone() const {
+    return create(inner_->cloneInterval());
+}
+
+float EaseBackOut::curve(float t) {
+    // The formula's float rounding would miss the end points by an ulp.
+    if (t <= 0.0f) {
+        return 0.0f;
+    }
+    if (t >= 1.0f) {
+        return 1.0f;
+    }
+    constexpr float s = 1.70158f;
+    t -= 1.0f;
+    return t * t * ((s + 1.0f) * t + s) + 1.0f;
+}
+
+} // namespace engine
