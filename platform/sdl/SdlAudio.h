@@ -1,0 +1,42 @@
+// Sound through SDL_mixer: one music stream and up to 32 effects mixed over
+// it. Loaded files stay cached by path until the platform closes. Without an
+// audio device every call is a silent no-op.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+typedef struct _Mix_Music Mix_Music;
+struct Mix_Chunk;
+
+namespace backend {
+
+class SdlAudio {
+public:
+    SdlAudio();
+    ~SdlAudio();
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool isOpen() const { return open_; }
+
+    void playMusic(const std::string& path, bool loop);
+    void pauseMusic();
+    void resumeMusic();
+    void stopMusic();
+    // gain 0..1, pan -1 (left) .. 1 (right).
+    void playEffect(const std::string& path, bool loop, float pitch, float pan, float gain);
+    void stopAllEffects();
+
+private:
+    Mix_Music* music(const std::string& path);
+    Mix_Chunk* chunk(const std::string& path);
+
+    bool open_ = false;
+    int initFlags_ = 0;
+    // Files that failed to load are kept as nullptr so they are not retried.
+    std::unordered_map<std::string, Mix_Music*> music_;
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+};
+
+} // namespace backend

@@ -1,0 +1,254 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlPixels.h"
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace backend {
+
+namespace {
+constexpr int kDesignWidth = 768;
+constexpr int kDesignHeight = 1280;
+} // namespace
+
+SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) {
+    if (config_.headless) {
+        // Override, because a plain hint loses to an SDL_VIDEODRIVER already in
+        // the environment, and headless must never reach for a display.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        // Otherwise SDL backs the offscreen window's surface with a GL texture
+        // (EGL, Mesa) and the frame takes a trip through a GPU driver.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    }
+    // Android: deliver the back button as SDLK_AC_BACK instead of closing.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+
+    // Audio starts separately (in SdlAudio), so a machine without a sound
+    // device still gets a window.
+    videoReady_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    if (!videoReady_) {
+        writeLog(engine::LogPriority::Error, "platform",
+                 std::string("SDL_Init failed: ") + SDL_GetError());
+    }
+    clockStart_ = SDL_GetPerformanceCounter();
+    clockFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+    imageReady_ = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+    renderer_ = std::make_unique<SdlRenderer>();
+    fonts_ = std::make_unique<SdlFonts>();
+    audio_ = std::make_unique<SdlAudio>();
+    if (!audio_->isOpen()) {
+        writeLog(engine::LogPriority::Warn, "platform",
+                 std::string("no audio, playing silently: ") + SDL_GetError());
+    }
+    input_ = std::make_unique<SdlInput>(*renderer_, config_.headless);
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (&engine::platform() == this) {
+        engine::setPlatform(nullptr);
+    }
+    input_.reset();
+    fonts_.reset();
+    audio_.reset();
+    // Textures first, then the renderer, then the window.
+    renderer_.reset();
+    if (imageReady_) {
+        IMG_Quit();
+    }
+    SDL_Quit();
+}
+
+bool SdlPlatform::hasAudio() const {
+    return audio_ && audio_->isOpen();
+}
+
+void SdlPlatform::defaultWindowSize(int& width, int& height) const {
+    width = config_.windowWidth;
+    height = config_.windowHeight;
+    if (width > 0 && height > 0) {
+        return;
+    }
+    // One side given: the other follows the design aspect.
+    if (width > 0) {
+        height = width * kDesignHeight / kDesignWidth;
+        return;
+    }
+    height = kDesignHeight;
+    SDL_Rect usable{};
+    if (config_.windowHeight > 0) {
+        height = config_.windowHeight;
+    } else if (!config_.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+        height = usable.h * 9 / 10;
+    }
+    width = height * kDesignWidth / kDesignHeight;
+}
+
+bool SdlPlatform::createWindow(const std::string& title, const engine::GLContextAttrs& attrs,
+                               int& pixelWidth, int& pixelHeight) {
+    if (!videoReady_) {
+        return false;
+    }
+    if (!renderer_->isOpen()) {
+        // Set even though the renderer may not be GL: the window picks its
+        // visual from them, and a GL renderer honours them.
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+        int width = 0;
+        int height = 0;
+        defaultWindowSize(width, height);
+        // A headless frame has the size asked for; going fullscreen on the
+        // offscreen driver would only swap it for the fake display's size.
+        const bool fullscreen = config_.fullscreen && !config_.headless;
+        if (!renderer_->open(title, width, height, config_.headless, fullscreen)) {
+            writeLog(engine::LogPriority::Error, "platform",
+                     std::string("no window: ") + SDL_GetError());
+            return false;
+        }
+    } else {
+        renderer_->setTitle(title);
+    }
+    renderer_->drawableSize(pixelWidth, pixelHeight);
+    return true;
+}
+
+bool SdlPlatform::decodeImage(const std::string& path, engine::PixelImage& out) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    bool ok = surfaceToPixelImage(surface, out);
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+engine::TextureId SdlPlatform::createTexture(const engine::PixelImage& image) {
+    return renderer_->createTexture(image);
+}
+
+void SdlPlatform::destroyTexture(engine::TextureId texture) {
+    renderer_->destroyTexture(texture);
+}
+
+bool SdlPlatform::renderText(const std::string& fontPath, int pointSize, const std::string& text,
+                             engine::PixelImage& out) {
+    return fonts_->render(fontPath, pointSize, text, out);
+}
+
+void SdlPlatform::present(const engine::RenderQueue& queue, const engine::GLView& view) {
+    renderer_->draw(queue, view);
+    renderer_->present();
+}
+
+bool SdlPlatform::saveScreenshot(const engine::RenderQueue& queue, const engine::GLView& view,
+                                 const std::string& path) {
+    if (!renderer_->isOpen()) {
+        return false;
+    }
+    renderer_->draw(queue, view);
+    return renderer_->savePng(path);
+}
+
+void SdlPlatform::playMusic(const std::string& path, bool loop) {
+    audio_->playMusic(path, loop);
+}
+void SdlPlatform::pauseMusic() {
+    audio_->pauseMusic();
+}
+void SdlPlatform::resumeMusic() {
+    audio_->resumeMusic();
+}
+void SdlPlatform::stopMusic() {
+    audio_->stopMusic();
+}
+void SdlPlatform::playEffect(const std::string& path, bool loop, float pitch, float pan,
+                             float gain) {
+    audio_->playEffect(path, loop, pitch, pan, gain);
+}
+void SdlPlatform::stopAllEffects() {
+    audio_->stopAllEffects();
+}
+
+bool SdlPlatform::pollEvent(engine::InputEvent& out) {
+    if (!videoReady_) {
+        return false;
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (input_->translate(event, out)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double SdlPlatform::nowSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter() - clockStart_) / clockFrequency_;
+}
+
+void SdlPlatform::sleepSeconds(double seconds) {
+    if (seconds > 0) {
+        SDL_Delay(static_cast<Uint32>(std::lround(seconds * 1000.0)));
+    }
+}
+
+bool SdlPlatform::openURL(const std::string& url) {
+    // SDL hands the URL to the desktop's opener directly; no shell sees it.
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+void SdlPlatform::writeLog(engine::LogPriority priority, const std::string& tag,
+                           const std::string& text) {
+    static constexpr char kLetters[] = {'V', 'D', 'I', 'W', 'E'};
+    const int index = std::clamp(static_cast<int>(priority), 2, 6) - 2;
+    // One call per line, so lines from one process never interleave mid-line.
+    std::string line;
+    line.reserve(tag.size() + text.size() + 4);
+    line += kLetters[index];
+    line += '/';
+    line += tag;
+    line += ": ";
+    line += text;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+std::string SdlPlatform::userDataDirectory() {
+    if (!dataDir_.empty()) {
+        return dataDir_;
+    }
+    if (!config_.dataDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(config_.dataDir, error);
+        if (error) {
+            writeLog(engine::LogPriority::Warn, "platform",
+                     "cannot create " + config_.dataDir + ": " + error.message());
+            return config_.dataDir;
+        }
+        dataDir_ = config_.dataDir;
+        return dataDir_;
+    }
+    // SDL creates the folder and ends the path with a separator.
+    if (char* pref = SDL_GetPrefPath("tessellon", "tessellon")) {
+        dataDir_ = pref;
+        SDL_free(pref);
+        return dataDir_;
+    }
+    writeLog(engine::LogPriority::Warn, "platform",
+             std::string("no per-user data folder, using the current one: ") + SDL_GetError());
+    return ".";
+}
+
+} // namespace backend

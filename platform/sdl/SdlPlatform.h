@@ -1,0 +1,80 @@
+// engine::Platform on SDL2: a window (or, headless, an offscreen one drawn by
+// the same renderer), SDL_image, SDL_ttf, SDL_mixer, SDL's clock and log on
+// standard error. SDL state is process-wide: keep one SdlPlatform alive at a
+// time. This header is SDL-free so the program can include it.
+#pragma once
+
+#include "engine/core/Platform.h"
+#include "platform/sdl/SdlPlatformConfig.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace backend {
+
+class SdlAudio;
+class SdlFonts;
+class SdlInput;
+class SdlRenderer;
+
+class SdlPlatform : public engine::Platform {
+public:
+    explicit SdlPlatform(SdlPlatformConfig config = {});
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    const SdlPlatformConfig& config() const { return config_; }
+    // False when SDL's video could not start; every call is then a no-op.
+    bool isReady() const { return videoReady_; }
+    bool hasAudio() const;
+
+    bool createWindow(const std::string& title, const engine::GLContextAttrs& attrs,
+                      int& pixelWidth, int& pixelHeight) override;
+
+    bool decodeImage(const std::string& path, engine::PixelImage& out) override;
+    engine::TextureId createTexture(const engine::PixelImage& image) override;
+    void destroyTexture(engine::TextureId texture) override;
+    bool renderText(const std::string& fontPath, int pointSize, const std::string& text,
+                    engine::PixelImage& out) override;
+
+    void present(const engine::RenderQueue& queue, const engine::GLView& view) override;
+    bool saveScreenshot(const engine::RenderQueue& queue, const engine::GLView& view,
+                        const std::string& path) override;
+
+    void playMusic(const std::string& path, bool loop) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void stopMusic() override;
+    void playEffect(const std::string& path, bool loop, float pitch, float pan,
+                    float gain) override;
+    void stopAllEffects() override;
+
+    // False also ends one SDL poll cycle: events that arrive while the frame
+    // drains the queue wait for the next frame, so a busy mouse cannot stall it.
+    bool pollEvent(engine::InputEvent& out) override;
+    double nowSeconds() override;
+    void sleepSeconds(double seconds) override;
+
+    bool openURL(const std::string& url) override;
+    void writeLog(engine::LogPriority priority, const std::string& tag,
+                  const std::string& text) override;
+    std::string userDataDirectory() override;
+
+private:
+    void defaultWindowSize(int& width, int& height) const;
+
+    SdlPlatformConfig config_;
+    bool videoReady_ = false;
+    bool imageReady_ = false;
+    uint64_t clockStart_ = 0;
+    double clockFrequency_ = 1.0;
+    std::string dataDir_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlFonts> fonts_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlInput> input_;
+};
+
+} // namespace backend

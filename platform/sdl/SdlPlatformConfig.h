@@ -1,0 +1,19 @@
+// How an SdlPlatform starts: headless (offscreen video, dummy audio, no
+// display needed) or with a real window. Sizes are device pixels; 0 lets the
+// platform choose (headless 768 x 1280, windowed 90% of the display height).
+#pragma once
+
+#include <string>
+
+namespace backend {
+
+struct SdlPlatformConfig {
+    bool headless = false;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool fullscreen = false;
+    // Empty means SDL_GetPrefPath("tessellon", "tessellon").
+    std::string dataDir;
+};
+
+} // namespace backend
