@@ -1,0 +1,62 @@
+#include "app/GameApp.h"
+
+#include "app/ControlAudio.h"
+#include "engine/core/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "modes/block/ScenePlay.h"
+
+namespace {
+
+constexpr float kDesignWidth = 768.0f;
+constexpr float kDesignHeight = 1280.0f;
+// Deliberately not 1280 / 768 (about 1.667): screens between the two keep
+// the full height and lose a sliver on the right.
+constexpr float kFixedWidthRatio = 1.7f;
+
+} // namespace
+
+void GameApp::initGLContextAttrs() {
+    engine::GLContextAttrs attrs;
+    attrs.redBits = 8;
+    attrs.greenBits = 8;
+    attrs.blueBits = 8;
+    attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    engine::GLView::setGLContextAttrs(attrs);
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = director->getOpenGLView();
+    if (!view) {
+        director->setOpenGLView(engine::GLView::create("Tessellon"));
+        view = director->getOpenGLView();
+    }
+    director->setAnimationInterval(1.0 / 60.0);
+
+    engine::Size frame = view->getFrameSize();
+    float ratio = frame.height / frame.width;
+    view->setDesignResolutionSize(kDesignWidth, kDesignHeight,
+                                  ratio < kFixedWidthRatio ? engine::ResolutionPolicy::FixedHeight
+                                                           : engine::ResolutionPolicy::FixedWidth);
+    director->setContentScaleFactor(1.0f);
+
+    // The block-puzzle scene stands in for the main menu until the menu exists.
+    director->runWithScene(ScenePlay::createScene());
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    engine::AudioEngine::pauseBackgroundMusic();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    ScenePlay::isResume = true;
+    if (ControlAudio::isMusic) {
+        engine::AudioEngine::resumeBackgroundMusic();
+    }
+}

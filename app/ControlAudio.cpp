@@ -1,0 +1,4 @@
+#include "app/ControlAudio.h"
+
+bool ControlAudio::isMusic = true;
+bool ControlAudio::isSound = true;

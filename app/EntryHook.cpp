@@ -1,0 +1,20 @@
+#include "app/EntryHook.h"
+
+#include "app/GameApp.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+// Kept here as well as in Application::getInstance(), so the application
+// stays reachable (and a second call stays harmless) even if some other
+// Application object comes and goes in the same process.
+GameApp* theApp = nullptr;
+
+} // namespace
+
+void tessellonEntryHook(JNIEnv* /*env*/) {
+    engine::log(engine::LogPriority::Debug, "main", "entry hook: starting Tessellon");
+    if (!theApp) {
+        theApp = new GameApp();
+    }
+}

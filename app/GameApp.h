@@ -1,0 +1,19 @@
+// The one application object: declares the surface, sets the 768 x 1280
+// design frame (design pixels, origin bottom-left) and its scaling policy,
+// starts the first scene, and holds the frame loop and the music while the
+// app is in the background. Adds no state of its own; the entry hook makes
+// the only instance and it lives until the process ends.
+#pragma once
+
+#include "engine/core/Application.h"
+
+class GameApp : public engine::Application {
+public:
+    GameApp() = default;
+    ~GameApp() override = default;
+
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};

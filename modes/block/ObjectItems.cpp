@@ -1,0 +1,179 @@
+#include "modes/block/ObjectItems.h"
+
+#include <cmath>
+
+int ObjectItems::varScreen = 0;
+
+// clang-format off
+const char* const ObjectItems::arrFileItems[8 * 7] = {
+    "newimg/1.png", "newimg/2.png", "newimg/3.png", "newimg/4.png", "newimg/5.png", "newimg/6.png", "newimg/1.png",
+    "newimg/1.png", "newimg/2.png", "newimg/3.png", "newimg/4.png", "newimg/5.png", "newimg/6.png", "newimg/1.png",
+    "newimg/1.png", "newimg/2.png", "newimg/3.png", "newimg/4.png", "newimg/5.png", "newimg/6.png", "newimg/1.png",
+    "newimg/1.png", "newimg/2.png", "newimg/3.png", "newimg/4.png", "newimg/5.png", "newimg/6.png", "newimg/1.png",
+    "newimg/1.png", "newimg/2.png", "newimg/3.png", "newimg/4.png", "newimg/5.png", "newimg/6.png", "newimg/1.png",
+    "newimg/1.png", "newimg/2.png", "newimg/3.png", "newimg/4.png", "newimg/5.png", "newimg/6.png", "newimg/1.png",
+    "newimg/1.png", "newimg/2.png", "newimg/3.png", "newimg/4.png", "newimg/5.png", "newimg/6.png", "newimg/1.png",
+    "newimg/1.png", "newimg/2.png", "newimg/3.png", "newimg/4.png", "newimg/5.png", "newimg/6.png", "newimg/1.png",
+};
+// clang-format on
+
+const char* const ObjectItems::arrFileBlockDead[7] = {
+    "par/1.png", "par/2.png", "par/3.png", "par/4.png", "par/5.png", "par/6.png", "par/7.png",
+};
+
+// Each shape is five grid columns x = 0..4, each listing y = 0 (bottom) to
+// 4 (top): the picture on screen is this block turned a quarter to the left.
+// Shapes 46 and 47 are empty; some shapes repeat under other indices, and
+// stay, because the rest of the game stores indices.
+// clang-format off
+const unsigned char ObjectItems::arrShape[48][5][5] = {
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 0
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 1
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 2
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 1, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 3
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 4
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}}, // 5
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 1, 1, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}}, // 6
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}}, // 7
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 8
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 1, 0}, {0, 0, 1, 1, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 9
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}}, // 10
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 11
+    {{0, 0, 0, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}}, // 12
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 1, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}}, // 13
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 0, 0, 0}}, // 14
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 1, 0}, {0, 0, 0, 0, 0}}, // 15
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 16
+    {{0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 17
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 0}}, // 18
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 1, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 19
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 1, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 0}}, // 20
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 1, 1, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}}, // 21
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 1, 1, 0}, {0, 0, 0, 0, 0}}, // 22
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 1, 1, 0}, {0, 1, 1, 0, 0}, {0, 0, 0, 0, 0}}, // 23
+    {{0, 0, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 1, 1, 1, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 0, 0}}, // 24
+    {{0, 0, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 25
+    {{0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 0, 0}}, // 26
+    {{0, 0, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 0}}, // 27
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 1, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 0, 0}}, // 28
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 1, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}}, // 29
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}}, // 30
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 31
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}}, // 32
+    {{0, 0, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 1, 1, 1, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 0, 0}}, // 33
+    {{0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}}, // 34
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 35
+    {{0, 0, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 36
+    {{0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 0, 0}}, // 37
+    {{0, 0, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 0}}, // 38
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 1, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 0, 0}}, // 39
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 1, 1, 1, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}}, // 40
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 1, 0}, {0, 0, 1, 1, 0}, {0, 0, 1, 1, 0}, {0, 0, 0, 0, 0}}, // 41
+    {{0, 0, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}}, // 42
+    {{0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 43
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 1, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 0}}, // 44
+    {{0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 0, 0}}, // 45
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 46
+    {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, // 47
+};
+// clang-format on
+static_assert(sizeof ObjectItems::arrShape == 1200);
+
+namespace {
+
+constexpr float kPitch = 66.0f;
+constexpr engine::Vec2 kCentreOfFirstCell{87.0f, 410.0f};
+constexpr engine::Vec2 kHitOrigin{64.0f, 378.0f};
+constexpr int kBoardSize = 10;
+constexpr int kZCell = 2;
+constexpr int kZBreakUp = 4;
+constexpr float kBreakUpFrameSeconds = 0.06f;
+
+} // namespace
+
+engine::Vec2 ObjectItems::convertToPointGame(engine::Vec2 cell) {
+    return {kPitch * cell.x + kCentreOfFirstCell.x, kPitch * cell.y + kCentreOfFirstCell.y};
+}
+
+engine::Vec2 ObjectItems::referenceToMatrixPoint(engine::Vec2 point) {
+    // Adding 0 turns the -0 that trunc gives for small negative quotients
+    // into 0, so the dump never shows a column of -0.
+    return {std::trunc((point.x - kHitOrigin.x) / kPitch) + 0.0f,
+            std::trunc((point.y - kHitOrigin.y) / kPitch) + 0.0f};
+}
+
+bool ObjectItems::isInMatrix(engine::Vec2 cell) {
+    return cell.x >= 0 && cell.x < kBoardSize && cell.y >= 0 && cell.y < kBoardSize;
+}
+
+const char* ObjectItems::imageOfColour(int colour) {
+    return arrFileItems[7 * varScreen + colour];
+}
+
+ObjectItems* ObjectItems::create(engine::Node* parent) {
+    auto cell = std::make_unique<ObjectItems>();
+    cell->setTexture(imageOfColour(0));
+    cell->setVisible(false);
+    cell->nodeParent = parent;
+    return parent->addChild(std::move(cell), kZCell);
+}
+
+ObjectItems::ObjectItems() = default;
+
+ObjectItems::~ObjectItems() = default;
+
+void ObjectItems::setIndexColor(int colour) {
+    removeAllChildren();
+    if (colour >= 0 && colour <= 4) {
+        indexColor = colour;
+        setVisible(true);
+        setTexture(imageOfColour(colour));
+    }
+}
+
+void ObjectItems::setIndexColorNull() {
+    indexColor = -1;
+    setVisible(false);
+}
+
+void ObjectItems::statusEatting(int colour) {
+    if (indexColor <= 4) {
+        setTexture(imageOfColour(colour));
+    }
+}
+
+void ObjectItems::statusNornal() {
+    // An empty cell has no colour of its own to go back to.
+    if (indexColor >= 0 && indexColor <= 4) {
+        setTexture(imageOfColour(indexColor));
+    }
+}
+
+void ObjectItems::runParDead() {
+    if (spriteDead) {
+        return;
+    }
+    indexDead = 0;
+    timeDead = 0.0f;
+    auto sprite = engine::Sprite::create(arrFileBlockDead[0]);
+    sprite->setPosition(getPosition());
+    spriteDead = nodeParent->addChild(std::move(sprite), kZBreakUp);
+}
+
+void ObjectItems::updateSchedule(float dt) {
+    if (!spriteDead) {
+        return;
+    }
+    timeDead += dt;
+    if (timeDead > kBreakUpFrameSeconds) {
+        // The surplus is carried, so the pace does not depend on the frame rate.
+        timeDead -= kBreakUpFrameSeconds;
+        indexDead += 1;
+        if (indexDead > 6) {
+            spriteDead->removeFromParentAndCleanup(true);
+            spriteDead = nullptr;
+        } else {
+            spriteDead->setTexture(arrFileBlockDead[indexDead]);
+        }
+    }
+}

@@ -1,0 +1,3 @@
+#include "modes/block/ObjectMoves.h"
+
+int ObjectMoves::varScreen = 0;
