@@ -238,16 +238,24 @@ bool HeadlessDriver::setCommand(const Args& args, const std::string& rest, int l
             return fail(lineNumber, "set float needs a number, got '" + args[3] + "'");
         }
         store->setFloatForKey(key, v);
+    } else if (type == "double") {
+        double v = 0;
+        if (!parseDouble(args[3], v)) {
+            return fail(lineNumber, "set double needs a number, got '" + args[3] + "'");
+        }
+        store->setDoubleForKey(key, v);
     } else {
         return fail(lineNumber,
-                    "set needs a type of int, bool, float or string, got '" + type + "'");
+                    "set needs a type of int, bool, float, double or string, got '" + type + "'");
     }
     store->flush();
     return true;
 }
 
-void HeadlessDriver::writeJson(const std::string& text) {
-    out_ << text << std::endl;
+void HeadlessDriver::writeJson(const nlohmann::json& answer) {
+    // Node texts and store values may hold bytes that are not UTF-8; they are
+    // shown with replacement characters rather than ending the run.
+    out_ << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
 }
 
 void HeadlessDriver::stepFrames(long count) {

@@ -98,12 +98,12 @@ TEST_F(HeadlessDriver, BadLineExitsTwoWithItsNumberAndWritesNothingMore) {
         {"frames ten", "frames needs a count"},
         {"frames", "frames takes 1 argument"},
         {"down 10", "down takes X Y [ID]"},
-        {"tap a b", "needs numbers"},
-        {"up 1 2 x", "touch ID"},
+        {"tap a b", "tap needs numbers for X and Y"},
+        {"up 1 2 x", "up needs a touch ID"},
         {"key now", "key takes 0 arguments"},
-        {"set k int 1.5", "whole number"},
-        {"set k bool yes", "true or false"},
-        {"set k colour 3", "a type of int, bool, float, double or string"},
+        {"set k int 1.5", "set int needs a whole number"},
+        {"set k bool yes", "set bool needs true or false"},
+        {"set k colour 3", "set needs a type of int, bool, float, double or string"},
         {"store", "store takes 1 argument"},
     };
     for (const Case& c : cases) {
