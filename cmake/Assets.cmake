@@ -10,3 +10,8 @@ endif()
 list(APPEND roots ${TESSELLON_GENERATED_ASSETS} ${CMAKE_SOURCE_DIR}/resources)
 list(JOIN roots ":" TESSELLON_ASSET_ROOTS)
 target_compile_definitions(tessellon_driver PRIVATE TESSELLON_ASSET_ROOTS="${TESSELLON_ASSET_ROOTS}")
+
+# Every generator adds its files to this target.
+add_custom_target(tessellon_assets ALL)
+add_dependencies(tessellon tessellon_assets)
+add_subdirectory(tools)
