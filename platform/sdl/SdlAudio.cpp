@@ -8,13 +8,18 @@ namespace backend {
 
 namespace {
 constexpr int kEffectChannels = 32;
+// The dummy driver of a headless run sleeps one buffer at a time and closing
+// waits out the sleep: a short buffer keeps start-up and exit quick.
+constexpr int kWindowBufferSamples = 1024;
+constexpr int kHeadlessBufferSamples = 256;
 } // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(bool headless) {
     initFlags_ = Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     // Mix_OpenAudio starts SDL's audio subsystem itself; failing here (no
     // device) just leaves the game silent.
-    open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2,
+                          headless ? kHeadlessBufferSamples : kWindowBufferSamples) == 0;
     if (open_) {
         Mix_AllocateChannels(kEffectChannels);
     }

@@ -13,7 +13,7 @@ namespace backend {
 
 class SdlAudio {
 public:
-    SdlAudio();
+    explicit SdlAudio(bool headless);
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;

@@ -47,7 +47,7 @@ SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) 
     imageReady_ = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
     renderer_ = std::make_unique<SdlRenderer>();
     fonts_ = std::make_unique<SdlFonts>();
-    audio_ = std::make_unique<SdlAudio>();
+    audio_ = std::make_unique<SdlAudio>(config_.headless);
     if (!audio_->isOpen()) {
         writeLog(engine::LogPriority::Warn, "platform",
                  std::string("no audio, playing silently: ") + SDL_GetError());
