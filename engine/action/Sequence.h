@@ -6,24 +6,17 @@
 #pragma once
 
 #include "engine/action/ActionInterval.h"
-
-#include <type_traits>
-#include <vector>
+#include "engine/action/ActionList.h"
 
 namespace engine {
 
 class Sequence : public ActionInterval {
 public:
     template <class... A> static std::unique_ptr<Sequence> create(std::unique_ptr<A>... actions) {
-        static_assert((std::is_base_of_v<FiniteTimeAction, A> && ...),
-                      "a sequence holds actions of finite time");
-        std::vector<std::unique_ptr<FiniteTimeAction>> list;
-        list.reserve(sizeof...(A));
-        (list.push_back(std::move(actions)), ...);
-        return create(std::move(list));
+        return create(makeActionList(std::move(actions)...));
     }
-    static std::unique_ptr<Sequence> create(std::vector<std::unique_ptr<FiniteTimeAction>> actions);
-    explicit Sequence(std::vector<std::unique_ptr<FiniteTimeAction>> actions);
+    static std::unique_ptr<Sequence> create(ActionList actions);
+    explicit Sequence(ActionList actions);
 
     std::unique_ptr<Action> clone() const override;
     void startWithTarget(Node* target) override;
@@ -34,7 +27,7 @@ protected:
     void onStop() override;
 
 private:
-    std::vector<std::unique_ptr<FiniteTimeAction>> actions_;
+    ActionList actions_;
     size_t current_ = 0;
 };
 

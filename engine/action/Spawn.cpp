@@ -4,12 +4,11 @@
 
 namespace engine {
 
-std::unique_ptr<Spawn> Spawn::create(std::vector<std::unique_ptr<FiniteTimeAction>> actions) {
+std::unique_ptr<Spawn> Spawn::create(ActionList actions) {
     return std::make_unique<Spawn>(std::move(actions));
 }
 
-Spawn::Spawn(std::vector<std::unique_ptr<FiniteTimeAction>> actions)
-    : ActionInterval(0.0f), actions_(std::move(actions)) {
+Spawn::Spawn(ActionList actions) : ActionInterval(0.0f), actions_(std::move(actions)) {
     std::erase(actions_, nullptr);
     float longest = 0.0f;
     for (const auto& a : actions_) {
@@ -19,12 +18,7 @@ Spawn::Spawn(std::vector<std::unique_ptr<FiniteTimeAction>> actions)
 }
 
 std::unique_ptr<Action> Spawn::clone() const {
-    std::vector<std::unique_ptr<FiniteTimeAction>> copies;
-    copies.reserve(actions_.size());
-    for (const auto& a : actions_) {
-        copies.push_back(a->cloneFinite());
-    }
-    return create(std::move(copies));
+    return create(cloneActionList(actions_));
 }
 
 void Spawn::startWithTarget(Node* target) {

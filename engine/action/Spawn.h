@@ -4,24 +4,17 @@
 #pragma once
 
 #include "engine/action/ActionInterval.h"
-
-#include <type_traits>
-#include <vector>
+#include "engine/action/ActionList.h"
 
 namespace engine {
 
 class Spawn : public ActionInterval {
 public:
     template <class... A> static std::unique_ptr<Spawn> create(std::unique_ptr<A>... actions) {
-        static_assert((std::is_base_of_v<FiniteTimeAction, A> && ...),
-                      "a spawn holds actions of finite time");
-        std::vector<std::unique_ptr<FiniteTimeAction>> list;
-        list.reserve(sizeof...(A));
-        (list.push_back(std::move(actions)), ...);
-        return create(std::move(list));
+        return create(makeActionList(std::move(actions)...));
     }
-    static std::unique_ptr<Spawn> create(std::vector<std::unique_ptr<FiniteTimeAction>> actions);
-    explicit Spawn(std::vector<std::unique_ptr<FiniteTimeAction>> actions);
+    static std::unique_ptr<Spawn> create(ActionList actions);
+    explicit Spawn(ActionList actions);
 
     std::unique_ptr<Action> clone() const override;
     void startWithTarget(Node* target) override;
@@ -32,7 +25,7 @@ protected:
     void onStop() override;
 
 private:
-    std::vector<std::unique_ptr<FiniteTimeAction>> actions_;
+    ActionList actions_;
 };
 
 } // namespace engine
