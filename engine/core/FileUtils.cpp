@@ -47,15 +47,19 @@ bool FileUtils::isFileExist(const std::string& name) const {
 
 bool FileUtils::getContents(const std::string& name, std::string& out) const {
     std::string path = fullPathForFilename(name);
-    if (path.empty()) {
-        return false;
-    }
+    return !path.empty() && readFile(path, out);
+}
+
+bool FileUtils::readFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;
     }
     std::ostringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) {
+        return false;
+    }
     out = ss.str();
     return true;
 }
@@ -63,6 +67,12 @@ bool FileUtils::getContents(const std::string& name, std::string& out) const {
 void FileUtils::reportMissing(const std::string& name) {
     if (reported_.insert(name).second) {
         log(LogPriority::Warn, "engine", "asset not found: " + name);
+    }
+}
+
+void FileUtils::reportMalformed(const std::string& name, const std::string& why) {
+    if (reported_.insert(name).second) {
+        log(LogPriority::Warn, "engine", "asset is malformed: " + name + ": " + why);
     }
 }
 

@@ -23,9 +23,15 @@ public:
     bool isFileExist(const std::string& name) const;
     // Whole file contents; false when it cannot be found or read.
     bool getContents(const std::string& name, std::string& out) const;
+    // Every byte of the file at `path` (no lookup); false, and `out` left
+    // alone, when it cannot be read.
+    static bool readFile(const std::string& path, std::string& out);
 
     // Logs "asset not found: name" the first time a name is reported.
     void reportMissing(const std::string& name);
+    // Logs "asset is malformed: name: why" the first time a name is reported,
+    // for a file that exists but cannot be read as what it claims to be.
+    void reportMalformed(const std::string& name, const std::string& why);
     // Forgets which names were reported (tests start clean).
     void resetReported() { reported_.clear(); }
 

@@ -11,6 +11,7 @@
 // rather than half-trusting a file we did not write.
 #include "engine/core/UserDefault.h"
 
+#include "engine/core/FileUtils.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -21,10 +22,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <unistd.h>
 
 namespace engine {
@@ -227,16 +226,6 @@ std::string syncDirectory(const std::string& dir) {
     return error;
 }
 
-bool readFile(const fs::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return !in.bad();
-}
 
 // Renames `file` to the first free <file>.corrupt-N and returns the new path,
 // or "" (with `error` set) when it cannot be moved.
@@ -305,7 +294,7 @@ void UserDefault::load() {
         return;
     }
     std::string text;
-    if (readFile(file, text) && decode(text, values_)) {
+    if (FileUtils::readFile(file.string(), text) && decode(text, values_)) {
         return;
     }
     values_.clear();
