@@ -1,0 +1,84 @@
+#include "tools/art/ArtGenerator.h"
+
+#include "tools/art/BlockPictures.h"
+#include "tools/art/Canvas.h"
+#include "tools/art/ContactSheet.h"
+#include "tools/art/SharedPictures.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace art {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool writePicture(const Picture& picture, const Lettering& lettering, const fs::path& file) {
+    Canvas canvas(picture.width, picture.height);
+    picture.paint(canvas.cr(), lettering);
+    if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS) {
+        std::cerr << "tessellon_art: drawing " << picture.name
+                  << " failed: " << cairo_status_to_string(cairo_status(canvas.cr())) << "\n";
+        return false;
+    }
+    fs::create_directories(file.parent_path());
+    bool ok = endsWith(picture.name, ".jpg") ? canvas.saveJpeg(file.string(), kJpegQuality)
+                                             : canvas.savePng(file.string());
+    if (!ok) {
+        std::cerr << "tessellon_art: cannot write " << file.string() << "\n";
+    }
+    return ok;
+}
+
+} // namespace
+
+ArtGenerator::ArtGenerator(const std::string& fontFile, const std::string& licenceFile)
+    : fontFile_(fontFile), licenceFile_(licenceFile), lettering_(fontFile) {}
+
+PictureList ArtGenerator::pictures() {
+    PictureList all;
+    addSharedPictures(all);
+    addBlockPictures(all);
+    return all;
+}
+
+bool ArtGenerator::copyFont(const std::string& outDir) const {
+    fs::path fonts = fs::path(outDir) / "fonts";
+    fs::create_directories(fonts);
+    std::error_code error;
+    fs::copy_file(fontFile_, fonts / "fonts_game.ttf", fs::copy_options::overwrite_existing, error);
+    if (!error && !licenceFile_.empty()) {
+        fs::copy_file(licenceFile_, fonts / "fonts_game.copyright",
+                      fs::copy_options::overwrite_existing, error);
+    }
+    if (error) {
+        std::cerr << "tessellon_art: cannot copy the game font: " << error.message() << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool ArtGenerator::writeAll(const std::string& outDir) const {
+    bool ok = copyFont(outDir);
+    for (const Picture& picture : pictures()) {
+        ok = writePicture(picture, lettering_, fs::path(outDir) / picture.name) && ok;
+    }
+    return ok;
+}
+
+bool ArtGenerator::writeContactSheet(const std::string& file) const {
+    bool ok = ContactSheet::write(pictures(), lettering_, file);
+    if (!ok) {
+        std::cerr << "tessellon_art: cannot write " << file << "\n";
+    }
+    return ok;
+}
+
+} // namespace art

@@ -1,0 +1,33 @@
+// Paints every picture of the game and writes it under its asset path, with
+// the game font and its licence copied beside the bitmap fonts.
+#pragma once
+
+#include "tools/art/Lettering.h"
+#include "tools/art/Picture.h"
+
+#include <string>
+
+namespace art {
+
+class ArtGenerator {
+public:
+    ArtGenerator(const std::string& fontFile, const std::string& licenceFile);
+
+    // Every picture the game names, in a fixed order.
+    static PictureList pictures();
+
+    // False (after a message on stderr) if anything could not be written.
+    bool writeAll(const std::string& outDir) const;
+    bool writeContactSheet(const std::string& file) const;
+
+    bool ok() const { return lettering_.ok(); }
+
+private:
+    bool copyFont(const std::string& outDir) const;
+
+    std::string fontFile_;
+    std::string licenceFile_;
+    Lettering lettering_;
+};
+
+} // namespace art
