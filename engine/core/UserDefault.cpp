@@ -226,7 +226,6 @@ std::string syncDirectory(const std::string& dir) {
     return error;
 }
 
-
 // Renames `file` to the first free <file>.corrupt-N and returns the new path,
 // or "" (with `error` set) when it cannot be moved.
 std::string moveAside(const fs::path& file, std::string& error) {
@@ -267,6 +266,10 @@ void UserDefault::setDirectory(const std::string& dir) {
         instance->loaded_ = false;
         instance->values_.clear();
     }
+}
+
+std::string UserDefault::getDirectory() {
+    return directory.empty() ? platform().userDataDirectory() : directory;
 }
 
 void UserDefault::ensureLoaded() {
