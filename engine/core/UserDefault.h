@@ -21,6 +21,9 @@ public:
     // directory. Takes effect at the next load: an instance that has already
     // read its file forgets it, unflushed values included.
     static void setDirectory(const std::string& dir);
+    // The directory the file lives in: the one given to setDirectory, else
+    // the platform's data directory.
+    static std::string getDirectory();
 
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
