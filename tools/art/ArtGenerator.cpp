@@ -1,8 +1,15 @@
 #include "tools/art/ArtGenerator.h"
 
+#include "tools/art/BitmapFontWriter.h"
 #include "tools/art/BlockPictures.h"
 #include "tools/art/Canvas.h"
+#include "tools/art/ColourPictures.h"
 #include "tools/art/ContactSheet.h"
+#include "tools/art/FramePictures.h"
+#include "tools/art/JewelPictures.h"
+#include "tools/art/LinePictures.h"
+#include "tools/art/MenuPictures.h"
+#include "tools/art/PopPictures.h"
 #include "tools/art/SharedPictures.h"
 
 #include <filesystem>
@@ -15,6 +22,21 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kJpegQuality = 90;
+
+// Large outlined digits in two colours for the pop mode's notices.
+BitmapFontSpec levelFont() {
+    return {"fonts/fonts_play_level2x",
+            "0123456789+-:x ",
+            56,
+            {Palette::kGoldTop, Palette::kGoldBottom, {0.25, 0.10, 0.02}, 4.0, 3.0}};
+}
+
+BitmapFontSpec targetFont() {
+    return {"fonts/fonts_play_targrt2x",
+            "0123456789+-:x ",
+            80,
+            {Palette::kWhite, {0.35, 0.85, 1.0}, Palette::kInk, 5.0, 3.0}};
+}
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -45,7 +67,13 @@ ArtGenerator::ArtGenerator(const std::string& fontFile, const std::string& licen
 PictureList ArtGenerator::pictures() {
     PictureList all;
     addSharedPictures(all);
+    addMenuPictures(all);
+    addFramePictures(all);
     addBlockPictures(all);
+    addPopPictures(all);
+    addColourPictures(all);
+    addLinePictures(all);
+    addJewelPictures(all);
     return all;
 }
 
@@ -69,6 +97,12 @@ bool ArtGenerator::writeAll(const std::string& outDir) const {
     bool ok = copyFont(outDir);
     for (const Picture& picture : pictures()) {
         ok = writePicture(picture, lettering_, fs::path(outDir) / picture.name) && ok;
+    }
+    for (const BitmapFontSpec& font : {levelFont(), targetFont()}) {
+        if (!BitmapFontWriter::write(font, lettering_, outDir)) {
+            std::cerr << "tessellon_art: cannot write " << font.name << "\n";
+            ok = false;
+        }
     }
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "tools/art/BlockPictures.h"
 
+#include "tools/art/Boards.h"
 #include "tools/art/Brush.h"
 #include "tools/art/Geometry.h"
 #include "tools/art/Lettering.h"
@@ -13,23 +14,11 @@ namespace art {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// Slots are flat so that their edges, and so their centres, can be found.
 constexpr double kSlotSize = kBlockPitch - 6.0;
 
 void paintBoard(cairo_t* cr) {
-    Brush brush(cr);
-    const BoardLayout& b = kBlockBoard;
-    brush.roundedRect(0, 0, b.width, b.height, 22);
-    brush.setSource(Palette::kBackdropBottom, 0.92);
-    cairo_fill(cr);
-    for (int c = 0; c < b.columns; ++c) {
-        for (int r = 0; r < b.rows; ++r) {
-            Point s = b.slotCentre(c, r);
-            brush.roundedRect(s.x - kSlotSize / 2, s.y - kSlotSize / 2, kSlotSize, kSlotSize, 9);
-            brush.setSource(Palette::kSlot);
-            cairo_fill(cr);
-        }
-    }
+    Boards::panel(cr, kBlockBoard, 22);
+    Boards::slots(cr, kBlockBoard, kSlotSize, 9, Palette::kSlot);
 }
 
 void paintFrame(cairo_t* cr) {
@@ -136,18 +125,18 @@ void paintClock(cairo_t* cr) {
 void paintFinger(cairo_t* cr) {
     Brush brush(cr);
     cairo_save(cr);
-    cairo_translate(cr, 14, 126);
+    cairo_translate(cr, 8, 132);
     cairo_rotate(cr, kPi / 4);
     cairo_new_path(cr);
-    brush.roundedRect(-11, -92, 22, 92, 11);  // index finger, tip at the origin
-    brush.roundedRect(-16, -150, 64, 68, 20); // fist
-    brush.roundedRect(20, -112, 40, 18, 9);   // thumb
+    brush.roundedRect(-10, -80, 20, 80, 10);  // index finger, tip at the origin
+    brush.roundedRect(-30, -134, 60, 64, 20); // fist
+    brush.roundedRect(14, -106, 30, 16, 8);   // thumb
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     brush.setSource(Palette::kInk);
     cairo_set_line_width(cr, 6.0);
     cairo_stroke_preserve(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    brush.fillVertical(-150, 0, Palette::kWhite, {0.85, 0.88, 0.96});
+    brush.fillVertical(-134, 0, Palette::kWhite, {0.85, 0.88, 0.96});
     cairo_restore(cr);
 }
 

@@ -1,0 +1,89 @@
+#include "tools/art/BitmapFontWriter.h"
+
+#include "tools/art/Canvas.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace art {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSpacing = 2; // empty pixels between glyphs on the page
+
+struct GlyphBox {
+    unsigned char ch = 0;
+    int x = 0;       // on the page
+    int width = 0;   // of the box on the page
+    int xoffset = 0; // from the pen to the box's left edge
+    int xadvance = 0;
+};
+
+} // namespace
+
+bool BitmapFontWriter::write(const BitmapFontSpec& spec, const Lettering& lettering,
+                             const std::string& root) {
+    // Measure first, on a scratch surface, to size the page.
+    Canvas scratch(1, 1);
+    lettering.select(scratch.cr(), spec.size);
+    cairo_font_extents_t font;
+    cairo_font_extents(scratch.cr(), &font);
+    const int pad = static_cast<int>(std::ceil(spec.style.outlineWidth + spec.style.shadow)) + 1;
+    const int lineHeight = static_cast<int>(std::ceil(font.ascent + font.descent)) + 2 * pad;
+    const int base = static_cast<int>(std::round(font.ascent)) + pad;
+
+    std::vector<GlyphBox> boxes;
+    int pageWidth = kSpacing;
+    for (unsigned char ch : spec.characters) {
+        char text[2] = {static_cast<char>(ch), 0};
+        cairo_text_extents_t ext;
+        cairo_text_extents(scratch.cr(), text, &ext);
+        GlyphBox box;
+        box.ch = ch;
+        box.xadvance = static_cast<int>(std::ceil(ext.x_advance));
+        if (ext.width > 0) {
+            box.xoffset = static_cast<int>(std::floor(ext.x_bearing)) - pad;
+            box.width = static_cast<int>(std::ceil(ext.x_bearing + ext.width)) + pad - box.xoffset;
+        }
+        box.x = pageWidth;
+        pageWidth += box.width + kSpacing;
+        boxes.push_back(box);
+    }
+
+    Canvas page(pageWidth, lineHeight);
+    for (const GlyphBox& box : boxes) {
+        if (box.width == 0) {
+            continue;
+        }
+        std::string text(1, static_cast<char>(box.ch));
+        lettering.drawAt(page.cr(), text, box.x - box.xoffset, base, spec.size, spec.style);
+    }
+    fs::path fnt = fs::path(root) / (spec.name + ".fnt");
+    fs::path png = fs::path(root) / (spec.name + ".png");
+    fs::create_directories(fnt.parent_path());
+    if (!page.savePng(png.string())) {
+        return false;
+    }
+    std::ofstream out(fnt, std::ios::binary | std::ios::trunc);
+    out << "info face=\"fonts_game\" size=" << static_cast<int>(spec.size)
+        << " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=" << pad
+        << "," << pad << "," << pad << "," << pad << " spacing=" << kSpacing << "," << kSpacing
+        << "\n";
+    out << "common lineHeight=" << lineHeight << " base=" << base << " scaleW=" << pageWidth
+        << " scaleH=" << lineHeight << " pages=1 packed=0\n";
+    out << "page id=0 file=\"" << png.filename().string() << "\"\n";
+    out << "chars count=" << boxes.size() << "\n";
+    for (const GlyphBox& box : boxes) {
+        out << "char id=" << static_cast<int>(box.ch) << " x=" << box.x
+            << " y=0 width=" << box.width << " height=" << (box.width > 0 ? lineHeight : 0)
+            << " xoffset=" << box.xoffset << " yoffset=0 xadvance=" << box.xadvance
+            << " page=0 chnl=15\n";
+    }
+    return static_cast<bool>(out);
+}
+
+} // namespace art

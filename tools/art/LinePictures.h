@@ -1,0 +1,10 @@
+// The line mode's board (its balls are the pop mode's pictures).
+#pragma once
+
+#include "tools/art/Picture.h"
+
+namespace art {
+
+void addLinePictures(PictureList& out);
+
+} // namespace art
