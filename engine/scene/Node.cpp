@@ -171,8 +171,14 @@ void Node::setRotation(float degrees) {
 uint8_t Node::getDisplayedOpacity() const {
     // From the root down, rounding at each step as visit() does, so the value
     // is the one the draw list gets.
-    int parent = parent_ ? parent_->getDisplayedOpacity() : 255;
-    return static_cast<uint8_t>(opacity_ * parent / 255);
+    return static_cast<uint8_t>(opacity_ * inheritedOpacity() / 255);
+}
+
+int Node::inheritedOpacity() const {
+    if (!parent_) {
+        return 255;
+    }
+    return parent_->cascadeOpacity_ ? parent_->getDisplayedOpacity() : parent_->inheritedOpacity();
 }
 
 bool Node::isVisibleInTree() const {
@@ -330,13 +336,14 @@ void Node::visit(RenderQueue& queue, const AffineTransform& parentTransform,
     sortAllChildren();
     AffineTransform world = parentTransform * getNodeToParentTransform();
     auto displayed = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
+    uint8_t passed = cascadeOpacity_ ? displayed : parentOpacity;
     size_t i = 0;
     for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) {
-        children_[i]->visit(queue, world, displayed);
+        children_[i]->visit(queue, world, passed);
     }
     draw(queue, world, displayed);
     for (; i < children_.size(); ++i) {
-        children_[i]->visit(queue, world, displayed);
+        children_[i]->visit(queue, world, passed);
     }
 }
 

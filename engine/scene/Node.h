@@ -104,6 +104,10 @@ public:
     uint8_t getOpacity() const { return opacity_; }
     // Own opacity times every ancestor's, as drawn.
     uint8_t getDisplayedOpacity() const;
+    // Off: this node's opacity applies to itself only, not to its children
+    // (a translucent panel whose buttons stay opaque). On by default.
+    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
 
     virtual void setColor(Color3B color) { color_ = color; }
     Color3B getColor() const { return color_; }
@@ -178,6 +182,8 @@ private:
     void attachChild(std::unique_ptr<Node> child, int z, int tag);
     std::unique_ptr<Node> takeChild(Node* child);
     static uint64_t nextArrival();
+    // The opacity the ancestors pass down to this node.
+    int inheritedOpacity() const;
 
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
@@ -190,6 +196,7 @@ private:
     float scaleY_ = 1.0f;
     float rotation_ = 0.0f;
     uint8_t opacity_ = 255;
+    bool cascadeOpacity_ = true;
     Color3B color_;
     bool visible_ = true;
     bool ignoreAnchor_ = false;

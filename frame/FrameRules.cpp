@@ -1,0 +1,129 @@
+#include "frame/FrameRules.h"
+
+namespace {
+
+constexpr engine::Vec2 kBottomLeft{0.0f, 0.0f};
+constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+
+constexpr ScoreStyle kScorePop{
+    .bigStep = 50,
+    .smallStep = 5,
+    .shownFormat = ScoreFormat::SixDigit,
+    .bestFormat = ScoreFormat::HiScore,
+    .bestFontSize = 40.0f,
+    .bestAnchor = kBottomLeft,
+    .bestPosition = {50.0f, 1140.0f},
+    .shownFontSize = 60.0f,
+    .shownPosition = {384.0f, 1050.0f},
+    .floatFontSize = 30.0f,
+    .floatZ = 3,
+    .floatFades = true,
+    .floatGrowTime = 0.3f,
+    .floatGrowEase = ScoreGrowEase::BackOut,
+    .floatHoldTime = 0.3f,
+    .floatRise = 100.0f,
+    .floatRiseTime = 1.0f,
+};
+
+// The pop scene's, with larger labels placed higher.
+constexpr ScoreStyle kScoreColour = [] {
+    ScoreStyle style = kScorePop;
+    style.bestFontSize = 60.0f;
+    style.bestPosition = {50.0f, 1180.0f};
+    style.shownFontSize = 80.0f;
+    style.shownPosition = {384.0f, 1100.0f};
+    return style;
+}();
+
+constexpr ScoreStyle kScoreLine{
+    .bigStep = 50,
+    .smallStep = 5,
+    .shownFormat = ScoreFormat::SixDigit,
+    .bestFormat = ScoreFormat::HiScore,
+    .bestFontSize = 40.0f,
+    .bestAnchor = kBottomLeft,
+    .bestPosition = {50.0f, 1140.0f},
+    .shownFontSize = 60.0f,
+    .shownPosition = {384.0f, 1050.0f},
+    .floatFontSize = 40.0f,
+    .floatZ = 4,
+    .floatFades = false,
+    .floatGrowTime = 0.5f,
+    .floatGrowEase = ScoreGrowEase::BounceOut,
+    .floatHoldTime = 1.0f,
+    .floatRise = 200.0f,
+    .floatRiseTime = 0.8f,
+};
+
+constexpr ScoreStyle kScoreJewel{
+    .bigStep = 10,
+    .smallStep = 1,
+    .shownFormat = ScoreFormat::SixDigit,
+    .bestFormat = ScoreFormat::SixDigit,
+    .bestFontSize = 40.0f,
+    .bestAnchor = kCentre,
+    .bestPosition = {384.0f, 1220.0f},
+    .shownFontSize = 60.0f,
+    .shownPosition = {384.0f, 1140.0f},
+    .floatFontSize = 40.0f,
+    .floatZ = 4,
+    .floatFades = false,
+    .floatGrowTime = 0.5f,
+    .floatGrowEase = ScoreGrowEase::BounceOut,
+    .floatHoldTime = 0.3f,
+    .floatRise = 200.0f,
+    .floatRiseTime = 0.4f,
+};
+
+// The block-puzzle scene builds its own labels and floating label; only the
+// counter applies: +10 a frame while below the score, plain texts.
+constexpr ScoreStyle kScoreBlock = [] {
+    ScoreStyle style = kScorePop;
+    style.bigStep = 10;
+    style.smallStep = 10;
+    style.shownFormat = ScoreFormat::Plain;
+    style.bestFormat = ScoreFormat::Plain;
+    return style;
+}();
+
+} // namespace
+
+const FrameRules FrameRules::block{
+    .pauseButton = PauseButtonRule::ToggleWithClick,
+    .backKey = BackKeyRule::CloseSilentlyOrOpenWithClick,
+    .dimZ = 6,
+    .storeBestOnPause = false,
+    .score = kScoreBlock,
+};
+
+const FrameRules FrameRules::pop{
+    .pauseButton = PauseButtonRule::OpenWithClick,
+    .backKey = BackKeyRule::Ignore,
+    .dimZ = 6,
+    .storeBestOnPause = false,
+    .score = kScorePop,
+};
+
+const FrameRules FrameRules::colour{
+    .pauseButton = PauseButtonRule::OpenWithClick,
+    .backKey = BackKeyRule::Ignore,
+    .dimZ = 6,
+    .storeBestOnPause = false,
+    .score = kScoreColour,
+};
+
+const FrameRules FrameRules::line{
+    .pauseButton = PauseButtonRule::OpenSilently,
+    .backKey = BackKeyRule::ToggleSilently,
+    .dimZ = 8,
+    .storeBestOnPause = false,
+    .score = kScoreLine,
+};
+
+const FrameRules FrameRules::jewel{
+    .pauseButton = PauseButtonRule::OpenSilently,
+    .backKey = BackKeyRule::ToggleSilently,
+    .dimZ = 6,
+    .storeBestOnPause = true,
+    .score = kScoreJewel,
+};

@@ -1,0 +1,357 @@
+#include "frame/GameFrame.h"
+
+#include "app/ControlAudio.h"
+#include "app/ControlData.h"
+#include "app/TradeHelper.h"
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/EaseBackOut.h"
+#include "engine/action/EaseBounceOut.h"
+#include "engine/action/FadeOut.h"
+#include "engine/action/MoveBy.h"
+#include "engine/action/MoveTo.h"
+#include "engine/action/RemoveSelf.h"
+#include "engine/action/ScaleTo.h"
+#include "engine/action/Sequence.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "frame/GameOverPanel.h"
+#include "frame/ImageButton.h"
+#include "frame/PausePanel.h"
+#include "frame/ScoreText.h"
+#include "frame/StoreLinks.h"
+#include "menu/SceneMenu.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr const char* kFont = "fonts/fonts_game.ttf";
+constexpr const char* kMusicOn = "pause/pause_music_on.png";
+constexpr const char* kMusicOff = "pause/pause_music_off.png";
+constexpr engine::Color3B kYellow{255, 255, 0};
+constexpr int kLabelZ = 3;
+constexpr uint8_t kDimOpacity = 160;
+// Tags of the panel's two moves, so the dump can tell opening from closing.
+constexpr int kTagOpening = 1;
+constexpr int kTagClosing = 2;
+
+const char* pauseStateName(GameFrame::PauseState state) {
+    switch (state) {
+    case GameFrame::PauseState::Opening:
+        return "opening";
+    case GameFrame::PauseState::Paused:
+        return "paused";
+    case GameFrame::PauseState::Closing:
+        return "closing";
+    case GameFrame::PauseState::GameOver:
+        return "gameover";
+    case GameFrame::PauseState::Playing:
+        break;
+    }
+    return "playing";
+}
+
+nlohmann::json layerState(const engine::Node* node) {
+    if (!node) {
+        return nullptr;
+    }
+    engine::Vec2 at = node->getPosition();
+    return {{"visible", node->isVisible()}, {"position", {at.x, at.y}}};
+}
+
+std::unique_ptr<engine::ActionInterval> growAction(const ScoreStyle& style) {
+    auto grow = engine::ScaleTo::create(style.floatGrowTime, 1.0f);
+    if (style.floatGrowEase == ScoreGrowEase::BackOut) {
+        return engine::EaseBackOut::create(std::move(grow));
+    }
+    return engine::EaseBounceOut::create(std::move(grow));
+}
+
+} // namespace
+
+GameFrame::GameFrame(const FrameRules& rules, SceneFactory createSame)
+    : rules_(rules), createSame_(createSame) {}
+
+std::string GameFrame::getStringSixPoint(int n) {
+    return ::getStringSixPoint(n);
+}
+
+// --- score display ---
+
+void GameFrame::initScoreLabels() {
+    const ScoreStyle& style = rules_.score;
+    auto best = engine::Label::createWithTTF(formatScore(style.bestFormat, scoreMax), kFont,
+                                             style.bestFontSize);
+    best->setAnchorPoint(style.bestAnchor);
+    best->setPosition(style.bestPosition);
+    best->setColor(kYellow);
+    labelScoreMax = addChild(std::move(best), kLabelZ);
+
+    auto shown = engine::Label::createWithTTF(formatScore(style.shownFormat, scoreShow), kFont,
+                                              style.shownFontSize);
+    shown->setPosition(style.shownPosition);
+    labelScore = addChild(std::move(shown), kLabelZ);
+}
+
+void GameFrame::updateFontsScore(float /*dt*/) {
+    const ScoreStyle& style = rules_.score;
+    // Never counts down; the small step may pass the score by less than a step.
+    int step = 0;
+    if (score > scoreShow + 1000) {
+        step = style.bigStep;
+    } else if (score > scoreShow) {
+        step = style.smallStep;
+    }
+    if (step > 0) {
+        scoreShow += step;
+        if (labelScore) {
+            labelScore->setString(formatScore(style.shownFormat, scoreShow));
+        }
+    }
+    if (score > scoreMax) {
+        scoreMax = score;
+        if (labelScoreMax) {
+            labelScoreMax->setString(formatScore(style.bestFormat, scoreMax));
+        }
+    }
+}
+
+void GameFrame::createItemsScore(int /*kind*/, int points, engine::Vec2 at) {
+    const ScoreStyle& style = rules_.score;
+    score += points;
+
+    auto label =
+        engine::Label::createWithTTF("+" + std::to_string(points), kFont, style.floatFontSize);
+    label->setPosition(at);
+    label->setScale(0.01f);
+    engine::Label* shown = addChild(std::move(label), style.floatZ);
+    if (style.floatFades) {
+        shown->runAction(engine::Sequence::create(engine::DelayTime::create(0.6f),
+                                                  engine::FadeOut::create(1.0f)));
+    }
+    shown->runAction(engine::Sequence::create(
+        growAction(style), engine::DelayTime::create(style.floatHoldTime),
+        engine::MoveBy::create(style.floatRiseTime, {0.0f, style.floatRise}),
+        engine::RemoveSelf::create()));
+}
+
+// --- pause overlay ---
+
+void GameFrame::initLayerDim() {
+    auto dim = engine::LayerColor::create({0, 0, 0, kDimOpacity}, 768.0f, 1280.0f);
+    dim->setPosition(0.0f, 0.0f);
+    dim->setVisible(false);
+    // What a scene puts inside the veil (a tutorial's demonstration) is drawn
+    // at its own opacity, above the veil.
+    dim->setCascadeOpacityEnabled(false);
+    layerDim = addChild(std::move(dim), rules_.dimZ);
+}
+
+std::unique_ptr<engine::MenuItemSprite> GameFrame::makePauseButton() {
+    return makeImageButton("newimg/button_pause.png", [this] { buttonPause(); });
+}
+
+void GameFrame::initGamePause() {
+    PausePanel::build(*this);
+}
+
+void GameFrame::displayGamePause() {
+    if (rules_.storeBestOnPause) {
+        storeBestScore();
+    }
+    if (layerDim->isVisible() || layerPause->isVisible()) {
+        return;
+    }
+    layerDim->setVisible(true);
+    layerPause->setVisible(true);
+    layerPause->setPosition(PausePanel::kRestX, 0.0f);
+    auto open = engine::MoveTo::create(PausePanel::kSlideSeconds, {PausePanel::kOpenX, 0.0f});
+    open->setTag(kTagOpening);
+    layerPause->runAction(std::move(open));
+}
+
+void GameFrame::hiddenPause() {
+    if (!layerPause->isVisible()) {
+        return;
+    }
+    // A close during the opening runs alongside it and, started later, wins.
+    auto close = engine::Sequence::create(
+        engine::MoveTo::create(PausePanel::kSlideSeconds, {PausePanel::kRestX, 0.0f}),
+        engine::CallFunc::create([this] {
+            layerDim->setVisible(false);
+            layerPause->setVisible(false);
+        }));
+    close->setTag(kTagClosing);
+    layerPause->runAction(std::move(close));
+}
+
+void GameFrame::loadAudio() {
+    spriteMusic->setTexture(ControlAudio::isMusic ? kMusicOn : kMusicOff);
+}
+
+void GameFrame::buttonPause() {
+    switch (rules_.pauseButton) {
+    case PauseButtonRule::ToggleWithClick:
+        ControlAudio::runSoundButton();
+        if (layerPause->isVisible()) {
+            hiddenPause();
+        } else {
+            displayGamePause();
+        }
+        break;
+    case PauseButtonRule::OpenWithClick:
+        if (!layerDim->isVisible()) {
+            ControlAudio::runSoundButton();
+            displayGamePause();
+        }
+        break;
+    case PauseButtonRule::OpenSilently:
+        displayGamePause();
+        break;
+    }
+}
+
+void GameFrame::onKeyReleased(engine::KeyCode /*key*/) {
+    switch (rules_.backKey) {
+    case BackKeyRule::CloseSilentlyOrOpenWithClick:
+        if (layerPause->isVisible()) {
+            hiddenPause();
+        } else {
+            ControlAudio::runSoundButton();
+            displayGamePause();
+        }
+        break;
+    case BackKeyRule::ToggleSilently:
+        if (!layerDim->isVisible()) {
+            displayGamePause();
+        } else if (layerPause->isVisible()) {
+            hiddenPause();
+        }
+        break;
+    case BackKeyRule::Ignore:
+        break;
+    }
+}
+
+void GameFrame::buttonContinue() {
+    ControlAudio::runSoundButton();
+    hiddenPause();
+}
+
+void GameFrame::buttonReload() {
+    ControlAudio::runSoundButton();
+    hiddenPause();
+    if (!rules_.storeBestOnPause) {
+        storeBestScore();
+    }
+    maybeShowInterstitial();
+    replaceSceneBy(createSame_());
+}
+
+void GameFrame::buttonMenu() {
+    ControlAudio::runSoundButton();
+    maybeShowInterstitial();
+    replaceSceneBy(SceneMenu::createScene());
+}
+
+void GameFrame::buttonAudioMusic() {
+    ControlAudio::isMusic = !ControlAudio::isMusic;
+    ControlAudio::runSoundButton();
+    if (ControlAudio::isMusic) {
+        ControlAudio::runMusicMenu();
+    } else {
+        // Also cuts the click just started.
+        ControlAudio::stopBackGround();
+    }
+    loadAudio();
+}
+
+void GameFrame::buttonRanking() {
+    ControlAudio::runSoundButton();
+    TradeHelper::showLeaderboards();
+}
+
+void GameFrame::buttonDownload() {
+    ControlAudio::runSoundButton();
+    StoreLinks::openDeveloperPage();
+}
+
+void GameFrame::buttonRate() {
+    ControlAudio::runSoundButton();
+    StoreLinks::openStorePage();
+}
+
+// --- game-over overlay ---
+
+void GameFrame::displayGameOver() {
+    maybeShowInterstitial();
+    layerDim->removeAllChildrenWithCleanup(true);
+    layerDim->setVisible(true);
+    engine::LayerColor* panel = GameOverPanel::create(*this);
+    TradeHelper::submitScore(modeGame, scoreMax);
+    if (scoreMax > ControlData::getValueScoreMax(modeGame)) {
+        ControlAudio::runSoundNewScore();
+        ControlData::setValueScoreMax(modeGame, scoreMax);
+    } else {
+        ControlAudio::runSoundLose();
+    }
+    GameOverPanel::fill(*this);
+    panel->runAction(engine::MoveTo::create(GameOverPanel::kSlideSeconds, {0.0f, 0.0f}));
+}
+
+// --- shared steps ---
+
+bool GameFrame::storeBestScore() {
+    if (scoreMax <= ControlData::getValueScoreMax(modeGame)) {
+        return false;
+    }
+    ControlData::setValueScoreMax(modeGame, scoreMax);
+    return true;
+}
+
+void GameFrame::maybeShowInterstitial() {
+    if (lrand48() % 2 == 0) {
+        TradeHelper::showIntertitial();
+    }
+}
+
+void GameFrame::replaceSceneBy(std::unique_ptr<engine::Scene> scene) {
+    engine::Director::getInstance()->replaceScene(std::move(scene));
+}
+
+GameFrame::PauseState GameFrame::getPauseState() const {
+    if (layerGameOver) {
+        return PauseState::GameOver;
+    }
+    if (!layerPause || !layerPause->isVisible()) {
+        return PauseState::Playing;
+    }
+    if (layerPause->getActionByTag(kTagClosing)) {
+        return PauseState::Closing;
+    }
+    if (layerPause->getActionByTag(kTagOpening)) {
+        return PauseState::Opening;
+    }
+    return PauseState::Paused;
+}
+
+void GameFrame::dumpState(nlohmann::json& out) const {
+    out["modeGame"] = modeGame;
+    out["score"] = score;
+    out["scoreShow"] = scoreShow;
+    out["scoreMax"] = scoreMax;
+    out["labelScore"] = labelScore ? nlohmann::json(labelScore->getString()) : nullptr;
+    out["labelScoreMax"] = labelScoreMax ? nlohmann::json(labelScoreMax->getString()) : nullptr;
+    out["isMusic"] = ControlAudio::isMusic;
+    out["pauseState"] = pauseStateName(getPauseState());
+    out["layerDim"] = layerState(layerDim);
+    out["layerPause"] = layerState(layerPause);
+    out["spriteMusic"] = spriteMusic ? nlohmann::json(spriteMusic->getFileName()) : nullptr;
+    out["layerGameOver"] = layerState(layerGameOver);
+}

@@ -1,0 +1,120 @@
+// The base layer of every mode scene: the fields and operations all five mode
+// scenes share (score display, pause overlay, game-over overlay), written once
+// and tuned per scene by a FrameRules preset.
+//
+// How a mode scene plugs in:
+//   class SceneX : public GameFrame {
+//       SceneX() : GameFrame(FrameRules::x, &SceneX::createScene) {}
+//   };
+// In its set-up (initStart) the scene
+//   - sets modeGame (ControlData::getValueMode()), scoreMax (the stored best
+//     of modeGame), score and scoreShow (0);
+//   - builds labelScore and labelScoreMax (initScoreLabels() does it from the
+//     preset; the block-puzzle scene builds its own);
+//   - creates its pause button with makePauseButton() (or any image button
+//     whose call-back is buttonPause()) in a menu of its own, and keeps it in
+//     itemPause;
+//   - calls initLayerDim(), then initGamePause(), in its own order of set-up;
+//   - registers a keyboard listener that calls onKeyReleased().
+// Per frame it calls updateFontsScore(dt) (if the shared counter is its
+// counter) and points with createItemsScore(); when the game ends it stops its
+// play and calls displayGameOver() once. A scene with extra guards (the
+// block-puzzle tutorial, its lose sequence) overrides buttonPause() or
+// onKeyReleased() and calls the GameFrame version when the guard lets it
+// through. Its dumpState() calls GameFrame::dumpState() first.
+//
+// Replay builds a fresh scene with the factory given to the constructor;
+// home builds a new main menu. Both replace the running scene.
+#pragma once
+
+#include "engine/core/EventListener.h"
+#include "engine/scene/Layer.h"
+#include "frame/FrameRules.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Label;
+class LayerColor;
+class MenuItemSprite;
+class Scene;
+class Sprite;
+} // namespace engine
+
+class GameFrame : public engine::Layer {
+public:
+    using SceneFactory = std::unique_ptr<engine::Scene> (*)();
+
+    // The pause overlay's states, as the driver's dump names them.
+    enum class PauseState { Playing, Opening, Paused, Closing, GameOver };
+
+    // --- score display ---
+    static std::string getStringSixPoint(int n);
+    // Builds labelScore ("000000") and labelScoreMax at z-order 3 from the
+    // preset's layout.
+    void initScoreLabels();
+    // The rolling counter: moves scoreShow towards score and raises scoreMax
+    // to score. `dt` is not used.
+    void updateFontsScore(float dt);
+    // Adds `points` to score and floats "+points" at `at`. `kind` is not used.
+    void createItemsScore(int kind, int points, engine::Vec2 at);
+
+    // --- pause overlay ---
+    // The veil: black, 768 x 1280, opacity 160, at the preset's z-order, hidden.
+    void initLayerDim();
+    // The pause button: "newimg/button_pause.png" calling buttonPause(); the
+    // caller places it and adds it to its menu.
+    std::unique_ptr<engine::MenuItemSprite> makePauseButton();
+    void initGamePause();
+    void displayGamePause();
+    void hiddenPause();
+    void loadAudio();
+    virtual void buttonPause();
+    void buttonContinue();
+    void buttonReload();
+    void buttonAudioMusic();
+    void buttonRanking();
+    void buttonDownload();
+    void buttonRate();
+    void buttonMenu();
+    // The back key by the preset's rule.
+    virtual void onKeyReleased(engine::KeyCode key);
+
+    // --- game-over overlay ---
+    void displayGameOver();
+
+    PauseState getPauseState() const;
+    const FrameRules& getFrameRules() const { return rules_; }
+
+    // modeGame, score, scoreShow, scoreMax, isMusic, and the overlays:
+    // pauseState, layerDim, layerPause, spriteMusic, layerGameOver.
+    void dumpState(nlohmann::json& out) const override;
+
+    // Shared fields, under the names every mode scene uses. The scene's child
+    // list owns the nodes.
+    int modeGame = 0;
+    int score = 0;
+    int scoreShow = 0;
+    int scoreMax = 0;
+    engine::Label* labelScore = nullptr;
+    engine::Label* labelScoreMax = nullptr;
+    engine::LayerColor* layerDim = nullptr;
+    engine::LayerColor* layerPause = nullptr;
+    engine::Sprite* spriteMusic = nullptr;
+    engine::MenuItemSprite* itemPause = nullptr;
+    engine::LayerColor* layerGameOver = nullptr;
+
+protected:
+    GameFrame(const FrameRules& rules, SceneFactory createSame);
+
+private:
+    void openOrClosePause(bool clickOnOpen, bool clickOnClose);
+    // Stores scoreMax under modeGame if it beats the stored best.
+    bool storeBestScore();
+    static void maybeShowInterstitial();
+    void replaceSceneBy(std::unique_ptr<engine::Scene> scene);
+
+    const FrameRules& rules_;
+    SceneFactory createSame_;
+};

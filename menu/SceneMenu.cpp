@@ -1,0 +1,231 @@
+#include "menu/SceneMenu.h"
+
+#include "app/ControlAudio.h"
+#include "app/ControlData.h"
+#include "app/TradeHelper.h"
+#include "engine/action/FadeIn.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Touch.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "frame/ImageButton.h"
+#include "frame/StoreLinks.h"
+#include "modes/block/ScenePlay.h"
+
+namespace {
+
+constexpr int kButtonsZ = 3;
+constexpr int kLogoZ = 5;
+constexpr engine::Vec2 kLogoAt{384.0f, 1130.0f};
+constexpr float kButtonsY = 175.0f;
+constexpr float kIconFadeSeconds = 0.2f;
+
+struct MenuButton {
+    const char* file;
+    float x;
+    void (SceneMenu::*press)();
+};
+
+constexpr MenuButton kButtons[] = {
+    {"menu/button_highscore.png", 96.0f, &SceneMenu::buttonHighscore},
+    {"menu/button_rate.png", 288.0f, &SceneMenu::buttonRate},
+    {"menu/button_more_game.png", 480.0f, &SceneMenu::buttonDownload},
+    {"menu/button_exit.png", 672.0f, &SceneMenu::buttonExit},
+};
+
+} // namespace
+
+const std::array<const char*, SceneMenu::kModeCount> SceneMenu::arrMenuModeGameIcon = {
+    "menu/mode_00.png", "menu/mode_01.png", "menu/mode_02.png", "menu/mode_03.png",
+    "menu/mode_04.png", "menu/mode_05.png", "menu/mode_06.png",
+};
+
+// One icon every 110 pixels down from (384, 970).
+const std::array<engine::Vec2, SceneMenu::kModeCount> SceneMenu::arrMenuPosIcon = [] {
+    std::array<engine::Vec2, kModeCount> at;
+    for (int i = 0; i < kModeCount; ++i) {
+        at[i] = {384.0f, 970.0f - 110.0f * static_cast<float>(i)};
+    }
+    return at;
+}();
+
+// Pop (3), colour (4), line (5) and jewel (6) get their scenes here.
+const std::array<SceneMenu::SceneFactory, SceneMenu::kModeCount> SceneMenu::arrModeScene = {
+    &ScenePlay::createScene,
+    &ScenePlay::createScene,
+    &ScenePlay::createScene,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+SceneMenu::SceneFactory SceneMenu::sceneOfMode(int mode) {
+    if (mode < 0 || mode >= kModeCount) {
+        return &ScenePlay::createScene;
+    }
+    return arrModeScene[mode];
+}
+
+std::unique_ptr<engine::Scene> SceneMenu::createScene() {
+    auto scene = engine::Scene::create();
+    if (auto layer = create()) {
+        scene->addChild(std::move(layer));
+    }
+    return scene;
+}
+
+std::unique_ptr<SceneMenu> SceneMenu::create() {
+    auto layer = std::make_unique<SceneMenu>();
+    if (!layer->init()) {
+        return nullptr;
+    }
+    return layer;
+}
+
+bool SceneMenu::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    initStart();
+    initListeners();
+    return true;
+}
+
+void SceneMenu::initStart() {
+    isStart = false;
+    indexMode = ControlData::getValueMode();
+
+    auto black = engine::LayerColor::create({0, 0, 0, 255}, 768.0f, 1280.0f);
+    black->setAnchorPoint({0.0f, 0.0f});
+    black->setPosition(0.0f, 0.0f);
+    addChild(std::move(black), 0);
+
+    initLogo();
+    initIcons();
+    initButtons();
+    submitScores();
+    ControlAudio::runMusicMenu();
+    TradeHelper::showAdmob(true);
+}
+
+void SceneMenu::initLogo() {
+    auto logo = engine::Sprite::create("menu/logo_games.png");
+    logo->setPosition(kLogoAt);
+    addChild(std::move(logo), kLogoZ);
+    // The logo's particles, "menu/particle_logo_menu.plist" at kLogoAt, z 5,
+    // join here once the engine's particle system lands.
+}
+
+void SceneMenu::initIcons() {
+    for (int i = 0; i < kModeCount; ++i) {
+        auto icon = engine::Sprite::create(arrMenuModeGameIcon[i]);
+        icon->setPosition(arrMenuPosIcon[i]);
+        arrIconMode[i] = addChild(std::move(icon), kLogoZ);
+    }
+}
+
+void SceneMenu::initButtons() {
+    auto menu = engine::Menu::create();
+    menu->setPosition(0.0f, 0.0f);
+    for (const MenuButton& b : kButtons) {
+        auto item = makeImageButton(b.file, [this, press = b.press] { (this->*press)(); });
+        item->setPosition(b.x, kButtonsY);
+        menu->addChild(std::move(item));
+    }
+    addChild(std::move(menu), kButtonsZ);
+}
+
+void SceneMenu::submitScores() {
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        TradeHelper::submitScore(mode, ControlData::getValueScoreMax(mode));
+    }
+}
+
+void SceneMenu::initListeners() {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    auto keys = std::make_unique<engine::EventListenerKeyboard>();
+    keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+    dispatcher->addEventListenerWithSceneGraphPriority(std::move(keys), this);
+
+    auto touches = std::make_unique<engine::EventListenerTouchOneByOne>();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
+    touches->onTouchMoved = [](engine::Touch*) {};
+    touches->onTouchEnded = [](engine::Touch*) {};
+    dispatcher->addEventListenerWithSceneGraphPriority(std::move(touches), this);
+}
+
+bool SceneMenu::onTouchBegan(engine::Touch* touch) {
+    if (isStart) {
+        return true;
+    }
+    engine::Vec2 at = touch->getLocation();
+    for (int i = 0; i < kModeCount; ++i) {
+        // A mode without a scene yet is not offered at all.
+        if (!arrModeScene[i] || !arrIconMode[i]->getBoundingBox().containsPoint(at)) {
+            continue;
+        }
+        ControlAudio::runSoundButton();
+        indexMode = i;
+        arrIconMode[i]->runAction(engine::FadeIn::create(kIconFadeSeconds));
+        buttonPlay();
+    }
+    return true;
+}
+
+void SceneMenu::onKeyReleased(engine::KeyCode key) {
+    // Only the engine's back key quits; it has no click and no confirmation.
+    if (key == engine::KeyCode::Back) {
+        engine::Director::getInstance()->end();
+    }
+}
+
+void SceneMenu::buttonPlay() {
+    SceneFactory factory = sceneOfMode(indexMode);
+    if (!factory) {
+        return;
+    }
+    ControlAudio::runSoundButton();
+    isStart = true;
+    ControlData::setValueMode(indexMode);
+    engine::Director::getInstance()->replaceScene(factory());
+}
+
+void SceneMenu::buttonHighscore() {
+    ControlAudio::runSoundButton();
+    TradeHelper::showLeaderboards();
+}
+
+void SceneMenu::buttonRate() {
+    ControlAudio::runSoundButton();
+    StoreLinks::openStorePage();
+}
+
+void SceneMenu::buttonDownload() {
+    ControlAudio::runSoundButton();
+    StoreLinks::openDeveloperPage();
+}
+
+void SceneMenu::buttonExit() {
+    ControlAudio::runSoundButton();
+    engine::Director::getInstance()->end();
+}
+
+void SceneMenu::dumpState(nlohmann::json& out) const {
+    nlohmann::json icons = nlohmann::json::array();
+    for (int i = 0; i < kModeCount; ++i) {
+        const engine::Sprite* icon = arrIconMode[i];
+        engine::Vec2 at = icon ? icon->getPosition() : engine::Vec2();
+        icons.push_back({{"image", arrMenuModeGameIcon[i]},
+                         {"position", {at.x, at.y}},
+                         {"opacity", icon ? icon->getOpacity() : 0},
+                         {"hasScene", arrModeScene[i] != nullptr}});
+    }
+    out["indexMode"] = indexMode;
+    out["isStart"] = isStart;
+    out["arrIconMode"] = std::move(icons);
+}

@@ -1,0 +1,68 @@
+// The main menu, the first scene and the one every home button returns to:
+// the logo with its particles, one icon per mode in a column (touching an
+// icon starts that mode at once) and four buttons along the bottom
+// (leaderboards, this game's store page, the maker's page, quit). Every time
+// a menu is built it submits the seven best scores, restarts the music and
+// asks the host for the banner.
+//
+// Which scene an icon starts is the table arrModeScene; a mode whose scene
+// does not exist yet has no entry there, and its icon ignores touches
+// entirely (no click, nothing stored).
+#pragma once
+
+#include "engine/base/Vec2.h"
+#include "engine/core/EventListener.h"
+#include "engine/scene/Layer.h"
+
+#include <array>
+#include <memory>
+
+namespace engine {
+class Scene;
+class Sprite;
+class Touch;
+} // namespace engine
+
+class SceneMenu : public engine::Layer {
+public:
+    using SceneFactory = std::unique_ptr<engine::Scene> (*)();
+    static constexpr int kModeCount = 7;
+
+    static const std::array<const char*, kModeCount> arrMenuModeGameIcon;
+    static const std::array<engine::Vec2, kModeCount> arrMenuPosIcon;
+    // The scene each mode starts; null while a mode has no scene.
+    static const std::array<SceneFactory, kModeCount> arrModeScene;
+    // The scene that starts `mode`: its entry in arrModeScene, or the
+    // block-puzzle scene for a value outside 0..6.
+    static SceneFactory sceneOfMode(int mode);
+
+    static std::unique_ptr<engine::Scene> createScene();
+    // Null if initialisation failed.
+    static std::unique_ptr<SceneMenu> create();
+
+    bool init() override;
+    void initStart();
+
+    bool onTouchBegan(engine::Touch* touch);
+    void onKeyReleased(engine::KeyCode key);
+
+    void buttonPlay();
+    void buttonHighscore();
+    void buttonRate();
+    void buttonDownload();
+    void buttonExit();
+
+    // indexMode, isStart, and per icon its image, position and opacity.
+    void dumpState(nlohmann::json& out) const override;
+
+    int indexMode = 0;
+    bool isStart = false;
+    std::array<engine::Sprite*, kModeCount> arrIconMode = {};
+
+private:
+    void initLogo();
+    void initIcons();
+    void initButtons();
+    void submitScores();
+    void initListeners();
+};
