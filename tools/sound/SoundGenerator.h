@@ -13,7 +13,7 @@ public:
     // Effects and music share one loudness scale; the music sits a little
     // under the effects, which must be heard over it.
     static constexpr double kEffectLoudness = 0.2;
-    static constexpr double kMusicLoudness = 0.14;
+    static constexpr double kMusicLoudness = 0.16;
     // Peak ceiling, about -1.4 dB: room for the small overshoot MP3
     // encoding adds, so the decoded sound does not clip either.
     static constexpr double kCeiling = 0.85;

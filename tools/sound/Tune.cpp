@@ -27,6 +27,7 @@ constexpr double kEchoBeats = 0.75;
 constexpr float kEchoFeedback = 0.3f;
 constexpr int kEchoRepeats = 3;
 constexpr double kPadDetuneSemitones = 0.05;
+constexpr double kPadOverlap = 0.1;
 constexpr double kFadeIn = 0.005;
 constexpr double kFadeOut = 0.05;
 
@@ -208,7 +209,9 @@ Signal Tune::renderBass(NoteCache& notes) const {
 
 Signal Tune::renderPad(NoteCache& notes) const {
     Mixer mixer(notes.sampleRate());
-    const double gate = seconds(score_.beatsPerBar) - kPad.envelope.length(0.0);
+    // Each chord's release runs under the next chord's slow attack, so the
+    // pad crossfades instead of dipping at every bar line.
+    const double gate = seconds(score_.beatsPerBar) - kPadOverlap;
     for (size_t bar = 0; bar < score_.bars.size(); ++bar) {
         for (int note : score_.bars[bar].chord.pad) {
             // Two voices a little apart beat slowly against each other:
