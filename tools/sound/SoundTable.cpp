@@ -34,9 +34,19 @@ Recipe popRecipe(int n) {
 }
 
 Recipe comboRecipe(int n) {
-    Recipe recipe;
     const int root = kComboBaseNote + kComboStep * n;
     const int count = 3 + n;
+    // A shimmer of bright noise under the run.
+    Recipe recipe{
+        {.at = 0.0,
+         .voice = NoiseVoice{.mode = Mode::HighPass,
+                             .cutoffStart = 5000.0,
+                             .cutoffEnd = 9000.0,
+                             .envelope = {0.02, 0.15, 0.2, 0.15},
+                             .gate = count * kComboSpacing,
+                             .gain = 0.08,
+                             .seed = 101u + static_cast<uint32_t>(n)}},
+    };
     for (int i = 0; i < count; ++i) {
         const bool last = i == count - 1;
         recipe.push_back({.at = i * kComboSpacing,
@@ -50,15 +60,6 @@ Recipe comboRecipe(int n) {
                                              .gate = last ? 0.2 : 0.06,
                                              .gain = 0.8}});
     }
-    // A shimmer of bright noise under the run.
-    recipe.push_back({.at = 0.0,
-                      .voice = NoiseVoice{.mode = Mode::HighPass,
-                                          .cutoffStart = 5000.0,
-                                          .cutoffEnd = 9000.0,
-                                          .envelope = {0.02, 0.15, 0.2, 0.15},
-                                          .gate = count * kComboSpacing,
-                                          .gain = 0.08,
-                                          .seed = 101u + static_cast<uint32_t>(n)}});
     return recipe;
 }
 
