@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <map>
 #include <pugixml.hpp>
 #include <variant>
@@ -11,7 +10,10 @@ namespace engine {
 
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
+// Every number is bounded: a rate or speed of 1e30 would stall the emitter
+// or send vertices to infinity rather than show anything.
+constexpr float kInf = 1e6f;
+constexpr float kMaxRate = 1e5f;
 
 // Where a key's value goes, by kind.
 using Target = std::variant<std::string ParticleConfig::*, float ParticleConfig::*,
@@ -30,7 +32,7 @@ struct Field {
 const Field kFields[] = {
     {"texture", &ParticleConfig::texture, true, 0, 0},
     {"duration", &ParticleConfig::duration, true, -kInf, kInf},
-    {"emissionRate", &ParticleConfig::emissionRate, true, 0, kInf},
+    {"emissionRate", &ParticleConfig::emissionRate, true, 0, kMaxRate},
     {"burst", &ParticleConfig::burst, false, 0, ParticleConfig::MAX_PARTICLES_LIMIT},
     {"maxParticles", &ParticleConfig::maxParticles, false, 1, ParticleConfig::MAX_PARTICLES_LIMIT},
     {"life", &ParticleConfig::life, true, 1e-3f, kInf},

@@ -4,7 +4,7 @@
 //
 //   texture            string   the particle picture, an asset path (required)
 //   duration           number   seconds of emission; negative emits forever (required)
-//   emissionRate       number   particles a second while emitting (required)
+//   emissionRate       number   particles a second while emitting, <= 100000 (required)
 //   burst              integer  particles emitted at once when the effect starts (0)
 //   maxParticles       integer  live particles at most, 1..10000 (100)
 //   life               number   seconds a particle lives, > 0 (required)
@@ -25,7 +25,8 @@
 //   endSizeVariance    number   (0)
 //   blend              string   "alpha" or "additive" ("alpha")
 //
-// Colour and size go in a straight line from birth to death. An unknown or
+// Colour and size go in a straight line from birth to death. Every other
+// number lies within +/- 1000000. An unknown or
 // repeated key, a missing required key, a value of the wrong kind or out of
 // range makes the whole file malformed: a typo must not pass unnoticed.
 #pragma once

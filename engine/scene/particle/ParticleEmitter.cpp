@@ -72,12 +72,13 @@ void ParticleEmitter::emitDue(float dt) {
     }
     auto due = static_cast<uint64_t>(config_.burst) +
                static_cast<uint64_t>(std::floor(emitTime_ * config_.emissionRate + kBirthSlack));
-    while (emitted_ < due) {
-        ++emitted_;
-        if (particles_.size() < static_cast<size_t>(config_.maxParticles)) {
-            spawn();
-        }
+    // Births beyond the cap are dropped, so at most the free room is spawned
+    // however many fell due.
+    uint64_t room = static_cast<uint64_t>(config_.maxParticles) - particles_.size();
+    for (uint64_t n = std::min(due - std::min(due, emitted_), room); n > 0; --n) {
+        spawn();
     }
+    emitted_ = std::max(emitted_, due);
     if (!forever && emitTime_ >= config_.duration) {
         emitting_ = false;
     }

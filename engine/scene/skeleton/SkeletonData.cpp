@@ -49,8 +49,9 @@ public:
         if (it == obj.end()) {
             return fallback;
         }
-        if (!it->is_number() || !std::isfinite(it->get<double>())) {
-            fail(where + "." + key + " is not a number");
+        // Bounded, so no pose can reach infinity.
+        if (!it->is_number() || !(std::abs(it->get<double>()) <= 1e6)) {
+            fail(where + "." + key + " is not a number within +/- 1000000");
             return fallback;
         }
         return it->get<float>();

@@ -33,7 +33,8 @@
 //   }
 // }
 //
-// Any key may carry "stepped": true to hold its value until the next key.
+// Every number lies within +/- 1000000. Any key may carry "stepped": true to
+// hold its value until the next key.
 // Keys are in time order, times >= 0. An unknown name, a bone listed before
 // its parent, a region the atlas lacks, a value of the wrong kind, or keys
 // out of order make the whole file malformed.

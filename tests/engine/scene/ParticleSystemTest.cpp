@@ -276,6 +276,8 @@ TEST(ParticleConfigTest, OneFaultMakesTheWholeFileMalformed) {
         {"<integer>30</integer>", "<real>30.5</real>", "bad value for maxParticles"},
         {"<integer>30</integer>", "<integer>0</integer>", "bad value for maxParticles"},
         {"<integer>20</integer>", "<integer>-20</integer>", "bad value for emissionRate"},
+        {"<integer>20</integer>", "<integer>200000</integer>", "bad value for emissionRate"},
+        {"<real>100</real>", "<real>1e30</real>", "bad value for speed"},
         {"<real>0</real><real>1</real></array>", "<real>0</real></array>",
          "bad value for startColor"},
         {"<real>0.5</real><real>0</real>", "<real>1.5</real><real>0</real>",

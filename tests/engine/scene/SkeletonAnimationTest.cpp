@@ -177,6 +177,7 @@ TEST(SkeletonDataTest, OneFaultMakesTheWholeFileMalformed) {
         {"{\"name\": \"root\"},", "{\"name\": \"root\"}, {\"name\": \"root\"},", "repeated bone"},
         {"\"parent\": \"body\"", "\"parent\": \"hand\"", "parent not listed before it"},
         {"\"x\": 100,", "\"x\": \"100\",", "is not a number"},
+        {"\"x\": 100,", "\"x\": 1e30,", "is not a number within"},
         {"\"rotation\": 90", "\"rotaion\": 90", "unknown key rotaion"},
         {"\"bone\": \"arm\"", "\"bone\": \"leg\"", "unknown bone leg"},
         {"\"color\": [1, 0.5, 0, 0.5]", "\"color\": [1, 0.5, 0]", "four numbers"},
