@@ -77,6 +77,9 @@ constexpr int kQuietEnd = 1638;
 class SoundFiles : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Decoding needs no sound device; the dummy driver is asked for
+        // here rather than trusted to come from the environment.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         Mix_Init(MIX_INIT_MP3);
         // Mono 16-bit at the rate the sounds were made at: a loaded chunk
