@@ -218,6 +218,10 @@ void GameFrame::buttonPause() {
 }
 
 void GameFrame::onKeyReleased(engine::KeyCode /*key*/) {
+    // Over the game-over panel the back key does nothing in any mode.
+    if (layerGameOver) {
+        return;
+    }
     switch (rules_.backKey) {
     case BackKeyRule::CloseSilentlyOrOpenWithClick:
         if (layerPause->isVisible()) {

@@ -1,0 +1,164 @@
+// The main menu: what every start of it submits, plays and asks for, the
+// mode icons and the mode each stores and starts, the double click of an
+// icon, the four bottom buttons and the back key.
+#include "menu/SceneMenu.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "frame/GameTestFixture.h"
+#include "frame/StoreLinks.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kClick = "sound raw/sound_click.mp3";
+
+class SceneMenuTest : public testsupport::GameTestFixture {
+protected:
+    SceneMenu* start() {
+        auto scene = SceneMenu::createScene();
+        menu = dynamic_cast<SceneMenu*>(scene->getMainLayer());
+        // Icons 300 x 100, buttons 180 x 90: the sizes the pictures have.
+        for (engine::Sprite* icon : menu->arrIconMode) {
+            giveSizes(icon, 300, 100);
+        }
+        for (const auto& child : menu->getChildren()) {
+            if (dynamic_cast<engine::Menu*>(child.get())) {
+                giveSizes(child.get(), 180, 90);
+            }
+        }
+        director()->replaceScene(std::move(scene));
+        director()->applyPendingScene();
+        return menu;
+    }
+
+    SceneMenu* menu = nullptr;
+};
+
+TEST_F(SceneMenuTest, EveryStartSubmitsTheSevenBestsRestartsTheMusicAndAsksForTheBanner) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("aaa3", 500);
+    store->setIntegerForKey("aaa6", 12);
+    store->setIntegerForKey("bbb", 5);
+    events();
+    start();
+    EXPECT_EQ(events(), (std::vector<std::string>{
+                            "host submitScore [0,30]",
+                            "host submitScore [1,30]",
+                            "host submitScore [2,30]",
+                            "host submitScore [3,500]",
+                            "host submitScore [4,30]",
+                            "host submitScore [5,30]",
+                            "host submitScore [6,12]",
+                            "music play raw/music_game.mp3",
+                            "host showAdmob [true]",
+                            "scene SceneMenu",
+                        }));
+    EXPECT_EQ(menu->indexMode, 5);
+    EXPECT_FALSE(menu->isStart);
+
+    // With music off the track stays silent.
+    ControlAudio::isMusic = false;
+    start();
+    EXPECT_EQ(events({"music"}), std::vector<std::string>{});
+}
+
+TEST_F(SceneMenuTest, IconsStandInAColumnUnderTheLogo) {
+    start();
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(menu->arrIconMode[i]->getFileName(), "menu/mode_0" + std::to_string(i) + ".png");
+        EXPECT_EQ(menu->arrIconMode[i]->getPosition(), engine::Vec2(384, 970 - 110 * i));
+        EXPECT_EQ(menu->arrIconMode[i]->getLocalZOrder(), 5);
+    }
+}
+
+// An icon whose mode has a scene plays the click twice (the touch, then the
+// start), stores its mode and starts the scene; one without a scene yet does
+// nothing at all.
+TEST_F(SceneMenuTest, IconTouchesStoreTheirModeAndStartItsScene) {
+    struct Case {
+        engine::Vec2 at;
+        int mode; // -1: nothing happens
+    };
+    const Case cases[] = {
+        {{384, 970}, 0},  {{384, 860}, 1},  {{530, 750}, 2},   {{384, 640}, -1}, {{384, 530}, -1},
+        {{384, 420}, -1}, {{384, 310}, -1}, {{384, 1130}, -1}, {{100, 970}, -1}, {{384, 1020}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
+        start();
+        events();
+        tap(c.at);
+        step(1);
+        if (c.mode < 0) {
+            EXPECT_EQ(events(), std::vector<std::string>{});
+            EXPECT_FALSE(menu->isStart);
+            continue;
+        }
+        std::vector<std::string> got = events({"sound", "store", "scene"});
+        std::vector<std::string> expected{kClick, kClick, "store bbb=" + std::to_string(c.mode),
+                                          "store flush"};
+        ASSERT_GE(got.size(), expected.size() + 1);
+        EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 4), expected);
+        EXPECT_EQ(got.back(), "scene ScenePlay");
+    }
+}
+
+TEST_F(SceneMenuTest, TouchesAfterAModeStartedAreIgnored) {
+    start();
+    events();
+    tap({384, 970});
+    tap({384, 860});
+    EXPECT_TRUE(menu->isStart);
+    EXPECT_EQ(menu->indexMode, 0);
+    // The block-puzzle scene writes its own records as it is built.
+    std::vector<std::string> got = events({"sound", "store"});
+    ASSERT_GE(got.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 4),
+              (std::vector<std::string>{kClick, kClick, "store bbb=0", "store flush"}));
+    EXPECT_EQ(std::count(got.begin(), got.end(), kClick), 2);
+}
+
+TEST_F(SceneMenuTest, BottomButtons) {
+    struct Case {
+        engine::Vec2 at;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{96, 175}, {kClick, "host showLeaderboards []"}},
+        {{288, 175}, {kClick, "url " + StoreLinks::getStoreUrl()}},
+        {{480, 175}, {kClick, "url " + StoreLinks::getDeveloperUrl()}},
+        {{672, 175}, {kClick, "end"}},
+    };
+    for (const Case& c : cases) {
+        start();
+        events();
+        tap(c.at);
+        EXPECT_EQ(events(), c.expected);
+    }
+}
+
+TEST_F(SceneMenuTest, BackKeyQuitsAtOnceWithoutAClick) {
+    start();
+    events();
+    director()->getEventDispatcher()->dispatchKeyReleased(engine::KeyCode::Back);
+    EXPECT_EQ(events(), std::vector<std::string>{"end"});
+    EXPECT_TRUE(director()->isEnded());
+}
+
+TEST_F(SceneMenuTest, OnlyTheBlockModesHaveAScene) {
+    for (int mode = 0; mode < 7; ++mode) {
+        EXPECT_EQ(SceneMenu::sceneOfMode(mode) != nullptr, mode <= 2) << mode;
+    }
+    EXPECT_EQ(SceneMenu::sceneOfMode(9), SceneMenu::sceneOfMode(0));
+    EXPECT_EQ(SceneMenu::sceneOfMode(-1), SceneMenu::sceneOfMode(0));
+}
+
+} // namespace
