@@ -1,6 +1,15 @@
 #include "modes/block/ObjectItems.h"
 
+#include "app/ControlAudio.h"
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/RemoveSelf.h"
+#include "engine/action/Sequence.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/SkeletonAnimation.h"
+
 #include <cmath>
+#include <cstdio>
 
 int ObjectItems::varScreen = 0;
 
@@ -87,7 +96,15 @@ constexpr engine::Vec2 kHitOrigin{64.0f, 378.0f};
 constexpr int kBoardSize = 10;
 constexpr int kZCell = 2;
 constexpr int kZBreakUp = 4;
+constexpr int kZExplosion = 5;
 constexpr float kBreakUpFrameSeconds = 0.06f;
+constexpr int kColourBomb = 5;
+constexpr int kBombSteps = 10;
+constexpr float kExplosionSeconds = 1.0f;
+const char* const kBombImage = "newimg/bomb.png";
+const char* const kFont = "fonts/fonts_game.ttf";
+const char* const kExplosionSkeleton = "newimg/skeleton.json";
+const char* const kExplosionAtlas = "newimg/skeleton.atlas";
 
 } // namespace
 
@@ -124,10 +141,22 @@ ObjectItems::~ObjectItems() = default;
 
 void ObjectItems::setIndexColor(int colour) {
     removeAllChildren();
+    labelBomb = nullptr;
     if (colour >= 0 && colour <= 4) {
         indexColor = colour;
         setVisible(true);
         setTexture(imageOfColour(colour));
+    } else if (colour == kColourBomb) {
+        setVisible(true);
+        indexColor = kColourBomb;
+        setTexture(kBombImage);
+        numBomb = kBombSteps;
+        ControlAudio::runSoundBombAppear();
+        auto label = engine::Label::createWithTTF("9", kFont, 30);
+        label->setPosition(45, 15);
+        label->setTextColor({255, 255, 255, 255});
+        labelBomb = addChild(std::move(label));
+        runParDead();
     }
 }
 
@@ -147,6 +176,15 @@ void ObjectItems::statusNornal() {
     if (indexColor >= 0 && indexColor <= 4) {
         setTexture(imageOfColour(indexColor));
     }
+}
+
+void ObjectItems::runActionEat(int, float delay) {
+    if (!isVisible()) {
+        return;
+    }
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                       engine::CallFunc::create([this] { runParDead(); })));
+    setIndexColorNull();
 }
 
 void ObjectItems::runParDead() {
@@ -176,4 +214,43 @@ void ObjectItems::updateSchedule(float dt) {
             spriteDead->setTexture(arrFileBlockDead[indexDead]);
         }
     }
+}
+
+bool ObjectItems::subBomb() {
+    if (!isVisible() || indexColor != kColourBomb) {
+        return false;
+    }
+    numBomb -= 1;
+    if (numBomb <= 0) {
+        explode();
+        return true;
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", numBomb);
+    if (labelBomb) {
+        labelBomb->setString(text);
+    }
+    return false;
+}
+
+std::unique_ptr<engine::Node> ObjectItems::makeExplosion() {
+    auto blast =
+        engine::SkeletonAnimation::createWithJsonFile(kExplosionSkeleton, kExplosionAtlas, 1.0f);
+    blast->setSkin("default");
+    blast->setAnimation(0, "explode", false);
+    return blast;
+}
+
+void ObjectItems::explode() {
+    ControlAudio::runSoundBomb();
+    removeAllChildren();
+    labelBomb = nullptr;
+    // Still colour 5: the exploded bomb is the one hidden cell that is not
+    // empty, and the game is lost from here on.
+    setVisible(false);
+    auto blast = makeExplosion();
+    blast->setPosition(getPosition());
+    engine::Node* shown = nodeParent->addChild(std::move(blast), kZExplosion);
+    shown->runAction(engine::Sequence::create(engine::DelayTime::create(kExplosionSeconds),
+                                              engine::RemoveSelf::create()));
 }

@@ -1,12 +1,16 @@
 // A cell of the 10 x 10 block board: a sprite made once per board place and
 // kept for the scene's life. Its visibility is its occupancy; its colour index
-// is -1 (empty), 0..4 (a block) or 5 (a bomb). Board points are (column, row)
-// with (0, 0) at the bottom-left; screen points are design pixels, origin
-// bottom-left. The scene's child list owns the cell and its break-up sprite.
+// is -1 (empty), 0..4 (a block) or 5 (a bomb). The one exception is a bomb
+// that has exploded: hidden, still 5, and the game is lost by then. Board
+// points are (column, row) with (0, 0) at the bottom-left; screen points are
+// design pixels, origin bottom-left. The scene's child list owns the cell,
+// its break-up sprite and its explosion; the cell owns its countdown label.
 #pragma once
 
 #include "engine/base/Vec2.h"
 #include "engine/scene/Sprite.h"
+
+#include <memory>
 
 namespace engine {
 class Label;
@@ -40,8 +44,10 @@ public:
     ~ObjectItems() override;
 
     int getIndexColor() const { return indexColor; }
-    // Colours 0..4: a visible block of that colour. Colour 5, the bomb, comes
-    // with its countdown (subBomb) and is not accepted yet.
+    // Colours 0..4: a visible block of that colour. Colour 5: a bomb with ten
+    // countdown steps left, showing "9" (the label runs one behind the
+    // count, so the tenth step is the one after "1"), with its sound and a
+    // break-up effect. Any other value only clears the cell's children.
     void setIndexColor(int colour);
     void setIndexColorNull();
     // The preview skin while a piece hovers over a line it would complete.
@@ -54,6 +60,9 @@ public:
     void runParDead();
     // Steps the break-up effect; the scene calls it every frame.
     void updateSchedule(float dt);
+    // One countdown step of a visible bomb; true when it explodes. Anything
+    // else is left alone and gives false.
+    bool subBomb();
 
     bool isEat = false;
     int numBomb = 0;
@@ -66,4 +75,7 @@ public:
 
 private:
     static const char* imageOfColour(int colour);
+    // The explosion played where a bomb went off; it removes itself.
+    static std::unique_ptr<engine::Node> makeExplosion();
+    void explode();
 };

@@ -1,25 +1,46 @@
-// The scene of the block-puzzle modes 0, 1 and 2: the backdrop, the 10 x 10
-// board of ObjectItems cells (arrItems[column][row], row 0 at the bottom),
-// the pause button and the per-frame update. Design pixels, origin
-// bottom-left. The layer's child list owns every node; fields only refer to
-// them. The class-wide values outlive the scene.
+// The scene of the block-puzzle modes 0 (plain), 1 (bombs) and 2 (against
+// the clock). It holds the 10 x 10 board of ObjectItems cells
+// (arrItems[column][row], row 0 at the bottom), the tray of three
+// ObjectMoves pieces with their shadows, the score display, the veil, the
+// lose sequence, the mode rules, the one-time tutorial, the advertising
+// clock; the shared GameFrame brings the score fields, the veil, the pause
+// and the game-over overlays. Design pixels, origin bottom-left. The layer's child list owns every
+// node; fields only refer to them. The class-wide values outlive the scene.
+//
+// A loss is requested at most once: a placement in bomb mode can leave no
+// move and set off a bomb in the same release, and only the first reason
+// gets its message and its game-over overlay.
+//
+// Every random choice is lrand48() % n, in the order the rules draw them:
+// each dealt piece takes a shape, then a colour; a new bomb takes a column,
+// then a row, again until they meet a block.
 #pragma once
 
 #include "engine/base/Vec2.h"
 #include "engine/core/EventListener.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "frame/GameFrame.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine {
+class Label;
+class LayerColor;
+class Sprite;
 class Touch;
 } // namespace engine
 
 class ObjectItems;
+class ObjectMoves;
 
-class ScenePlay : public engine::Layer {
+class ScenePlay : public GameFrame {
 public:
+    // Why the game was lost, typeLose.
+    static constexpr int loseOutOfMoves = 0;
+    static constexpr int loseOutOfTime = 1;
+    static constexpr int loseExplosion = 2;
+
     static bool isTutorial;
     // The finger of the running drag, -1 for none.
     static int idTouch;
@@ -32,6 +53,8 @@ public:
     static std::unique_ptr<engine::Scene> createScene();
     // Null if initialisation failed.
     static std::unique_ptr<ScenePlay> create();
+    // Records that the demonstration was shown ("SP_tutorial").
+    static void setIsExample(bool value);
 
     ScenePlay();
     ~ScenePlay() override;
@@ -41,20 +64,88 @@ public:
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
     void onTouchEnded(engine::Touch* touch);
-    void onKeyReleased(engine::KeyCode key);
+    // Ignored during the tutorial and the lose sequence.
+    void onKeyReleased(engine::KeyCode key) override;
 
+    // --- set-up ---
     void initStart();
     void initArrayItems();
+    void initItemTouch();
+    void initScoreInGame();
     void initButtonInGame();
-    void buttonPause();
+    void initGameLose();
+    void initModeTime();
+    void initTutorial();
+
+    // --- the tray ---
+    void refreshItemTouch();
+    void loadNextItemTouch();
+    // Whether `shape` fits with its anchor on board cell `cell`.
+    bool isShapeSame(engine::Vec2 cell, int shape) const;
+    bool isStopMove(engine::Vec2 cell) const;
+    bool isStopMoveAuto(engine::Vec2 cell);
+    void loadItemShadow(engine::Vec2 cell, int shape);
+    void clearDataShadowEat();
+
+    // --- placement, clearing, scoring, losing ---
+    void createWithShape(engine::Vec2 origin);
+    void callEatingItems();
+    void displayScoreBonus(int points);
+    void updateScoreInGame();
+    void checkGameOver();
+    // True when no visible tray piece fits anywhere; the pieces then blink.
+    bool isLoseGame();
+    void displayGameLose();
+
+    // --- mode rules, tutorial, advertising ---
+    void updateTimeMode(float dt);
+    void bonusFontsTime(int seconds, engine::Vec2 point);
+    void updateFontsBomb();
+    void removeTutorial();
+    void updateScheduleAdmod(float dt);
+
+    // Does nothing during the tutorial.
+    void buttonPause() override;
 
     // "arrItems" is 10 columns of 10 cells, [column][row], each
-    // {"indexColor", "visible"}.
+    // {"indexColor", "visible"}; the rest is listed in the README.
     void dumpState(nlohmann::json& out) const override;
 
-    int modeGame = 0;
     ObjectItems* arrItems[10][10] = {};
+
+    ObjectMoves* arrItemTouch[3] = {};
+    ObjectMoves* arrItemShadow[3] = {};
+    int indexTouch = -1;
+    engine::Vec2 pointStop;
     engine::Vec2 pointDrop;
-    float timeAdmod = 0.0f;
+    // None at the start of each drag.
+    std::optional<engine::Vec2> pointShadow;
+    engine::Vec2 pointBonus;
+
+    int numItemCreate = 0;
+    int typeLose = loseOutOfMoves;
+    engine::Sprite* spriteLose = nullptr;
+    bool isGameLose = false;
+
+    float timePlay = 60.0f;
+    float timeCount = 0.0f;
+    engine::Label* labelTime = nullptr;
     int numBombTurn = 0;
+    float timeAdmod = 0.0f;
+    ObjectMoves* itemTutorial = nullptr;
+    ObjectMoves* itemTutorialGoal = nullptr;
+    engine::Sprite* spriteFinger = nullptr;
+
+private:
+    bool isPauseShown() const;
+    // Starts the lose sequence for `reason` unless one has already started.
+    void requestGameLose(int reason);
+    // The tray piece whose bounding box holds `location`, or -1.
+    int slotAt(engine::Vec2 location) const;
+    void grabPiece(int slot, const engine::Touch* touch);
+    void placePiece();
+    // Whether column or row `line` would be full with `shape` anchored on
+    // `cell`; `isColumn` picks which.
+    bool isLineCompleteWith(bool isColumn, int line, engine::Vec2 cell, int shape) const;
+    void dropDrag();
 };

@@ -2,9 +2,12 @@
 // the timing of its break-up effect.
 #include "modes/block/ObjectItems.h"
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SkeletonAnimation.h"
 #include "support/EngineFixture.h"
+#include "support/JournalCapture.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -268,6 +271,80 @@ TEST_F(ObjectItemsCell, ASecondBreakUpWhileOnePlaysIsIgnored) {
     EXPECT_EQ(cell->spriteDead, first);
     EXPECT_EQ(cell->indexDead, 1) << "not restarted";
     EXPECT_EQ(breakUps().size(), 1u);
+}
+
+TEST_F(ObjectItemsCell, ABombCountsDownTenStepsShowingNineToOneThenExplodes) {
+    testsupport::JournalCapture journal;
+    EXPECT_FALSE(cell->subBomb()) << "an empty cell";
+    cell->setIndexColor(3);
+    EXPECT_FALSE(cell->subBomb()) << "a block";
+
+    cell->setIndexColor(5);
+    EXPECT_TRUE(cell->isVisible());
+    EXPECT_EQ(cell->getIndexColor(), 5);
+    EXPECT_EQ(cell->getFileName(), "newimg/bomb.png");
+    ASSERT_NE(cell->labelBomb, nullptr);
+    EXPECT_EQ(cell->labelBomb->getString(), "9");
+    EXPECT_EQ(cell->labelBomb->getPosition(), Vec2(45, 15));
+    EXPECT_EQ(cell->labelBomb->getFontSize(), 30);
+    EXPECT_NE(cell->spriteDead, nullptr) << "a new bomb breaks up its block";
+    auto appear = journal.take({"sound"});
+    ASSERT_EQ(appear.size(), 1u);
+    EXPECT_EQ(appear[0]["file"], "raw/sound_bomb_appear.mp3");
+
+    for (const char* text : {"9", "8", "7", "6", "5", "4", "3", "2", "1"}) {
+        EXPECT_FALSE(cell->subBomb());
+        EXPECT_EQ(cell->labelBomb->getString(), text);
+    }
+    EXPECT_TRUE(journal.take({"sound"}).empty());
+    EXPECT_TRUE(cell->subBomb()) << "the tenth step";
+    EXPECT_FALSE(cell->isVisible());
+    EXPECT_EQ(cell->getIndexColor(), 5);
+    EXPECT_EQ(cell->getChildrenCount(), 0u);
+    auto blast = journal.take({"sound"});
+    ASSERT_EQ(blast.size(), 1u);
+    EXPECT_EQ(blast[0]["file"], "raw/sound_bomb_explo.mp3");
+    EXPECT_FALSE(cell->subBomb()) << "an exploded bomb is hidden";
+
+    std::vector<engine::SkeletonAnimation*> explosions;
+    for (const auto& child : board->getChildren()) {
+        if (auto* s = dynamic_cast<engine::SkeletonAnimation*>(child.get())) {
+            explosions.push_back(s);
+        }
+    }
+    ASSERT_EQ(explosions.size(), 1u);
+    engine::SkeletonAnimation* explosion = explosions[0];
+    EXPECT_EQ(explosion->getJsonFile(), "newimg/skeleton.json");
+    EXPECT_EQ(explosion->getLocalZOrder(), 5);
+    EXPECT_EQ(explosion->getPosition(), Vec2(219, 608));
+    step(59);
+    EXPECT_EQ(explosion->getParent(), board);
+    step(1);
+    for (const auto& child : board->getChildren()) {
+        EXPECT_EQ(dynamic_cast<engine::SkeletonAnimation*>(child.get()), nullptr)
+            << "gone after 1 s";
+    }
+}
+
+TEST_F(ObjectItemsCell, ClearingEmptiesAtOnceAndBreaksUpAfterTheDelay) {
+    cell->runActionEat(0, 0.1f);
+    EXPECT_EQ(cell->getNumberOfRunningActions(), 0u) << "an empty cell is left alone";
+
+    cell->setIndexColor(5);
+    cell->updateSchedule(1.0f); // the bomb's own break-up moves on
+    for (int i = 0; i < 8; ++i) {
+        cell->updateSchedule(0.07f);
+    }
+    ASSERT_EQ(cell->spriteDead, nullptr);
+    cell->runActionEat(7, 0.1f);
+    EXPECT_FALSE(cell->isVisible());
+    EXPECT_EQ(cell->getIndexColor(), -1);
+    step(5);
+    EXPECT_EQ(cell->spriteDead, nullptr);
+    step(1);
+    EXPECT_NE(cell->spriteDead, nullptr) << "0.1 s later";
+    cell->setIndexColor(1);
+    EXPECT_EQ(cell->getChildrenCount(), 0u) << "the countdown label went with the refill";
 }
 
 } // namespace
