@@ -108,7 +108,11 @@ bool ArtGenerator::writeAll(const std::string& outDir) const {
 }
 
 bool ArtGenerator::writeContactSheet(const std::string& file) const {
-    bool ok = ContactSheet::write(pictures(), lettering_, file);
+    PictureList all = pictures();
+    for (const BitmapFontSpec& font : {levelFont(), targetFont()}) {
+        all.push_back(BitmapFontWriter::preview(font, lettering_));
+    }
+    bool ok = ContactSheet::write(all, lettering_, file);
     if (!ok) {
         std::cerr << "tessellon_art: cannot write " << file << "\n";
     }

@@ -23,21 +23,25 @@ struct GlyphBox {
     int xadvance = 0;
 };
 
-} // namespace
+struct PageLayout {
+    int pad = 0;
+    int lineHeight = 0;
+    int base = 0;
+    int width = 0;
+    std::vector<GlyphBox> boxes;
+};
 
-bool BitmapFontWriter::write(const BitmapFontSpec& spec, const Lettering& lettering,
-                             const std::string& root) {
-    // Measure first, on a scratch surface, to size the page.
+PageLayout layoutPage(const BitmapFontSpec& spec, const Lettering& lettering) {
+    // Measured on a scratch surface, to size the page.
     Canvas scratch(1, 1);
     lettering.select(scratch.cr(), spec.size);
     cairo_font_extents_t font;
     cairo_font_extents(scratch.cr(), &font);
-    const int pad = static_cast<int>(std::ceil(spec.style.outlineWidth + spec.style.shadow)) + 1;
-    const int lineHeight = static_cast<int>(std::ceil(font.ascent + font.descent)) + 2 * pad;
-    const int base = static_cast<int>(std::round(font.ascent)) + pad;
-
-    std::vector<GlyphBox> boxes;
-    int pageWidth = kSpacing;
+    PageLayout page;
+    page.pad = static_cast<int>(std::ceil(spec.style.outlineWidth + spec.style.shadow)) + 1;
+    page.lineHeight = static_cast<int>(std::ceil(font.ascent + font.descent)) + 2 * page.pad;
+    page.base = static_cast<int>(std::round(font.ascent)) + page.pad;
+    page.width = kSpacing;
     for (unsigned char ch : spec.characters) {
         char text[2] = {static_cast<char>(ch), 0};
         cairo_text_extents_t ext;
@@ -46,22 +50,40 @@ bool BitmapFontWriter::write(const BitmapFontSpec& spec, const Lettering& letter
         box.ch = ch;
         box.xadvance = static_cast<int>(std::ceil(ext.x_advance));
         if (ext.width > 0) {
-            box.xoffset = static_cast<int>(std::floor(ext.x_bearing)) - pad;
-            box.width = static_cast<int>(std::ceil(ext.x_bearing + ext.width)) + pad - box.xoffset;
+            box.xoffset = static_cast<int>(std::floor(ext.x_bearing)) - page.pad;
+            box.width =
+                static_cast<int>(std::ceil(ext.x_bearing + ext.width)) + page.pad - box.xoffset;
         }
-        box.x = pageWidth;
-        pageWidth += box.width + kSpacing;
-        boxes.push_back(box);
+        box.x = page.width;
+        page.width += box.width + kSpacing;
+        page.boxes.push_back(box);
     }
+    return page;
+}
 
-    Canvas page(pageWidth, lineHeight);
-    for (const GlyphBox& box : boxes) {
-        if (box.width == 0) {
-            continue;
+void paintPage(cairo_t* cr, const PageLayout& page, const BitmapFontSpec& spec,
+               const Lettering& lettering) {
+    for (const GlyphBox& box : page.boxes) {
+        if (box.width > 0) {
+            std::string text(1, static_cast<char>(box.ch));
+            lettering.drawAt(cr, text, box.x - box.xoffset, page.base, spec.size, spec.style);
         }
-        std::string text(1, static_cast<char>(box.ch));
-        lettering.drawAt(page.cr(), text, box.x - box.xoffset, base, spec.size, spec.style);
     }
+}
+
+} // namespace
+
+Picture BitmapFontWriter::preview(const BitmapFontSpec& spec, const Lettering& lettering) {
+    PageLayout page = layoutPage(spec, lettering);
+    return {spec.name + ".fnt", page.width, page.lineHeight,
+            [page, spec](cairo_t* cr, const Lettering& font) { paintPage(cr, page, spec, font); }};
+}
+
+bool BitmapFontWriter::write(const BitmapFontSpec& spec, const Lettering& lettering,
+                             const std::string& root) {
+    PageLayout layout = layoutPage(spec, lettering);
+    Canvas page(layout.width, layout.lineHeight);
+    paintPage(page.cr(), layout, spec, lettering);
     fs::path fnt = fs::path(root) / (spec.name + ".fnt");
     fs::path png = fs::path(root) / (spec.name + ".png");
     fs::create_directories(fnt.parent_path());
@@ -70,16 +92,16 @@ bool BitmapFontWriter::write(const BitmapFontSpec& spec, const Lettering& letter
     }
     std::ofstream out(fnt, std::ios::binary | std::ios::trunc);
     out << "info face=\"fonts_game\" size=" << static_cast<int>(spec.size)
-        << " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=" << pad
-        << "," << pad << "," << pad << "," << pad << " spacing=" << kSpacing << "," << kSpacing
-        << "\n";
-    out << "common lineHeight=" << lineHeight << " base=" << base << " scaleW=" << pageWidth
-        << " scaleH=" << lineHeight << " pages=1 packed=0\n";
+        << " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding="
+        << layout.pad << "," << layout.pad << "," << layout.pad << "," << layout.pad
+        << " spacing=" << kSpacing << "," << kSpacing << "\n";
+    out << "common lineHeight=" << layout.lineHeight << " base=" << layout.base
+        << " scaleW=" << layout.width << " scaleH=" << layout.lineHeight << " pages=1 packed=0\n";
     out << "page id=0 file=\"" << png.filename().string() << "\"\n";
-    out << "chars count=" << boxes.size() << "\n";
-    for (const GlyphBox& box : boxes) {
+    out << "chars count=" << layout.boxes.size() << "\n";
+    for (const GlyphBox& box : layout.boxes) {
         out << "char id=" << static_cast<int>(box.ch) << " x=" << box.x
-            << " y=0 width=" << box.width << " height=" << (box.width > 0 ? lineHeight : 0)
+            << " y=0 width=" << box.width << " height=" << (box.width > 0 ? layout.lineHeight : 0)
             << " xoffset=" << box.xoffset << " yoffset=0 xadvance=" << box.xadvance
             << " page=0 chnl=15\n";
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tools/art/Lettering.h"
+#include "tools/art/Picture.h"
 
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     // Writes <root>/<name>.fnt and <root>/<name>.png; false if either fails.
     static bool write(const BitmapFontSpec& spec, const Lettering& lettering,
                       const std::string& root);
+    // The page as a picture named after the .fnt, for the contact sheet.
+    static Picture preview(const BitmapFontSpec& spec, const Lettering& lettering);
 };
 
 } // namespace art

@@ -1,0 +1,162 @@
+// Every asset the game names, as its own catalog lists them, is found under
+// the build's asset roots and opens with the engine: pictures as textures
+// through the SDL backend, the TrueType font as rendered text, bitmap fonts
+// with all their pages and digits. Sounds, particle and skeleton files must
+// exist once the generator that makes them is part of the tree.
+#include "app/AssetCatalog.h"
+
+#include "assets/PictureFile.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Texture.h"
+#include "engine/core/TextureCache.h"
+#include "engine/scene/BMFont.h"
+#include "modes/block/ObjectItems.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "support/EngineFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AssetCatalogTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        backend::SdlPlatformConfig config;
+        config.headless = true;
+        platform_ = std::make_unique<backend::SdlPlatform>(config);
+        int w = 0, h = 0;
+        ASSERT_TRUE(platform_->createWindow("assets", {}, w, h));
+        engine::setPlatform(platform_.get());
+        saved_ = files()->getSearchPaths();
+        files()->setSearchPaths(testsupport::assetRoots());
+    }
+    void TearDown() override {
+        files()->setSearchPaths(saved_);
+        files()->resetReported();
+        EngineFixture::TearDown();
+        engine::setPlatform(nullptr);
+        platform_.reset();
+    }
+
+    static engine::FileUtils* files() { return engine::FileUtils::getInstance(); }
+
+    // A kind is checked once the generator that makes its files is in the
+    // source tree, or as soon as any of its files is there.
+    static bool expected(AssetKind kind, const char* generator) {
+        fs::path source = fs::path(TESSELLON_TEST_DATA).parent_path().parent_path();
+        if (fs::exists(source / "tools" / generator / "CMakeLists.txt")) {
+            return true;
+        }
+        auto paths = AssetCatalog::paths(kind);
+        return std::any_of(paths.begin(), paths.end(),
+                           [](const std::string& p) { return files()->isFileExist(p); });
+    }
+
+    std::unique_ptr<backend::SdlPlatform> platform_;
+    std::vector<std::string> saved_;
+};
+
+TEST(AssetCatalog, NamesEachFileOnceUnderTheGameFolders) {
+    const std::set<std::string> folders{"menu", "pause", "raw",   "fonts", "newimg", "img",
+                                        "par",  "pop",   "color", "line",  "jewelry"};
+    std::set<std::string> seen;
+    for (const AssetEntry& entry : AssetCatalog::all()) {
+        EXPECT_TRUE(seen.insert(entry.path).second) << entry.path << " listed twice";
+        fs::path path(entry.path);
+        EXPECT_FALSE(path.is_absolute()) << entry.path;
+        EXPECT_TRUE(folders.count(path.begin()->string())) << entry.path;
+    }
+    // One entry of each numbered family at its ends, as the game builds them.
+    for (const char* name :
+         {"menu/mode_00.png", "menu/mode_06.png", "pop/ani1.png", "pop/ani4.png",
+          "raw/sound_combo0.mp3", "raw/sound_combo4.mp3", "raw/sound_e0.mp3", "raw/sound_e14.mp3",
+          "par/i0.plist", "par/i5.plist", "jewelry/6.png", "par/7.png"}) {
+        EXPECT_TRUE(seen.count(name)) << name;
+    }
+}
+
+TEST(AssetCatalog, HoldsEveryPictureTheBlockCellsUse) {
+    auto pictures = AssetCatalog::paths(AssetKind::Picture);
+    std::set<std::string> listed(pictures.begin(), pictures.end());
+    for (const char* name : ObjectItems::arrFileItems) {
+        EXPECT_TRUE(listed.count(name)) << name;
+    }
+    for (const char* name : ObjectItems::arrFileBlockDead) {
+        EXPECT_TRUE(listed.count(name)) << name;
+    }
+}
+
+TEST_F(AssetCatalogTest, EveryPictureLoadsAsATexture) {
+    auto* cache = director()->getTextureCache();
+    for (const std::string& name : AssetCatalog::paths(AssetKind::Picture)) {
+        auto texture = cache->addImage(name);
+        ASSERT_NE(texture, nullptr) << name << " does not load";
+        EXPECT_GT(texture->getWidth(), 0) << name;
+        EXPECT_GT(texture->getHeight(), 0) << name;
+    }
+}
+
+TEST_F(AssetCatalogTest, TheGameFontRendersAndCarriesItsLicence) {
+    for (const std::string& name : AssetCatalog::paths(AssetKind::TrueType)) {
+        std::string path = files()->fullPathForFilename(name);
+        ASSERT_FALSE(path.empty()) << name;
+        engine::PixelImage text;
+        ASSERT_TRUE(engine::platform().renderText(path, 40, "HI-Score: 0123", text)) << name;
+        EXPECT_GT(text.width, 100);
+        EXPECT_TRUE(fs::exists(fs::path(path).replace_extension(".copyright"))) << name;
+    }
+}
+
+TEST_F(AssetCatalogTest, BitmapFontsParseWithTheirPagesAndDigits) {
+    for (const std::string& name : AssetCatalog::paths(AssetKind::BitmapFont)) {
+        auto font = engine::BMFont::load(name);
+        ASSERT_NE(font, nullptr) << name;
+        ASSERT_FALSE(font->pages.empty()) << name;
+        for (const auto& page : font->pages) {
+            ASSERT_NE(page, nullptr) << name << ": a page does not load";
+        }
+        const auto& page = *font->pages.front();
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            auto glyph = font->glyphs.find(digit);
+            ASSERT_NE(glyph, font->glyphs.end()) << name << " has no " << digit;
+            const engine::BMGlyph& g = glyph->second;
+            EXPECT_GT(g.width, 0) << name << " " << digit;
+            EXPECT_GT(g.xadvance, 0) << name << " " << digit;
+            EXPECT_LE(g.x + g.width, page.getWidth()) << name << " " << digit;
+            EXPECT_LE(g.y + g.height, page.getHeight()) << name << " " << digit;
+            EXPECT_LE(g.yoffset + g.height, font->lineHeight) << name << " " << digit;
+        }
+    }
+}
+
+TEST_F(AssetCatalogTest, SoundParticleAndSkeletonFilesExist) {
+    struct Kind {
+        AssetKind kind;
+        const char* generator;
+    };
+    int checked = 0;
+    for (Kind k : {Kind{AssetKind::Sound, "sound"}, Kind{AssetKind::Particle, "fx"},
+                   Kind{AssetKind::Skeleton, "fx"}}) {
+        if (!expected(k.kind, k.generator)) {
+            continue;
+        }
+        for (const std::string& name : AssetCatalog::paths(k.kind)) {
+            EXPECT_TRUE(files()->isFileExist(name)) << name << " is missing";
+            ++checked;
+        }
+    }
+    if (checked == 0) {
+        GTEST_SKIP() << "no generator for sounds, particles or skeletons yet";
+    }
+}
+
+} // namespace
