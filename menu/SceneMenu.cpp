@@ -9,6 +9,7 @@
 #include "engine/core/Touch.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/ImageButton.h"
@@ -116,8 +117,9 @@ void SceneMenu::initLogo() {
     auto logo = engine::Sprite::create("menu/logo_games.png");
     logo->setPosition(kLogoAt);
     addChild(std::move(logo), kLogoZ);
-    // The logo's particles, "menu/particle_logo_menu.plist" at kLogoAt, z 5,
-    // join here once the engine's particle system lands.
+    auto sparkles = engine::ParticleSystem::create("menu/particle_logo_menu.plist");
+    sparkles->setPosition(kLogoAt);
+    addChild(std::move(sparkles), kLogoZ);
 }
 
 void SceneMenu::initIcons() {

@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/GameTestFixture.h"
@@ -70,8 +71,24 @@ TEST_F(SceneMenuTest, EveryStartSubmitsTheSevenBestsRestartsTheMusicAndAsksForTh
     EXPECT_EQ(events({"music"}), std::vector<std::string>{});
 }
 
-TEST_F(SceneMenuTest, IconsStandInAColumnUnderTheLogo) {
+TEST_F(SceneMenuTest, IconsStandInAColumnUnderTheLogoAndItsSparkles) {
     start();
+    const engine::Sprite* logo = nullptr;
+    const engine::ParticleSystem* sparkles = nullptr;
+    for (const auto& child : menu->getChildren()) {
+        if (auto* s = dynamic_cast<const engine::Sprite*>(child.get())) {
+            logo = s->getFileName() == "menu/logo_games.png" ? s : logo;
+        }
+        if (auto* p = dynamic_cast<const engine::ParticleSystem*>(child.get())) {
+            sparkles = p;
+        }
+    }
+    ASSERT_NE(logo, nullptr);
+    ASSERT_NE(sparkles, nullptr);
+    EXPECT_EQ(logo->getPosition(), engine::Vec2(384, 1130));
+    EXPECT_EQ(sparkles->getFile(), "menu/particle_logo_menu.plist");
+    EXPECT_EQ(sparkles->getPosition(), engine::Vec2(384, 1130));
+    EXPECT_EQ(sparkles->getLocalZOrder(), 5);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(menu->arrIconMode[i]->getFileName(), "menu/mode_0" + std::to_string(i) + ".png");
         EXPECT_EQ(menu->arrIconMode[i]->getPosition(), engine::Vec2(384, 970 - 110 * i));
