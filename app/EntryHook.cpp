@@ -1,6 +1,7 @@
 #include "app/EntryHook.h"
 
 #include "app/GameApp.h"
+#include "app/TradeHelper.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -12,8 +13,13 @@ GameApp* theApp = nullptr;
 
 } // namespace
 
-void tessellonEntryHook(JNIEnv* /*env*/) {
+void tessellonEntryHook(JNIEnv* env, HostBridgeMaker makeJavaBridge) {
     engine::log(engine::LogPriority::Debug, "main", "entry hook: starting Tessellon");
+    if (env && makeJavaBridge) {
+        if (auto bridge = makeJavaBridge(env)) {
+            TradeHelper::setBridge(std::move(bridge));
+        }
+    }
     if (!theApp) {
         theApp = new GameApp();
     }

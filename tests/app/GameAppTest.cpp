@@ -137,12 +137,15 @@ TEST_F(GameAppTest, BackgroundHoldsTheLoopAndMusicAndForegroundResumesOnlyIfMusi
         app.applicationDidEnterBackground();
         EXPECT_FALSE(director()->isAnimating());
         EXPECT_EQ(musicActions(), std::vector<std::string>{"pause"}) << "whatever the setting";
+        EXPECT_TRUE(journal.take({"sound"}).empty()) << "effects are not touched";
         EXPECT_FALSE(ScenePlay::isResume);
 
         app.applicationWillEnterForeground();
         EXPECT_TRUE(director()->isAnimating());
         EXPECT_TRUE(ScenePlay::isResume);
+        EXPECT_EQ(engine::AudioEngine::getBackgroundMusic(), "raw/music.mp3");
         if (musicOn) {
+            // The same track goes on from where it was, not from its start.
             EXPECT_EQ(musicActions(), std::vector<std::string>{"resume"});
             EXPECT_TRUE(engine::AudioEngine::isBackgroundMusicPlaying());
         } else {

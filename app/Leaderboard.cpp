@@ -1,0 +1,95 @@
+#include "app/Leaderboard.h"
+
+#include "app/AtomicFile.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr int kFormatVersion = 1;
+
+bool parseMode(const std::string& text, int& mode) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), mode);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool isInt(const json& v) {
+    if (v.is_number_unsigned()) {
+        return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+    }
+    if (!v.is_number_integer()) {
+        return false;
+    }
+    auto i = v.get<int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+}
+
+} // namespace
+
+Leaderboard::Leaderboard(std::string directory) : directory_(std::move(directory)) {}
+
+std::string Leaderboard::path() const {
+    return (fs::path(directory_) / fileName).string();
+}
+
+std::string Leaderboard::load() {
+    entries_.clear();
+    std::string file = path();
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
+        return {};
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in && decode(text.str())) {
+        return {};
+    }
+    entries_.clear();
+    std::string error = AtomicFile::moveAside(file);
+    return "unreadable " + file + (error.empty() ? ", moved aside" : "; " + error) +
+           "; starting an empty leaderboard";
+}
+
+bool Leaderboard::decode(const std::string& text) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || doc.value("version", json()) != kFormatVersion ||
+        !doc.contains("modes") || !doc["modes"].is_object()) {
+        return false;
+    }
+    for (const auto& [key, record] : doc["modes"].items()) {
+        int mode = 0;
+        if (!parseMode(key, mode) || !record.is_object() || !record.contains("score") ||
+            !isInt(record["score"]) || !record.contains("date") || !record["date"].is_string()) {
+            return false;
+        }
+        entries_[mode] = {record["score"].get<int>(), record["date"].get<std::string>()};
+    }
+    return true;
+}
+
+bool Leaderboard::submit(int mode, int score, const std::string& date) {
+    auto found = entries_.find(mode);
+    if (found != entries_.end() && found->second.score >= score) {
+        return false;
+    }
+    entries_[mode] = {score, date};
+    return true;
+}
+
+std::string Leaderboard::save() const {
+    json modes = json::object();
+    for (const auto& [mode, entry] : entries_) {
+        modes[std::to_string(mode)] = {{"score", entry.score}, {"date", entry.date}};
+    }
+    json doc = {{"version", kFormatVersion}, {"modes", std::move(modes)}};
+    return AtomicFile::write(path(), doc.dump(2) + "\n");
+}
