@@ -1,0 +1,105 @@
+// The menu and the shared frame through the headless driver, as a script
+// sees them: the pause overlay's state in the dump, the home button's way
+// back to a new menu with everything it submits and plays, and the menu's
+// back key ending the run.
+#include "support/ProgramRun.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::runScript;
+
+class FrameDriver : public ::testing::Test {
+protected:
+    void SetUp() override { dataDir = testsupport::makeTempDir("tessellon-frame-"); }
+    void TearDown() override { std::filesystem::remove_all(dataDir); }
+
+    // A script that starts in a block-puzzle game without its tutorial,
+    // whichever scene the program shows first.
+    std::string toBlockGame() {
+        auto first = runScript("set istutorial bool false\ndump\n", dataDir);
+        EXPECT_EQ(first.status, 0) << first.err;
+        auto dumps = first.ofType("dump");
+        if (!dumps.empty() && dumps[0]["layer"] == "SceneMenu") {
+            return "tap 384 970\nframes 1\n";
+        }
+        return "";
+    }
+
+    static std::vector<std::string> brief(const nlohmann::json& events) {
+        std::vector<std::string> out;
+        for (const auto& e : events["events"]) {
+            std::string type = e["type"];
+            if (type == "host") {
+                out.push_back("host " + e["method"].get<std::string>() + " " + e["args"].dump());
+            } else if (type == "sound" || type == "music") {
+                out.push_back(type + " " + e.value("file", e["action"].get<std::string>()));
+            } else if (type == "scene") {
+                out.push_back("scene " + e["layer"].get<std::string>());
+            } else if (type != "log") {
+                out.push_back(type);
+            }
+        }
+        return out;
+    }
+
+    std::string dataDir;
+};
+
+TEST_F(FrameDriver, PauseThenHomeThenBackKey) {
+    std::string script = toBlockGame() + "events\n"
+                                         "key\n"
+                                         "dump\n"
+                                         "frames 20\n"
+                                         "dump\n"
+                                         "events\n"
+                                         "tap 518 180\n"
+                                         "frames 1\n"
+                                         "dump\n"
+                                         "events\n"
+                                         "key\n"
+                                         "events\n";
+    auto r = runScript(script, dataDir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto dumps = r.ofType("dump");
+    auto events = r.ofType("events");
+    ASSERT_EQ(dumps.size(), 3u);
+    // The back key on the menu ends the run at once: the last query never runs.
+    ASSERT_EQ(events.size(), 3u);
+
+    const auto& opening = dumps[0]["state"];
+    EXPECT_EQ(dumps[0]["layer"], "ScenePlay");
+    EXPECT_EQ(opening["pauseState"], "opening");
+    EXPECT_EQ(opening["layerDim"]["visible"], true);
+    EXPECT_EQ(opening["layerPause"]["visible"], true);
+    const auto& paused = dumps[1]["state"];
+    EXPECT_EQ(paused["pauseState"], "paused");
+    EXPECT_EQ(paused["layerPause"]["position"], nlohmann::json({268.0, 0.0}));
+    EXPECT_EQ(paused["spriteMusic"], "pause/pause_music_on.png");
+    EXPECT_EQ(brief(events[1]), std::vector<std::string>{"sound raw/sound_click.mp3"});
+
+    // Home: a click, perhaps an interstitial, then the new menu's start.
+    EXPECT_EQ(dumps[2]["layer"], "SceneMenu");
+    EXPECT_EQ(dumps[2]["state"]["isStart"], false);
+    EXPECT_EQ(dumps[2]["state"]["arrIconMode"].size(), 7u);
+    std::vector<std::string> home = brief(events[2]);
+    ASSERT_FALSE(home.empty());
+    EXPECT_EQ(home.front(), "sound raw/sound_click.mp3");
+    if (home.size() > 1 && home[1] == "host showIntertitial []") {
+        home.erase(home.begin() + 1);
+    }
+    std::vector<std::string> expected{"sound raw/sound_click.mp3"};
+    for (int mode = 0; mode < 7; ++mode) {
+        expected.push_back("host submitScore [" + std::to_string(mode) + ",30]");
+    }
+    expected.push_back("music raw/music_game.mp3");
+    expected.push_back("host showAdmob [true]");
+    expected.push_back("scene SceneMenu");
+    EXPECT_EQ(home, expected);
+}
+
+} // namespace
