@@ -3,11 +3,13 @@
 // quiet ends and no clipping.
 #include "tools/sound/SoundGenerator.h"
 #include "tools/sound/SoundTable.h"
+#include "tools/sound/TuneScore.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -118,17 +120,23 @@ TEST_F(SoundFiles, EveryFileIsAnUnbrokenMp3FrameStream) {
     }
 }
 
-TEST_F(SoundFiles, EffectsDecodeToTheirSynthesisWithQuietEndsAndNoClipping) {
+// Frames the synthesis wrote for an entry; the tune's length is its score's.
+size_t synthesisedFrames(const SoundEntry& e) {
+    if (e.kind == SoundKind::Music) {
+        return static_cast<size_t>(
+            std::lround(sound::tuneScore().seconds() * sound::SoundGenerator::kSampleRate));
+    }
+    return sound::SoundGenerator::render(e).size();
+}
+
+TEST_F(SoundFiles, EveryFileDecodesToItsSynthesisWithQuietEndsAndNoClipping) {
     for (const SoundEntry& e : sound::soundTable()) {
-        if (e.kind != SoundKind::Effect) {
-            continue;
-        }
         SCOPED_TRACE(e.file);
         Mix_Chunk* chunk = Mix_LoadWAV(findAsset(e.file).c_str());
         ASSERT_NE(chunk, nullptr) << Mix_GetError();
         const auto* pcm = reinterpret_cast<const int16_t*>(chunk->abuf);
         const size_t count = chunk->alen / sizeof(int16_t);
-        const size_t synthesised = sound::SoundGenerator::render(e).size();
+        const size_t synthesised = synthesisedFrames(e);
         // The encoder's delay and padding are trimmed by the decoder, give
         // or take one frame.
         EXPECT_NEAR(static_cast<double>(count), static_cast<double>(synthesised), 1152.0);
