@@ -107,8 +107,16 @@ public:
     // Does nothing during the tutorial.
     void buttonPause() override;
 
-    // "arrItems" is 10 columns of 10 cells, [column][row], each
-    // {"indexColor", "visible"}; the rest is listed in the README.
+    // GameFrame's fields (score, scoreShow, scoreMax, labelScore,
+    // labelScoreMax, pauseState, layerDim, layerPause, layerGameOver ...),
+    // then: "arrItems", 10 columns of 10 cells, [column][row], each
+    // {"indexColor", "visible"}; "arrItemTouch" and "arrItemShadow", per slot
+    // {"indexShape", "indexColor", "indexLocation", "visible", "position",
+    // "scale"}; "bombs", each {"cell", "numBomb", "visible"}; isTutorial,
+    // idTouch, indexTouch, isResume, numTypeMax, pointStop, pointDrop,
+    // pointShadow (null before the first hover of a drag), pointBonus,
+    // numItemCreate, isGameLose, typeLose, numBombTurn, timePlay, timeCount,
+    // timeAdmod.
     void dumpState(nlohmann::json& out) const override;
 
     ObjectItems* arrItems[10][10] = {};

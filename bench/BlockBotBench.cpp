@@ -1,0 +1,203 @@
+// The block-puzzle scene at play speed: a bot plays whole games of modes 0,
+// 1 and 2 through the headless driver's commands (from the menu, through the
+// lose sequence and the game-over overlay, home again), with every animation
+// running, and the frames per second of the whole run are reported. A second
+// benchmark times the out-of-moves test on a nearly full board, where it has
+// to look at almost every anchor before it finds the one free cell.
+#include "app/EntryHook.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Journal.h"
+#include "engine/core/UserDefault.h"
+#include "engine/scene/Scene.h"
+#include "main/HeadlessDriver.h"
+#include "modes/block/ObjectItems.h"
+#include "modes/block/ObjectMoves.h"
+#include "modes/block/ScenePlay.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "tests/support/BlockBot.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using testsupport::BlockBot;
+
+std::vector<std::string> builtAssetRoots() {
+    std::vector<std::string> roots;
+    std::stringstream in(TESSELLON_ASSET_ROOTS);
+    for (std::string r; std::getline(in, r, ':');) {
+        roots.push_back(r);
+    }
+    return roots;
+}
+
+// The game as `tessellon --headless` runs it, in this process: the headless
+// platform, the store in a folder of its own, the journal on, and a driver
+// that takes one command at a time. Made once: the application object lives
+// for the process.
+class HeadlessGame {
+public:
+    static HeadlessGame& get() {
+        static HeadlessGame game;
+        return game;
+    }
+
+    void run(const std::string& line) {
+        driver_->runLine(line, ++lineNumber_);
+        // The answers and the journal are not what is measured.
+        out_.str("");
+        engine::Journal::clear();
+    }
+
+    std::string layer() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        return scene ? scene->getMainLayerClassName() : "";
+    }
+
+    // The state the driver's dump shows for the running scene.
+    nlohmann::json state() const {
+        nlohmann::json out = nlohmann::json::object();
+        engine::Director::getInstance()->getRunningScene()->getMainLayer()->dumpState(out);
+        return out;
+    }
+
+    uint64_t frames() const { return engine::Director::getInstance()->getTotalFrames(); }
+
+private:
+    HeadlessGame() {
+        backend::SdlPlatformConfig config;
+        config.headless = true;
+        config.dataDir = dataDir_;
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        platform_ = std::make_unique<backend::SdlPlatform>(config);
+        engine::setPlatform(platform_.get());
+        engine::FileUtils::getInstance()->setSearchPaths(builtAssetRoots());
+        engine::UserDefault::setDirectory(dataDir_);
+        // Games as every one after the first: without the tutorial.
+        engine::UserDefault::getInstance()->setBoolForKey("istutorial", false);
+        engine::UserDefault::getInstance()->flush();
+        engine::Journal::setEnabled(true);
+        tessellonEntryHook(nullptr);
+        engine::Application* app = engine::Application::getInstance();
+        app->launch();
+        engine::Director::getInstance()->applyPendingScene();
+        driver_ = std::make_unique<tessellon::HeadlessDriver>(*app, out_, err_);
+    }
+
+    std::string dataDir_ = "/tmp/tessellon-bench-block";
+    std::unique_ptr<backend::SdlPlatform> platform_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+    std::unique_ptr<tessellon::HeadlessDriver> driver_;
+    int lineNumber_ = 0;
+};
+
+std::string at(engine::Vec2 p) {
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+// From wherever the game is to the menu: home from the pause panel or from
+// the game-over overlay.
+void goHome(HeadlessGame& game) {
+    if (game.layer() != "ScenePlay") {
+        return;
+    }
+    nlohmann::json s = game.state();
+    if (s["layerGameOver"].is_null()) {
+        game.run("tap 698 1210");
+        game.run("frames 20");
+        game.run("tap 518 180");
+    } else {
+        game.run("tap 384 250");
+    }
+    game.run("frames 2");
+}
+
+// One game of `mode` from the menu to the game-over overlay and home again;
+// returns the placements made.
+int playGame(HeadlessGame& game, int mode) {
+    goHome(game);
+    game.run("tap 384 " + std::to_string(970 - 110 * mode));
+    game.run("frames 1");
+    int placements = 0;
+    for (int tries = 0; tries < 2000; ++tries) {
+        nlohmann::json s = game.state();
+        if (s["isGameLose"].get<bool>()) {
+            break;
+        }
+        auto move = BlockBot(s).choose();
+        if (!move) {
+            game.run("frames 1");
+            continue;
+        }
+        game.run("down " + at(BlockBot(s).pieceAt(move->slot)));
+        game.run("move " + at(BlockBot::fingerFor(move->column, move->row)));
+        game.run("up " + at(BlockBot::fingerFor(move->column, move->row)));
+        // Long enough for the pieces to clear each other's slots.
+        game.run("frames 20");
+        ++placements;
+    }
+    // The lose sequence and the overlay's slide.
+    game.run("frames 230");
+    goHome(game);
+    return placements;
+}
+
+void BM_BotPlaysWholeGames(benchmark::State& state) {
+    HeadlessGame& game = HeadlessGame::get();
+    const int mode = static_cast<int>(state.range(0));
+    uint64_t frames = 0;
+    int64_t placements = 0;
+    for (auto _ : state) {
+        uint64_t before = game.frames();
+        placements += playGame(game, mode);
+        frames += game.frames() - before;
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["frames/game"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["placements/game"] =
+        benchmark::Counter(static_cast<double>(placements), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BotPlaysWholeGames)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Every cell filled but the top-right one; two long pieces that fit nowhere
+// and a single cell that fits only there, last in the search order.
+void BM_OutOfMovesTestNearlyFullBoard(benchmark::State& state) {
+    HeadlessGame& game = HeadlessGame::get();
+    goHome(game);
+    game.run("tap 384 970");
+    game.run("frames 1");
+    auto* play = dynamic_cast<ScenePlay*>(
+        engine::Director::getInstance()->getRunningScene()->getMainLayer());
+    if (!play) {
+        state.SkipWithError("no block-puzzle scene");
+        return;
+    }
+    for (int c = 0; c < 10; ++c) {
+        for (int r = 0; r < 10; ++r) {
+            play->arrItems[c][r]->setIndexColor((c + r) % 5);
+        }
+    }
+    play->arrItems[9][9]->setIndexColorNull();
+    const int shapes[3] = {10, 11, 0};
+    for (int s = 0; s < 3; ++s) {
+        play->arrItemTouch[s]->setType(shapes[s], 1, false);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(play->isLoseGame());
+    }
+    goHome(game);
+}
+BENCHMARK(BM_OutOfMovesTestNearlyFullBoard)->Unit(benchmark::kMicrosecond);
+
+} // namespace

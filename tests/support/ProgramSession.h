@@ -1,0 +1,43 @@
+// The built `tessellon` program driven line by line: a headless run whose
+// driver commands are written one at a time and whose answers are read as
+// they come, so a test can decide its next input from the last dump (a bot
+// playing a game). Standard error goes to a file that error() returns.
+#pragma once
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/types.h>
+
+namespace testsupport {
+
+class ProgramSession {
+public:
+    // Starts `tessellon --headless --script - --data-dir dataDir`.
+    explicit ProgramSession(const std::string& dataDir);
+    ProgramSession(const ProgramSession&) = delete;
+    ProgramSession& operator=(const ProgramSession&) = delete;
+    // Closes the input and waits for the program.
+    ~ProgramSession();
+
+    bool isRunning() const { return pid_ > 0 && in_ && out_; }
+
+    // Writes one driver command that prints nothing.
+    void send(const std::string& line);
+    // Writes a query ("dump", "events", "store KEY") and returns its answer;
+    // null when the program gave none.
+    nlohmann::json query(const std::string& line);
+
+    // Ends the input and returns the exit status.
+    int finish();
+    std::string error() const;
+
+private:
+    pid_t pid_ = -1;
+    FILE* in_ = nullptr;
+    FILE* out_ = nullptr;
+    std::string dir_;
+    int status_ = -1;
+};
+
+} // namespace testsupport
