@@ -18,13 +18,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <regex>
 #include <set>
+#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+fs::path sourceRoot() {
+    return fs::path(TESSELLON_TEST_DATA).parent_path().parent_path();
+}
 
 class AssetCatalogTest : public testsupport::EngineFixture {
 protected:
@@ -52,8 +59,7 @@ protected:
     // A kind is checked once the generator that makes its files is in the
     // source tree, or as soon as any of its files is there.
     static bool expected(AssetKind kind, const char* generator) {
-        fs::path source = fs::path(TESSELLON_TEST_DATA).parent_path().parent_path();
-        if (fs::exists(source / "tools" / generator / "CMakeLists.txt")) {
+        if (fs::exists(sourceRoot() / "tools" / generator / "CMakeLists.txt")) {
             return true;
         }
         auto paths = AssetCatalog::paths(kind);
@@ -93,6 +99,46 @@ TEST(AssetCatalog, HoldsEveryPictureTheBlockCellsUse) {
     for (const char* name : ObjectItems::arrFileBlockDead) {
         EXPECT_TRUE(listed.count(name)) << name;
     }
+}
+
+// Every asset path written in the game's code, format strings included, is in
+// the catalog, so a scene cannot name a file that nothing makes.
+TEST(AssetCatalog, CoversEveryAssetPathTheGameCodeNames) {
+    const std::regex literal("\"((?:menu|pause|raw|fonts|newimg|img|par|pop|color|line|jewelry)/"
+                             "[^\"]*\\.(?:png|jpg|ttf|fnt|plist|json|atlas|mp3))\"");
+    std::vector<std::string> listed;
+    for (const AssetEntry& entry : AssetCatalog::all()) {
+        listed.push_back(entry.path);
+    }
+    int found = 0;
+    for (const char* dir : {"app", "menu", "frame", "modes"}) {
+        if (!fs::exists(sourceRoot() / dir)) {
+            continue;
+        }
+        for (const auto& file : fs::recursive_directory_iterator(sourceRoot() / dir)) {
+            std::string ext = file.path().extension().string();
+            if (ext != ".cpp" && ext != ".h") {
+                continue;
+            }
+            std::ifstream in(file.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            std::string code = text.str();
+            for (std::sregex_iterator m(code.begin(), code.end(), literal), end; m != end; ++m) {
+                std::string name = (*m)[1];
+                // "%d" stands for any number.
+                std::regex pattern(
+                    std::regex_replace(std::regex_replace(name, std::regex("\\."), "\\."),
+                                       std::regex("%d"), "-?[0-9]+"));
+                bool known = std::any_of(listed.begin(), listed.end(), [&](const std::string& p) {
+                    return std::regex_match(p, pattern);
+                });
+                EXPECT_TRUE(known) << name << " (" << file.path().string() << ") is not listed";
+                ++found;
+            }
+        }
+    }
+    EXPECT_GT(found, 20);
 }
 
 TEST_F(AssetCatalogTest, EveryPictureLoadsAsATexture) {
