@@ -137,6 +137,16 @@ void paintFinger(cairo_t* cr) {
     cairo_stroke_preserve(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     brush.fillVertical(-134, 0, Palette::kWhite, {0.85, 0.88, 0.96});
+    // The folded fingers across the fist.
+    cairo_new_path(cr);
+    for (double y : {-86.0, -100.0, -114.0}) {
+        cairo_move_to(cr, 2, y);
+        cairo_line_to(cr, 24, y);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    brush.setSource(Palette::kInk, 0.6);
+    cairo_set_line_width(cr, 3.0);
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 
