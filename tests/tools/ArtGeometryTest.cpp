@@ -5,12 +5,15 @@
 // numbers are the scenes' own (the block board's come from its code); the
 // pictures are read back from the build's asset tree.
 #include "assets/PictureFile.h"
+#include "engine/scene/BMFont.h"
 #include "modes/block/ObjectItems.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -66,6 +69,11 @@ TEST(ArtGeometry, PicturesFitTheirPitchesRowsAndPanels) {
         {"newimg/icon_time.png", 2 * (90 - 50), 2 * (1280 - 1230), false},
         // The cup between the best score (ending at 324) and the score (444).
         {"newimg/cup.png", 444 - 324, 200, false},
+        // The notice band is 300 high: the level word, shown at scale 2 at
+        // x = 304, ends before a two-digit level centred at x = 584; the
+        // target word at x = 224 ends before the target's digits at x = 394.
+        {"fonts/text_level.png", 202, 150, false},
+        {"fonts/target.png", 2 * (394 - 224), 300, false},
         // Lose messages cross the screen at full size.
         {"img/text_outofmove.png", 768, 400, false},
     };
@@ -191,6 +199,36 @@ TEST(ArtGeometry, BoardSlotsLieUnderTheCellCentres) {
     for (const Board& board : boards) {
         expectSlotsUnderCentres(board);
     }
+}
+
+engine::BMFont parseFont(const std::string& name) {
+    std::ifstream in(testsupport::findAsset(name));
+    std::stringstream text;
+    text << in.rdbuf();
+    engine::BMFont font;
+    EXPECT_TRUE(font.parse(text.str())) << name;
+    return font;
+}
+
+int advance(const engine::BMFont& font, const std::string& digits) {
+    int width = 0;
+    for (char c : digits) {
+        auto g = font.glyphs.find(c);
+        width += g == font.glyphs.end() ? 0 : g->second.xadvance;
+    }
+    return width;
+}
+
+// The level number (centred at (584, 165), scale 2) and the target (from
+// (394, 120), scale 1) stay inside the 768 x 300 notice band.
+TEST(ArtGeometry, NoticeDigitsFitTheNoticeBand) {
+    engine::BMFont level = parseFont("fonts/fonts_play_level2x.fnt");
+    EXPECT_LE(165 + level.lineHeight, 300);
+    EXPECT_GE(165 - level.lineHeight, 0);
+    EXPECT_LE(584 + advance(level, "99"), 768);
+    engine::BMFont target = parseFont("fonts/fonts_play_targrt2x.fnt");
+    EXPECT_LE(120 + target.lineHeight, 300);
+    EXPECT_LE(394 + advance(target, "151000"), 768); // the target of level 100
 }
 
 TEST(ArtGeometry, TheWellMarksRowNineAsTheDangerLine) {

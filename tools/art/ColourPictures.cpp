@@ -26,10 +26,7 @@ void paintGrid(cairo_t* cr) {
     const BoardLayout& b = kColourBoard;
     Brush brush(cr);
     double pitch = b.pitch;
-    brush.roundedRect(b.gridLeft() + pitch * 0.5, b.gridTop() + pitch * 0.5, pitch * 7, pitch * 7,
-                      30);
-    brush.setSource(Palette::kBackdropBottom, 0.92);
-    cairo_fill(cr);
+    Boards::panel(cr, b, 36);
     brush.roundedRect(b.gridLeft() + pitch - 4, b.gridTop() + pitch - 4, pitch * 6 + 8,
                       pitch * 6 + 8, 20);
     brush.setSource(Palette::kButtonRim, 0.8);
