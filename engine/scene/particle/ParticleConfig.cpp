@@ -12,7 +12,7 @@ namespace {
 
 // Every number is bounded: a rate or speed of 1e30 would stall the emitter
 // or send vertices to infinity rather than show anything.
-constexpr float kInf = 1e6f;
+constexpr float kLimit = 1e6f;
 constexpr float kMaxRate = 1e5f;
 
 // Where a key's value goes, by kind.
@@ -31,26 +31,26 @@ struct Field {
 
 const Field kFields[] = {
     {"texture", &ParticleConfig::texture, true, 0, 0},
-    {"duration", &ParticleConfig::duration, true, -kInf, kInf},
+    {"duration", &ParticleConfig::duration, true, -kLimit, kLimit},
     {"emissionRate", &ParticleConfig::emissionRate, true, 0, kMaxRate},
     {"burst", &ParticleConfig::burst, false, 0, ParticleConfig::MAX_PARTICLES_LIMIT},
     {"maxParticles", &ParticleConfig::maxParticles, false, 1, ParticleConfig::MAX_PARTICLES_LIMIT},
-    {"life", &ParticleConfig::life, true, 1e-3f, kInf},
-    {"lifeVariance", &ParticleConfig::lifeVariance, false, 0, kInf},
-    {"speed", &ParticleConfig::speed, true, -kInf, kInf},
-    {"speedVariance", &ParticleConfig::speedVariance, false, 0, kInf},
-    {"angle", &ParticleConfig::angle, true, -kInf, kInf},
-    {"angleVariance", &ParticleConfig::angleVariance, false, 0, kInf},
-    {"gravity", &ParticleConfig::gravity, false, -kInf, kInf},
-    {"positionVariance", &ParticleConfig::positionVariance, false, 0, kInf},
+    {"life", &ParticleConfig::life, true, 1e-3f, kLimit},
+    {"lifeVariance", &ParticleConfig::lifeVariance, false, 0, kLimit},
+    {"speed", &ParticleConfig::speed, true, -kLimit, kLimit},
+    {"speedVariance", &ParticleConfig::speedVariance, false, 0, kLimit},
+    {"angle", &ParticleConfig::angle, true, -kLimit, kLimit},
+    {"angleVariance", &ParticleConfig::angleVariance, false, 0, kLimit},
+    {"gravity", &ParticleConfig::gravity, false, -kLimit, kLimit},
+    {"positionVariance", &ParticleConfig::positionVariance, false, 0, kLimit},
     {"startColor", &ParticleConfig::startColor, true, 0, 1},
     {"startColorVariance", &ParticleConfig::startColorVariance, false, 0, 1},
     {"endColor", &ParticleConfig::endColor, true, 0, 1},
     {"endColorVariance", &ParticleConfig::endColorVariance, false, 0, 1},
-    {"startSize", &ParticleConfig::startSize, true, 0, kInf},
-    {"startSizeVariance", &ParticleConfig::startSizeVariance, false, 0, kInf},
-    {"endSize", &ParticleConfig::endSize, false, 0, kInf},
-    {"endSizeVariance", &ParticleConfig::endSizeVariance, false, 0, kInf},
+    {"startSize", &ParticleConfig::startSize, true, 0, kLimit},
+    {"startSizeVariance", &ParticleConfig::startSizeVariance, false, 0, kLimit},
+    {"endSize", &ParticleConfig::endSize, false, 0, kLimit},
+    {"endSizeVariance", &ParticleConfig::endSizeVariance, false, 0, kLimit},
     {"blend", &ParticleConfig::blend, false, 0, 0},
 };
 
@@ -70,7 +70,8 @@ bool readNumber(const pugi::xml_node& node, double& out) {
     while (end && (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')) {
         ++end;
     }
-    if (text.empty() || !end || *end != '\0' || !std::isfinite(out)) {
+    // Beyond any limit below, and before a float could overflow.
+    if (text.empty() || !end || *end != '\0' || !(std::abs(out) <= 1e7)) {
         return false;
     }
     return std::string(node.name()) == "real" || out == std::floor(out);
