@@ -10,8 +10,6 @@ namespace {
 constexpr int kDefaultScoreMax = 30;
 constexpr int kDefaultMode = 0;
 constexpr const char* kKeyMode = "bbb";
-constexpr const char* kKeyTutorial = "istutorial";
-constexpr const char* kKeyExample = "SP_tutorial";
 
 // "aaa0" ... "aaa6": the prefix and the mode number with no separator.
 std::string keyScoreMax(int mode) {
@@ -40,19 +38,5 @@ int ControlData::getValueMode() {
 void ControlData::setValueMode(int mode) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey(kKeyMode, mode);
-    store->flush();
-}
-
-bool ControlData::takeValueTutorial() {
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    bool isTutorial = store->getBoolForKey(kKeyTutorial, true);
-    store->setBoolForKey(kKeyTutorial, false);
-    store->flush();
-    return isTutorial;
-}
-
-void ControlData::setValueExample(bool isExample) {
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    store->setBoolForKey(kKeyExample, isExample);
     store->flush();
 }

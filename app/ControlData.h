@@ -1,9 +1,9 @@
 // The records every scene needs, kept in the engine's UserDefault store:
 // the best score of each mode ("aaa" + mode number, default 30) and the
-// mode chosen last ("bbb", default 0); and the two tutorial flags of the
-// block-puzzle scene ("istutorial", "SP_tutorial"). Static only, never
-// instantiated. Every write is flushed at once, so a record survives a
-// killed process.
+// mode chosen last ("bbb", default 0). Static only, never instantiated.
+// Every write is flushed at once, so a record survives a killed process.
+// The tutorial flags ("istutorial", "SP_tutorial") are the block-puzzle
+// scene's own and are not wrapped here.
 #pragma once
 
 class ControlData {
@@ -15,10 +15,4 @@ public:
     static void setValueScoreMax(int mode, int score);
     static int getValueMode();
     static void setValueMode(int mode);
-
-    // "istutorial" as it stood (true until a block-puzzle game has started),
-    // then false from now on: the block-puzzle scene calls it at each start.
-    static bool takeValueTutorial();
-    // "SP_tutorial": written when the tutorial starts, never read back.
-    static void setValueExample(bool isExample);
 };

@@ -1,6 +1,5 @@
-// The stored records: defaults, key names, no comparison on write, a flush
-// after every write so the value is on disk at once, and the tutorial flags
-// of the block-puzzle scene.
+// The stored records: defaults, key names, no comparison on write, and a
+// flush after every write so the value is on disk at once.
 #include "app/ControlData.h"
 
 #include "engine/core/UserDefault.h"
@@ -56,36 +55,6 @@ TEST_F(ControlDataTest, EachWriteGoesUnderItsKeyAndIsFlushedAtOnce) {
     EXPECT_EQ(ControlData::getValueScoreMax(5), 12);
     EXPECT_EQ(ControlData::getValueScoreMax(4), 30) << "other modes keep their default";
     EXPECT_EQ(ControlData::getValueMode(), 3);
-}
-
-TEST_F(ControlDataTest, TheTutorialFlagReadsTrueOnceThenIsClearedForGood) {
-    testsupport::JournalCapture journal;
-    EXPECT_TRUE(ControlData::takeValueTutorial()) << "the first block game after installing";
-    auto store = journal.take({"store"});
-    ASSERT_EQ(store.size(), 2u) << "read, then false written and flushed";
-    EXPECT_EQ(store[0], json({{"type", "store"},
-                              {"action", "set"},
-                              {"key", "istutorial"},
-                              {"valueType", "bool"},
-                              {"value", false}}));
-    EXPECT_EQ(store[1]["action"], "flush");
-    EXPECT_FALSE(ControlData::takeValueTutorial());
-
-    reopen();
-    EXPECT_FALSE(ControlData::takeValueTutorial()) << "and in every later run";
-}
-
-TEST_F(ControlDataTest, TheExampleFlagIsWrittenAndFlushed) {
-    testsupport::JournalCapture journal;
-    ControlData::setValueExample(false);
-    auto store = journal.take({"store"});
-    ASSERT_EQ(store.size(), 2u);
-    EXPECT_EQ(store[0]["key"], "SP_tutorial");
-    EXPECT_EQ(store[0]["value"], false);
-    EXPECT_EQ(store[1]["action"], "flush");
-    reopen();
-    EXPECT_EQ(UserDefault::getInstance()->getValueForKey("SP_tutorial"),
-              json({{"type", "bool"}, {"value", false}}));
 }
 
 } // namespace
