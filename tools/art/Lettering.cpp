@@ -7,27 +7,44 @@
 
 namespace art {
 
+namespace {
+
+const cairo_user_data_key_t kFaceKey{};
+
+void releaseFace(void* face) {
+    FT_Done_Face(static_cast<FT_Face>(face));
+}
+
+// One FreeType library for the process: cairo may keep a font face (and so
+// its FreeType face) after we drop it, so the library is never torn down.
+FT_Library freeType() {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        return FT_Init_FreeType(&made) == 0 ? made : nullptr;
+    }();
+    return library;
+}
+
+} // namespace
+
 Lettering::Lettering(const std::string& fontFile) {
-    if (FT_Init_FreeType(&library_) != 0) {
-        library_ = nullptr;
+    FT_Face face = nullptr;
+    if (freeType() == nullptr || FT_New_Face(freeType(), fontFile.c_str(), 0, &face) != 0) {
         return;
     }
-    if (FT_New_Face(library_, fontFile.c_str(), 0, &face_) != 0) {
-        face_ = nullptr;
-        return;
+    // The FreeType face goes with cairo's last reference to the font face.
+    cairoFace_ = cairo_ft_font_face_create_for_ft_face(face, 0);
+    if (cairo_font_face_set_user_data(cairoFace_, &kFaceKey, face, releaseFace) !=
+        CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_destroy(cairoFace_);
+        cairoFace_ = nullptr;
+        FT_Done_Face(face);
     }
-    cairoFace_ = cairo_ft_font_face_create_for_ft_face(face_, 0);
 }
 
 Lettering::~Lettering() {
     if (cairoFace_ != nullptr) {
         cairo_font_face_destroy(cairoFace_);
-    }
-    if (face_ != nullptr) {
-        FT_Done_Face(face_);
-    }
-    if (library_ != nullptr) {
-        FT_Done_FreeType(library_);
     }
 }
 

@@ -8,9 +8,6 @@
 #include <cairo.h>
 #include <string>
 
-typedef struct FT_LibraryRec_* FT_Library;
-typedef struct FT_FaceRec_* FT_Face;
-
 namespace art {
 
 struct TextStyle {
@@ -29,7 +26,7 @@ public:
     Lettering(const Lettering&) = delete;
     Lettering& operator=(const Lettering&) = delete;
 
-    bool ok() const { return face_ != nullptr; }
+    bool ok() const { return cairoFace_ != nullptr; }
 
     void select(cairo_t* cr, double size) const;
     // The largest size up to `size` at which `text` fits width x height.
@@ -48,8 +45,6 @@ public:
     static TextStyle gold();
 
 private:
-    FT_Library library_ = nullptr;
-    FT_Face face_ = nullptr;
     cairo_font_face_t* cairoFace_ = nullptr;
 };
 
