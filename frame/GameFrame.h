@@ -24,7 +24,8 @@
 // through. Its dumpState() calls GameFrame::dumpState() first.
 //
 // Replay builds a fresh scene with the factory given to the constructor;
-// home builds a new main menu. Both replace the running scene.
+// home builds a new main menu. Both replace the running scene. The menu
+// starts a new mode scene once its factory is in SceneMenu::arrModeScene.
 #pragma once
 
 #include "engine/core/EventListener.h"
