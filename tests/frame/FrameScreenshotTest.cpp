@@ -79,7 +79,7 @@ TEST(FrameScreenshot, OpaquePauseButtonsThenTheMenuHome) {
     const std::string dir = testsupport::makeTempDir("tessellon-frame-shot-");
     // Whichever scene comes first, end up in a block-puzzle game without
     // its tutorial.
-    auto first = testsupport::runScript("dump\n", dir);
+    auto first = testsupport::runScript("set istutorial bool false\ndump\n", dir);
     ASSERT_EQ(first.status, 0) << first.err;
     std::string script;
     if (first.ofType("dump").at(0)["layer"] == "SceneMenu") {
