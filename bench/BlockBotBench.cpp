@@ -168,7 +168,12 @@ void BM_BotPlaysWholeGames(benchmark::State& state) {
     state.counters["placements/game"] =
         benchmark::Counter(static_cast<double>(placements), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_BotPlaysWholeGames)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotPlaysWholeGames)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Every cell filled but the top-right one; two long pieces that fit nowhere
 // and a single cell that fits only there, last in the search order.

@@ -101,9 +101,29 @@ TEST(BlockGameRun, ModeZeroPlayedToGameOverStoresTheBestThenReplaysAndGoesHome) 
     EXPECT_EQ(dump["state"]["scoreMax"], score);
     EXPECT_EQ(dump["state"]["isTutorial"], false);
     EXPECT_EQ(dump["state"]["isGameLose"], false);
+    for (const json& column : dump["state"]["arrItems"]) {
+        for (const json& cell : column) {
+            EXPECT_EQ(cell["visible"], false) << "an empty board";
+        }
+    }
     events = run.query("events");
     EXPECT_EQ(eventsOf(events, "scene", "layer", "ScenePlay").size(), 1u);
     EXPECT_TRUE(eventsOf(events, "store", "key", "aaa0").empty()) << "nothing more to store";
+
+    // Away and back during a drag: the piece goes home, the release places
+    // nothing.
+    state = dump["state"];
+    run.send("down " + at(BlockBot(state).pieceAt(0)));
+    run.send("move " + at(BlockBot::fingerFor(4, 4)));
+    run.send("background");
+    run.send("frames 10");
+    run.send("foreground");
+    run.send("frames 1");
+    run.send("up " + at(BlockBot::fingerFor(4, 4)));
+    state = run.query("dump")["state"];
+    EXPECT_EQ(state["idTouch"], -1);
+    EXPECT_EQ(state["score"], 0);
+    EXPECT_EQ(state["arrItemTouch"][0]["position"], json({204.0, 220.0}));
 
     // Home through the pause panel.
     run.send("tap 698 1210");
