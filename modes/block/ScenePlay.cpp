@@ -196,7 +196,6 @@ void ScenePlay::initItemTouch() {
         arrItemTouch[slot] = ObjectMoves::create(this);
         arrItemTouch[slot]->setLocationStart(slot);
         ObjectMoves* shadow = ObjectMoves::create(this);
-        shadow->setLocationStart(slot);
         shadow->setLocalZOrder(kZBoard);
         shadow->setVisible(false);
         arrItemShadow[slot] = shadow;
