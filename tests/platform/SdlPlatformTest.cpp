@@ -388,6 +388,27 @@ TEST_F(HeadlessPlatform, UserDataDirectoryIsCreatedWithItsParents) {
     EXPECT_TRUE(fs::is_directory(config.dataDir));
 }
 
+// SDL opens a URL by running the desktop's opener from PATH; a stand-in that
+// leaves a mark shows whether a headless run ever reached for it.
+TEST_F(HeadlessPlatform, OpenUrlNeverStartsTheDesktopsOpener) {
+    const fs::path opener = dir_ / "xdg-open";
+    const fs::path mark = dir_ / "opened";
+    {
+        std::ofstream script(opener);
+        script << "#!/bin/sh\ntouch '" << mark.string() << "'\n";
+    }
+    fs::permissions(opener, fs::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (dir_.string() + ":" + oldPath).c_str(), 1);
+    SdlPlatformConfig config;
+    config.headless = true;
+    SdlPlatform platform(config);
+    EXPECT_TRUE(platform.openURL("https://example.org/a page?x=1;rm -rf /"));
+    usleep(200 * 1000);
+    setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_FALSE(fs::exists(mark));
+}
+
 TEST(SdlPlatformLog, OneLinePerMessageWithAPriorityLetter) {
     SdlPlatformConfig config;
     config.headless = true;
