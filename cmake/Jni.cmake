@@ -44,10 +44,12 @@ function(tessellon_add_jni_tests target)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jni/*.cpp)
     file(GLOB_RECURSE java CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jni/java/*.java)
     set(classes ${CMAKE_CURRENT_BINARY_DIR}/jni-classes)
+    # Class files older than any JVM we link, should javac come from a newer JDK.
     add_custom_command(
         OUTPUT ${classes}/compiled.stamp
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${classes}
-        COMMAND ${Java_JAVAC_EXECUTABLE} -encoding UTF-8 -Xlint:all -Werror -d ${classes} ${java}
+        COMMAND ${Java_JAVAC_EXECUTABLE} --release 11 -encoding UTF-8 -Xlint:all,-options -Werror
+                -d ${classes} ${java}
         COMMAND ${CMAKE_COMMAND} -E touch ${classes}/compiled.stamp
         DEPENDS ${java}
         COMMENT "Compiling the Java host classes of the JNI tests"
