@@ -1,9 +1,9 @@
 #include "app/DesktopHostBridge.h"
 
-#include "app/AtomicFile.h"
 #include "app/Leaderboard.h"
 #include "app/LeaderboardPage.h"
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserDefault.h"
 
@@ -74,7 +74,7 @@ void DesktopHostBridge::showLeaderboards() {
         logWarn("no leaderboard page: " + ec.message());
         return;
     }
-    std::string error = AtomicFile::write(page.string(), LeaderboardPage::html(board));
+    std::string error = engine::AtomicFile::write(page.string(), LeaderboardPage::html(board));
     if (!error.empty()) {
         logWarn("no leaderboard page: " + error);
         return;

@@ -1,13 +1,12 @@
 #include "app/Leaderboard.h"
 
-#include "app/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/FileUtils.h"
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace {
 
@@ -47,15 +46,15 @@ std::string Leaderboard::load() {
     if (!fs::exists(file, ec)) {
         return {};
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in && decode(text.str())) {
+    std::string text;
+    if (engine::FileUtils::readFile(file, text) && decode(text)) {
         return {};
     }
     entries_.clear();
-    std::string error = AtomicFile::moveAside(file);
-    return "unreadable " + file + (error.empty() ? ", moved aside" : "; " + error) +
+    std::string error;
+    std::string aside = engine::AtomicFile::moveAside(file, error);
+    return "unreadable " + file +
+           (aside.empty() ? "; cannot move it aside: " + error : ", moved to " + aside) +
            "; starting an empty leaderboard";
 }
 
@@ -91,5 +90,5 @@ std::string Leaderboard::save() const {
         modes[std::to_string(mode)] = {{"score", entry.score}, {"date", entry.date}};
     }
     json doc = {{"version", kFormatVersion}, {"modes", std::move(modes)}};
-    return AtomicFile::write(path(), doc.dump(2) + "\n");
+    return engine::AtomicFile::write(path(), doc.dump(2) + "\n");
 }

@@ -11,20 +11,17 @@
 // rather than half-trusting a file we did not write.
 #include "engine/core/UserDefault.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <limits>
 #include <memory>
-#include <unistd.h>
 
 namespace engine {
 
@@ -177,76 +174,6 @@ template <typename Map> bool decode(const std::string& text, Map& out) {
     return true;
 }
 
-std::string errnoText(const std::string& what) {
-    return what + ": " + std::strerror(errno);
-}
-
-// The whole of `text` in a new file at `path`, on the disk before this
-// returns. "" on success, else what went wrong.
-std::string writeSynced(const std::string& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return errnoText("cannot create " + path);
-    }
-    std::string error;
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            error = errnoText("cannot write " + path);
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (error.empty() && ::fsync(fd) != 0) {
-        error = errnoText("cannot sync " + path);
-    }
-    // Some file systems only report a failed write at close.
-    if (::close(fd) != 0 && error.empty()) {
-        error = errnoText("cannot close " + path);
-    }
-    return error;
-}
-
-// Makes the rename itself durable. File systems that cannot sync a directory
-// say EINVAL; there is nothing more to do on those.
-std::string syncDirectory(const std::string& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return errnoText("cannot open " + dir);
-    }
-    std::string error;
-    if (::fsync(fd) != 0 && errno != EINVAL) {
-        error = errnoText("cannot sync " + dir);
-    }
-    ::close(fd);
-    return error;
-}
-
-// Renames `file` to the first free <file>.corrupt-N and returns the new path,
-// or "" (with `error` set) when it cannot be moved.
-std::string moveAside(const fs::path& file, std::string& error) {
-    for (int n = 1; n < 10000; ++n) {
-        fs::path aside = file.string() + ".corrupt-" + std::to_string(n);
-        std::error_code ec;
-        // symlink_status: a dangling link still takes the name.
-        if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found) {
-            continue;
-        }
-        fs::rename(file, aside, ec);
-        if (ec) {
-            error = ec.message();
-            return {};
-        }
-        return aside.string();
-    }
-    error = "no free name";
-    return {};
-}
-
 } // namespace
 
 UserDefault* UserDefault::getInstance() {
@@ -302,7 +229,7 @@ void UserDefault::load() {
     }
     values_.clear();
     std::string error;
-    std::string aside = moveAside(file, error);
+    std::string aside = AtomicFile::moveAside(filePath_, error);
     if (aside.empty()) {
         logWarn("store: cannot read " + filePath_ + " and cannot move it aside (" + error +
                 "); starting from defaults");
@@ -410,21 +337,16 @@ bool UserDefault::flush() {
     // are written as U+FFFD rather than failing the whole flush.
     std::string text = doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
 
-    fs::path file(filePath_);
-    std::string dir = file.parent_path().string();
-    std::string tmp = filePath_ + ".tmp";
+    fs::path dir = fs::path(filePath_).parent_path();
     std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    std::string error = ec ? "cannot create " + dir + ": " + ec.message() : writeSynced(tmp, text);
-    if (error.empty() && ::rename(tmp.c_str(), filePath_.c_str()) != 0) {
-        error = errnoText("cannot rename " + tmp);
-    }
+    fs::create_directories(dir, ec);
+    std::string dirError;
+    std::string error = ec ? "cannot create " + dir.string() + ": " + ec.message()
+                           : AtomicFile::write(filePath_, text, &dirError);
     if (!error.empty()) {
-        ::unlink(tmp.c_str());
         logWarn("store: " + error + "; the records are kept in memory only");
         return false;
     }
-    std::string dirError = syncDirectory(dir.empty() ? "." : dir);
     if (!dirError.empty()) {
         logWarn("store: " + dirError + "; the new records may not survive a power loss");
     }
