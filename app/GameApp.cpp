@@ -4,6 +4,7 @@
 #include "engine/core/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "menu/SceneMenu.h"
 #include "modes/block/ScenePlay.h"
 
 namespace {
@@ -43,8 +44,7 @@ bool GameApp::applicationDidFinishLaunching() {
                                                            : engine::ResolutionPolicy::FixedWidth);
     director->setContentScaleFactor(1.0f);
 
-    // The block-puzzle scene stands in for the main menu until the menu exists.
-    director->runWithScene(ScenePlay::createScene());
+    director->runWithScene(SceneMenu::createScene());
     return true;
 }
 

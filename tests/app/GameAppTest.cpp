@@ -82,7 +82,7 @@ TEST_F(GameAppTest, LaunchBuildsTheViewAndTheFrameAndRunsTheFirstScene) {
     EXPECT_EQ(director()->getContentScaleFactor(), 1.0f);
 
     director()->applyPendingScene();
-    EXPECT_EQ(scene()->getMainLayerClassName(), "ScenePlay");
+    EXPECT_EQ(scene()->getMainLayerClassName(), "SceneMenu");
 }
 
 TEST_F(GameAppTest, ScreenShapeChoosesTheScalingPolicyAtTheThresholdOf1Point7) {

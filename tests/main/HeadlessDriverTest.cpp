@@ -31,8 +31,9 @@ const nlohmann::json* findNode(const nlohmann::json& node, const std::string& ke
 TEST_F(HeadlessDriver, DrivesFramesAndTouchesAndDumpsTheScene) {
     auto r = runScript("# the first scene is in place before any frame\n"
                        "dump\n"
-                       "frames 3\n"
-                       "tap 698 1210   # the pause button\n"
+                       "set istutorial bool false\n"
+                       "tap 384 970    # the icon of block mode 0\n"
+                       "frames 60\n"
                        "down 300 700 4\n"
                        "move 310 720 4\n"
                        "up 310 720 4\n"
@@ -43,7 +44,8 @@ TEST_F(HeadlessDriver, DrivesFramesAndTouchesAndDumpsTheScene) {
     auto dumps = r.ofType("dump");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["frame"], 0);
-    EXPECT_EQ(dumps[1]["frame"], 4) << "three frames and the one inside tap";
+    EXPECT_EQ(dumps[0]["layer"], "SceneMenu");
+    EXPECT_EQ(dumps[1]["frame"], 61) << "sixty frames and the one inside tap";
     const auto& d = dumps[1];
     EXPECT_EQ(d["layer"], "ScenePlay");
     ASSERT_EQ(d["state"]["arrItems"].size(), 10u);
@@ -134,13 +136,15 @@ TEST_F(HeadlessDriver, CommandLineErrorsExitTwoWithUsage) {
 }
 
 TEST_F(HeadlessDriver, BackgroundHoldsFramesUntilForeground) {
-    auto r =
-        runScript("frames 2\nbackground\nframes 5\ndump\nforeground\nframes 1\ndump\n", dataDir);
+    auto r = runScript("set istutorial bool false\ntap 384 970\nframes 60\n"
+                       "background\nframes 5\ndump\nforeground\nframes 1\ndump\n",
+                       dataDir);
     ASSERT_EQ(r.status, 0) << r.err;
     auto dumps = r.ofType("dump");
     ASSERT_EQ(dumps.size(), 2u);
-    EXPECT_EQ(dumps[0]["frame"], 2);
-    EXPECT_EQ(dumps[1]["frame"], 3);
+    EXPECT_EQ(dumps[0]["layer"], "ScenePlay");
+    EXPECT_EQ(dumps[0]["frame"], 61);
+    EXPECT_EQ(dumps[1]["frame"], 62);
     EXPECT_EQ(dumps[1]["state"]["isResume"], false) << "consumed by the first frame back";
 }
 

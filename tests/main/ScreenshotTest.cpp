@@ -1,7 +1,7 @@
-// A screenshot of the first scene, compared pixel by pixel with what its
-// pictures say must be there: the dimmed backdrop where nothing covers it and
-// the board frame's opaque pixels over the board. The pictures are read from
-// the same asset roots the program uses, so the test follows the art.
+// A screenshot of the block-puzzle scene, compared pixel by pixel with what
+// its pictures say must be there: the dimmed backdrop where nothing covers it
+// and the board frame's opaque pixels over the board. The pictures are read
+// from the same asset roots the program uses, so the test follows the art.
 #include "support/ProgramRun.h"
 
 #include <SDL.h>
@@ -63,7 +63,11 @@ bool near(Rgba a, Rgba b, int tolerance) {
 TEST(Screenshot, ShowsTheDimmedBackdropAndTheBoardFrameWhereTheyBelong) {
     const std::string dir = testsupport::makeTempDir("tessellon-shot-");
     const std::string shot = dir + "/first.png";
-    auto run = testsupport::runScript("frames 2\nscreenshot " + shot + "\n", dir);
+    // From the menu into mode 0, past the one-time tutorial.
+    auto run = testsupport::runScript("set istutorial bool false\ntap 384 970\nframes 90\n"
+                                      "screenshot " +
+                                          shot + "\n",
+                                      dir);
     ASSERT_EQ(run.status, 0) << run.err;
 
     Picture screen(shot);
@@ -74,20 +78,26 @@ TEST(Screenshot, ShowsTheDimmedBackdropAndTheBoardFrameWhereTheyBelong) {
     ASSERT_EQ(screen.width(), 768);
     ASSERT_EQ(screen.height(), 1280);
 
-    // The backdrop is centred at (384, 640) and tinted 166/255; below the
-    // board (the tray's empty strip) nothing else is drawn at the start.
+    // The backdrop is centred at (384, 640) and tinted 166/255. Nothing else
+    // is drawn below the tray or in the margins beside the board (screen
+    // pixels, from the top left).
     const int backdropLeft = 384 - backdrop.width() / 2;
     const int backdropTop = 640 - backdrop.height() / 2;
+    struct Strip {
+        int left, top, right, bottom;
+    };
     int checked = 0;
-    for (int y = 1100; y < 1240; y += 7) {
-        for (int x = 20; x < 748; x += 13) {
-            Rgba b = backdrop.at(x - backdropLeft, y - backdropTop);
-            Rgba want{b.r * 166 / 255, b.g * 166 / 255, b.b * 166 / 255, 255};
-            EXPECT_TRUE(near(screen.at(x, y), want, 2)) << "backdrop at " << x << "," << y;
-            ++checked;
+    for (Strip s : {Strip{0, 1160, 768, 1280}, Strip{0, 230, 24, 920}, Strip{746, 230, 768, 920}}) {
+        for (int y = s.top; y < s.bottom; y += 5) {
+            for (int x = s.left; x < s.right; x += 5) {
+                Rgba b = backdrop.at(x - backdropLeft, y - backdropTop);
+                Rgba want{b.r * 166 / 255, b.g * 166 / 255, b.b * 166 / 255, 255};
+                EXPECT_TRUE(near(screen.at(x, y), want, 2)) << "backdrop at " << x << "," << y;
+                ++checked;
+            }
         }
     }
-    EXPECT_GT(checked, 500);
+    EXPECT_GT(checked, 4000);
 
     // The frame is centred at (384, 706) in design space, 574 pixels from the
     // top of the screen; wherever it is opaque it covers all below it.
