@@ -126,8 +126,8 @@ void GameFrame::createItemsScore(int /*kind*/, int points, engine::Vec2 at) {
     const ScoreStyle& style = rules_.score;
     score += points;
 
-    auto label =
-        engine::Label::createWithTTF("+" + std::to_string(points), kFont, style.floatFontSize);
+    auto label = engine::Label::createWithTTF(std::to_string(points).insert(0, 1, '+'), kFont,
+                                              style.floatFontSize);
     label->setPosition(at);
     label->setScale(0.01f);
     engine::Label* shown = addChild(std::move(label), style.floatZ);
