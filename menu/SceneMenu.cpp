@@ -72,19 +72,11 @@ SceneMenu::SceneFactory SceneMenu::sceneOfMode(int mode) {
 }
 
 std::unique_ptr<engine::Scene> SceneMenu::createScene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create()) {
-        scene->addChild(std::move(layer));
-    }
-    return scene;
+    return engine::Scene::createWithLayer<SceneMenu>();
 }
 
 std::unique_ptr<SceneMenu> SceneMenu::create() {
-    auto layer = std::make_unique<SceneMenu>();
-    if (!layer->init()) {
-        return nullptr;
-    }
-    return layer;
+    return engine::Scene::createLayer<SceneMenu>();
 }
 
 bool SceneMenu::init() {

@@ -90,19 +90,11 @@ nlohmann::json describePiece(const ObjectMoves* piece) {
 } // namespace
 
 std::unique_ptr<engine::Scene> ScenePlay::createScene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create()) {
-        scene->addChild(std::move(layer));
-    }
-    return scene;
+    return engine::Scene::createWithLayer<ScenePlay>();
 }
 
 std::unique_ptr<ScenePlay> ScenePlay::create() {
-    auto layer = std::make_unique<ScenePlay>();
-    if (!layer->init()) {
-        return nullptr;
-    }
-    return layer;
+    return engine::Scene::createLayer<ScenePlay>();
 }
 
 void ScenePlay::setIsExample(bool value) {
