@@ -64,6 +64,20 @@ bool FileUtils::readFile(const std::string& path, std::string& out) {
     return true;
 }
 
+bool FileUtils::parseContents(const std::string& name, const TextParser& parse) {
+    std::string text;
+    if (!getContents(name, text)) {
+        reportMissing(name);
+        return false;
+    }
+    std::string error;
+    if (!parse(text, error)) {
+        reportMalformed(name, error);
+        return false;
+    }
+    return true;
+}
+
 void FileUtils::reportMissing(const std::string& name) {
     if (reported_.insert(name).second) {
         log(LogPriority::Warn, "engine", "asset not found: " + name);

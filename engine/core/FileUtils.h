@@ -3,6 +3,7 @@
 // the log and then quietly gives an empty result.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@ public:
     // Logs "asset is malformed: name: why" the first time a name is reported,
     // for a file that exists but cannot be read as what it claims to be.
     void reportMalformed(const std::string& name, const std::string& why);
+    // Reads the named file and hands its text to `parse`, which returns false
+    // with the reason in its second argument when the text is not what the
+    // file claims to be. A missing or malformed file is reported (as above)
+    // and gives false.
+    using TextParser = std::function<bool(const std::string& text, std::string& error)>;
+    bool parseContents(const std::string& name, const TextParser& parse);
+
     // Forgets which names were reported (tests start clean).
     void resetReported() { reported_.clear(); }
 

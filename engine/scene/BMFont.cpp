@@ -82,11 +82,12 @@ bool BMFont::parse(const std::string& text) {
 }
 
 std::shared_ptr<BMFont> BMFont::load(const std::string& fntFile) {
-    FileUtils* files = FileUtils::getInstance();
-    std::string text;
     auto font = std::make_shared<BMFont>();
-    if (!files->getContents(fntFile, text) || !font->parse(text)) {
-        files->reportMissing(fntFile);
+    auto parse = [&font](const std::string& text, std::string& error) {
+        error = "no common line with a line height, or no glyph";
+        return font->parse(text);
+    };
+    if (!FileUtils::getInstance()->parseContents(fntFile, parse)) {
         return nullptr;
     }
     std::string dir = std::filesystem::path(fntFile).parent_path().string();

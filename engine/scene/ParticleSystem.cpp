@@ -21,16 +21,11 @@ ParticleSystem::ParticleSystem(std::string plistFile) : file_(std::move(plistFil
 }
 
 void ParticleSystem::load() {
-    FileUtils* files = FileUtils::getInstance();
-    std::string text;
-    if (!files->getContents(file_, text)) {
-        files->reportMissing(file_);
-        return;
-    }
     ParticleConfig config;
-    std::string error;
-    if (!ParticleConfig::parse(text, config, error)) {
-        files->reportMalformed(file_, error);
+    auto parse = [&config](const std::string& text, std::string& error) {
+        return ParticleConfig::parse(text, config, error);
+    };
+    if (!FileUtils::getInstance()->parseContents(file_, parse)) {
         return;
     }
     texture_ = Director::getInstance()->getTextureCache()->addImage(config.texture);

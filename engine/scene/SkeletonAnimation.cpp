@@ -24,14 +24,10 @@ SkeletonAnimation::SkeletonAnimation(std::string jsonFile, std::string atlasFile
 }
 
 bool SkeletonAnimation::loadAtlas(const std::string& atlasFile, TextureAtlas& atlas) {
-    FileUtils* files = FileUtils::getInstance();
-    std::string text, error;
-    if (!files->getContents(atlasFile, text)) {
-        files->reportMissing(atlasFile);
-        return false;
-    }
-    if (!TextureAtlas::parse(text, atlas, error)) {
-        files->reportMalformed(atlasFile, error);
+    auto parse = [&atlas](const std::string& text, std::string& error) {
+        return TextureAtlas::parse(text, atlas, error);
+    };
+    if (!FileUtils::getInstance()->parseContents(atlasFile, parse)) {
         return false;
     }
     // Pages are named relative to the atlas file.
@@ -48,16 +44,11 @@ void SkeletonAnimation::load(const std::string& atlasFile, float scale) {
     if (!loadAtlas(atlasFile, atlas)) {
         return;
     }
-    FileUtils* files = FileUtils::getInstance();
-    std::string text, error;
-    if (!files->getContents(jsonFile_, text)) {
-        files->reportMissing(jsonFile_);
-        pages_.clear();
-        return;
-    }
     auto data = std::make_shared<SkeletonData>();
-    if (!SkeletonData::parse(text, atlas, scale, *data, error)) {
-        files->reportMalformed(jsonFile_, error);
+    auto parse = [&](const std::string& text, std::string& error) {
+        return SkeletonData::parse(text, atlas, scale, *data, error);
+    };
+    if (!FileUtils::getInstance()->parseContents(jsonFile_, parse)) {
         pages_.clear();
         return;
     }
