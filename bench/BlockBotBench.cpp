@@ -11,6 +11,7 @@
 #include "engine/core/Journal.h"
 #include "engine/core/UserDefault.h"
 #include "engine/scene/Scene.h"
+#include "main/AssetRoots.h"
 #include "main/HeadlessDriver.h"
 #include "modes/block/ObjectItems.h"
 #include "modes/block/ObjectMoves.h"
@@ -28,15 +29,6 @@
 namespace {
 
 using testsupport::BlockBot;
-
-std::vector<std::string> builtAssetRoots() {
-    std::vector<std::string> roots;
-    std::stringstream in(TESSELLON_ASSET_ROOTS);
-    for (std::string r; std::getline(in, r, ':');) {
-        roots.push_back(r);
-    }
-    return roots;
-}
 
 // The game as `tessellon --headless` runs it, in this process: the headless
 // platform, the store in a folder of its own, the journal on, and a driver
@@ -79,7 +71,7 @@ private:
         std::filesystem::create_directories(dataDir_);
         platform_ = std::make_unique<backend::SdlPlatform>(config);
         engine::setPlatform(platform_.get());
-        engine::FileUtils::getInstance()->setSearchPaths(builtAssetRoots());
+        engine::FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());
         engine::UserDefault::setDirectory(dataDir_);
         // Games as every one after the first: without the tutorial.
         engine::UserDefault::getInstance()->setBoolForKey("istutorial", false);

@@ -14,22 +14,13 @@
 #include "engine/core/RenderQueue.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "main/AssetRoots.h"
 #include "platform/sdl/SdlPlatform.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <sstream>
 
 namespace {
-
-std::vector<std::string> builtAssetRoots() {
-    std::vector<std::string> roots;
-    std::stringstream in(TESSELLON_ASSET_ROOTS);
-    for (std::string r; std::getline(in, r, ':');) {
-        roots.push_back(r);
-    }
-    return roots;
-}
 
 // A headless platform and a running scene of `count` animated sprites.
 class SpriteWorld {
@@ -40,7 +31,7 @@ public:
         config.dataDir = "/tmp/tessellon-bench";
         platform_ = std::make_unique<backend::SdlPlatform>(config);
         engine::setPlatform(platform_.get());
-        engine::FileUtils::getInstance()->setSearchPaths(builtAssetRoots());
+        engine::FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());
         engine::Director* director = engine::Director::getInstance();
         director->setOpenGLView(engine::GLView::create("bench"));
         director->getOpenGLView()->setDesignResolutionSize(768, 1280,

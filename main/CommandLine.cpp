@@ -7,44 +7,21 @@
 #include "engine/core/Journal.h"
 #include "engine/core/Platform.h"
 #include "engine/core/UserDefault.h"
+#include "main/AssetRoots.h"
 #include "main/HeadlessDriver.h"
 #include "main/Options.h"
 #include "platform/sdl/SdlPlatform.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #ifndef TESSELLON_VERSION
 #define TESSELLON_VERSION "0"
-#endif
-#ifndef TESSELLON_ASSET_ROOTS
-#define TESSELLON_ASSET_ROOTS ""
 #endif
 
 namespace tessellon {
 
 namespace {
-
-// The build's asset roots first (an asset pack, the generated tree, the
-// source resources), then the folders an installed copy keeps beside itself.
-std::vector<std::string> assetRoots() {
-    std::vector<std::string> roots;
-    std::stringstream built(TESSELLON_ASSET_ROOTS);
-    for (std::string root; std::getline(built, root, ':');) {
-        if (!root.empty()) {
-            roots.push_back(root);
-        }
-    }
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        roots.push_back((exe.parent_path() / "assets").string());
-        roots.push_back((exe.parent_path().parent_path() / "share" / "tessellon").string());
-    }
-    return roots;
-}
 
 int runGame(const Options& options) {
     backend::SdlPlatformConfig config;
