@@ -5,7 +5,6 @@
 // exist once the generator that makes them is part of the tree.
 #include "app/AssetCatalog.h"
 
-#include "assets/PictureFile.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Platform.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/BMFont.h"
 #include "modes/block/ObjectItems.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "support/AssetRoots.h"
 #include "support/EngineFixture.h"
 
 #include <algorithm>

@@ -2,66 +2,24 @@
 // its pictures say must be there: the dimmed backdrop where nothing covers it
 // and the board frame's opaque pixels over the board. The pictures are read
 // from the same asset roots the program uses, so the test follows the art.
+#include "support/AssetRoots.h"
+#include "support/Picture.h"
 #include "support/ProgramRun.h"
+#include "support/TempDir.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
 
-struct Rgba {
-    int r = 0, g = 0, b = 0, a = 0;
-};
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-// A picture converted to RGBA, read like the screen: (x, y) from the top left.
-class Picture {
-public:
-    explicit Picture(const std::string& path) : surface_(load(path)) {}
-    bool ok() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    Rgba at(int x, int y) const {
-        auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-        const Uint8* p = row + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-
-private:
-    static SurfacePtr load(const std::string& path) {
-        SurfacePtr raw(IMG_Load(path.c_str()), SDL_FreeSurface);
-        if (!raw) {
-            return {nullptr, SDL_FreeSurface};
-        }
-        return {SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface};
-    }
-    SurfacePtr surface_;
-};
-
-std::string findAsset(const std::string& name) {
-    std::stringstream roots(TESSELLON_ASSET_ROOTS);
-    for (std::string root; std::getline(roots, root, ':');) {
-        if (std::filesystem::exists(root + "/" + name)) {
-            return root + "/" + name;
-        }
-    }
-    return "";
-}
-
-bool near(Rgba a, Rgba b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
+using testsupport::findAsset;
+using testsupport::Picture;
+using testsupport::Pixel;
+using testsupport::sameColour;
 
 TEST(Screenshot, ShowsTheDimmedBackdropAndTheBoardFrameWhereTheyBelong) {
-    const std::string dir = testsupport::makeTempDir("tessellon-shot-");
+    testsupport::TempDir store;
+    const std::string dir = store.str();
     const std::string shot = dir + "/first.png";
     // From the menu into mode 0, past the one-time tutorial.
     auto run = testsupport::runScript("set istutorial bool false\ntap 384 970\nframes 90\n"
@@ -90,9 +48,10 @@ TEST(Screenshot, ShowsTheDimmedBackdropAndTheBoardFrameWhereTheyBelong) {
     for (Strip s : {Strip{0, 1160, 768, 1280}, Strip{0, 230, 24, 920}, Strip{746, 230, 768, 920}}) {
         for (int y = s.top; y < s.bottom; y += 5) {
             for (int x = s.left; x < s.right; x += 5) {
-                Rgba b = backdrop.at(x - backdropLeft, y - backdropTop);
-                Rgba want{b.r * 166 / 255, b.g * 166 / 255, b.b * 166 / 255, 255};
-                EXPECT_TRUE(near(screen.at(x, y), want, 2)) << "backdrop at " << x << "," << y;
+                Pixel b = backdrop.at(x - backdropLeft, y - backdropTop);
+                Pixel want{b.r * 166 / 255, b.g * 166 / 255, b.b * 166 / 255, 255};
+                EXPECT_TRUE(sameColour(screen.at(x, y), want, 2))
+                    << "backdrop at " << x << "," << y;
                 ++checked;
             }
         }
@@ -106,16 +65,15 @@ TEST(Screenshot, ShowsTheDimmedBackdropAndTheBoardFrameWhereTheyBelong) {
     int opaque = 0;
     for (int fy = 0; fy < frame.height(); fy += 3) {
         for (int fx = 0; fx < frame.width(); fx += 3) {
-            Rgba f = frame.at(fx, fy);
+            Pixel f = frame.at(fx, fy);
             if (f.a == 255) {
-                EXPECT_TRUE(near(screen.at(frameLeft + fx, frameTop + fy), f, 2))
+                EXPECT_TRUE(sameColour(screen.at(frameLeft + fx, frameTop + fy), f, 2))
                     << "frame at " << fx << "," << fy;
                 ++opaque;
             }
         }
     }
     EXPECT_GT(opaque, 200) << "the frame must have a visible opaque border";
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

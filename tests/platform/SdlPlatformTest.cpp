@@ -4,6 +4,8 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include "engine/core/GLView.h"
+#include "support/Picture.h"
+#include "support/TempDir.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -29,42 +31,8 @@ using Kind = engine::InputEvent::Kind;
 
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-struct Rgba {
-    int r, g, b, a;
-};
-
-// A PNG read back through SDL_image, independent of the code under test.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-
-    static Picture load(const fs::path& path) {
-        Picture p;
-        SDL_Surface* raw = IMG_Load(path.c_str());
-        EXPECT_NE(raw, nullptr) << IMG_GetError();
-        if (!raw) {
-            return p;
-        }
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raw);
-        p.width = s->w;
-        p.height = s->h;
-        p.rgba.resize(static_cast<size_t>(s->w) * s->h * 4);
-        for (int y = 0; y < s->h; ++y) {
-            std::memcpy(&p.rgba[static_cast<size_t>(y) * s->w * 4],
-                        static_cast<uint8_t*>(s->pixels) + y * s->pitch,
-                        static_cast<size_t>(s->w) * 4);
-        }
-        SDL_FreeSurface(s);
-        return p;
-    }
-
-    Rgba at(int x, int y) const {
-        const uint8_t* q = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-        return {q[0], q[1], q[2], q[3]};
-    }
-};
+using Rgba = testsupport::Pixel;
+using testsupport::Picture;
 
 ::testing::AssertionResult near(Rgba actual, Rgba expected, int tolerance = 6) {
     auto close = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
@@ -99,18 +67,7 @@ engine::PixelImage solidImage(int w, int h, Rgba c) {
 
 class HeadlessPlatform : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        dir_ = fs::temp_directory_path() /
-               ("tessellon-sdl-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(dir_);
-    }
-
-    void TearDown() override {
-        platform_.reset();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    void TearDown() override { platform_.reset(); }
 
     SdlPlatform& open(int width = 0, int height = 0) {
         SdlPlatformConfig config;
@@ -136,10 +93,13 @@ protected:
     Picture shoot(const engine::RenderQueue& queue) {
         const fs::path path = dir_ / "shot.png";
         EXPECT_TRUE(platform_->saveScreenshot(queue, view(), path));
-        return Picture::load(path);
+        Picture shot(path.string());
+        EXPECT_TRUE(shot.ok()) << path;
+        return shot;
     }
 
-    fs::path dir_;
+    testsupport::TempDir tmp_;
+    const fs::path dir_ = tmp_.path();
     std::unique_ptr<SdlPlatform> platform_;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
@@ -183,8 +143,8 @@ TEST_F(HeadlessPlatform, ScreenshotMapsDesignPixelsBottomLeftToDevicePixels) {
         addRect(queue, 0, BlendMode::Alpha, 100, 200, 300, 500, {255, 0, 0, 255});
         addRect(queue, texture, BlendMode::Alpha, 400, 700, 600, 1000);
         Picture shot = shoot(queue);
-        ASSERT_EQ(shot.width, frame.width);
-        ASSERT_EQ(shot.height, frame.height);
+        ASSERT_EQ(shot.width(), frame.width);
+        ASSERT_EQ(shot.height(), frame.height);
 
         const float s = frame.width / 768.0f;
         auto design = [&](float x, float y) {

@@ -4,9 +4,10 @@
 // where its scene puts it, has a slot centred under each cell centre. The
 // numbers are the scenes' own (the block board's come from its code); the
 // pictures are read back from the build's asset tree.
-#include "assets/PictureFile.h"
 #include "engine/scene/BMFont.h"
 #include "modes/block/ObjectItems.h"
+#include "support/AssetRoots.h"
+#include "support/Picture.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -18,13 +19,13 @@
 
 namespace {
 
-using testsupport::PictureFile;
+using testsupport::Picture;
 using testsupport::Pixel;
 
-PictureFile load(const std::string& name) {
+Picture load(const std::string& name) {
     std::string path = testsupport::findAsset(name);
     EXPECT_FALSE(path.empty()) << name << " not found";
-    return PictureFile(path);
+    return Picture(path);
 }
 
 struct SizeLimit {
@@ -78,7 +79,7 @@ TEST(ArtGeometry, PicturesFitTheirPitchesRowsAndPanels) {
         {"img/text_outofmove.png", 768, 400, false},
     };
     for (const SizeLimit& limit : limits) {
-        PictureFile picture = load(limit.name);
+        Picture picture = load(limit.name);
         ASSERT_TRUE(picture.ok()) << limit.name;
         EXPECT_LE(picture.width(), limit.maxWidth) << limit.name;
         EXPECT_LE(picture.height(), limit.maxHeight) << limit.name;
@@ -90,17 +91,17 @@ TEST(ArtGeometry, PicturesFitTheirPitchesRowsAndPanels) {
 
 TEST(ArtGeometry, JewelsAndTheirHolderHaveTheSizesTheWellAssumes) {
     for (const char* name : {"jewelry/1.png", "jewelry/6.png"}) {
-        PictureFile jewel = load(name);
+        Picture jewel = load(name);
         EXPECT_EQ(jewel.width(), 80) << name;
         EXPECT_EQ(jewel.height(), 80) << name;
     }
-    PictureFile holder = load("jewelry/a.png");
+    Picture holder = load("jewelry/a.png");
     EXPECT_EQ(holder.width(), 80);
     EXPECT_EQ(holder.height(), 240);
 }
 
 TEST(ArtGeometry, ThePieceContainerIsATransparentSquareCentredOnTheAnchorCell) {
-    PictureFile container = load("img/b.png");
+    Picture container = load("img/b.png");
     ASSERT_TRUE(container.ok());
     EXPECT_EQ(container.width(), container.height());
     // Anchored at its middle, so the middle is (164, 164).
@@ -118,7 +119,7 @@ bool sameColour(Pixel a, Pixel b) {
 }
 
 // How far the slot's flat colour reaches from `at` along (dx, dy).
-int reach(const PictureFile& p, int x, int y, int dx, int dy, int limit) {
+int reach(const Picture& p, int x, int y, int dx, int dy, int limit) {
     Pixel centre = p.at(x, y);
     int n = 0;
     while (n < limit && sameColour(p.at(x + dx * (n + 1), y + dy * (n + 1)), centre)) {
@@ -141,7 +142,7 @@ struct Board {
 // Each slot's flat colour reaches equally far (to the pixel) to both sides of
 // the cell centre, in x and in y, and stays inside its pitch.
 void expectSlotsUnderCentres(const Board& board) {
-    PictureFile picture = load(board.name);
+    Picture picture = load(board.name);
     ASSERT_TRUE(picture.ok()) << board.name;
     const double left = board.atX - picture.width() / 2.0;
     const double top = board.atY + picture.height() / 2.0;
@@ -232,7 +233,7 @@ TEST(ArtGeometry, NoticeDigitsFitTheNoticeBand) {
 }
 
 TEST(ArtGeometry, TheWellMarksRowNineAsTheDangerLine) {
-    PictureFile well = load("jewelry/m_j.png");
+    Picture well = load("jewelry/m_j.png");
     ASSERT_TRUE(well.ok());
     auto reddish = [](Pixel p) { return p.r > p.g + 40 && p.r > p.b + 40; };
     const double left = 384 - well.width() / 2.0;

@@ -1,6 +1,7 @@
 // The sound files the build wrote: each one is there, is an unbroken MP3
 // frame stream, and SDL_mixer decodes it to what was synthesised, with
 // quiet ends and no clipping.
+#include "support/AssetRoots.h"
 #include "tools/sound/SoundGenerator.h"
 #include "tools/sound/SoundTable.h"
 #include "tools/sound/TuneScore.h"
@@ -11,11 +12,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,16 +22,7 @@ namespace {
 
 using sound::SoundEntry;
 using sound::SoundKind;
-
-std::string findAsset(const std::string& name) {
-    std::stringstream roots(TESSELLON_ASSET_ROOTS);
-    for (std::string root; std::getline(roots, root, ':');) {
-        if (std::filesystem::exists(root + "/" + name)) {
-            return root + "/" + name;
-        }
-    }
-    return "";
-}
+using testsupport::findAsset;
 
 std::vector<uint8_t> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

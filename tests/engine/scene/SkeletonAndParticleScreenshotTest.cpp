@@ -11,57 +11,54 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SkeletonAnimation.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "support/AssetRoots.h"
+#include "support/Picture.h"
+#include "support/TempDir.h"
 #include "tests/engine/scene/SkeletonTestWorld.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace engine;
 
-struct Shot {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
+using testsupport::Picture;
 
-    // Pixels brighter than the black background, and where they lie (in
-    // design pixels, y up).
-    struct Lit {
-        int count = 0;
-        double sumX = 0, sumY = 0, sumR = 0, sumG = 0, sumB = 0;
-        int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
-    };
-    Lit lit() const {
-        Lit l;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-                if (std::max({p[0], p[1], p[2]}) <= 24) {
-                    continue;
-                }
-                int dy = height - 1 - y;
-                ++l.count;
-                l.sumX += x;
-                l.sumY += dy;
-                l.sumR += p[0];
-                l.sumG += p[1];
-                l.sumB += p[2];
-                l.minX = std::min(l.minX, x);
-                l.maxX = std::max(l.maxX, x);
-                l.minY = std::min(l.minY, dy);
-                l.maxY = std::max(l.maxY, dy);
-            }
-        }
-        return l;
-    }
+// Pixels brighter than the black background, and where they lie (in design
+// pixels, y up).
+struct Lit {
+    int count = 0;
+    double sumX = 0, sumY = 0, sumR = 0, sumG = 0, sumB = 0;
+    int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
 };
+
+Lit findLit(const Picture& shot) {
+    Lit l;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const testsupport::Pixel p = shot.at(x, y);
+            if (std::max({p.r, p.g, p.b}) <= 24) {
+                continue;
+            }
+            int dy = shot.height() - 1 - y;
+            ++l.count;
+            l.sumX += x;
+            l.sumY += dy;
+            l.sumR += p.r;
+            l.sumG += p.g;
+            l.sumB += p.b;
+            l.minX = std::min(l.minX, x);
+            l.maxX = std::max(l.maxX, x);
+            l.minY = std::min(l.minY, dy);
+            l.maxY = std::max(l.maxY, dy);
+        }
+    }
+    return l;
+}
 
 class EffectScreenshotTest : public ::testing::Test {
 protected:
@@ -75,22 +72,18 @@ protected:
         ASSERT_EQ(h, 1280);
         setPlatform(platform_.get());
         savedRoots_ = FileUtils::getInstance()->getSearchPaths();
-        FileUtils::getInstance()->setSearchPaths(fxtest::builtAssetRoots());
-        dir_ = fs::temp_directory_path() / ("tessellon-fx-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
+        FileUtils::getInstance()->setSearchPaths(testsupport::assetRoots());
     }
     void TearDown() override {
         Director::destroyInstance();
         setPlatform(nullptr);
         platform_.reset();
         FileUtils::getInstance()->setSearchPaths(savedRoots_);
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
     // A fresh engine and generator, `build` fills the scene, then `frames`
     // frames run and the frame is written and read back.
-    Shot shoot(const std::function<void(Scene*)>& build, int frames) {
+    Picture shoot(const std::function<void(Scene*)>& build, int frames) {
         Director::destroyInstance();
         Random::shared().reset();
         Director* d = Director::getInstance();
@@ -107,33 +100,14 @@ protected:
         view.setDesignResolutionSize(768, 1280, ResolutionPolicy::FixedWidth);
         fs::path path = dir_ / "shot.png";
         EXPECT_TRUE(platform_->saveScreenshot(queue, view, path.string()));
-        return read(path);
-    }
-
-    static Shot read(const fs::path& path) {
-        Shot shot;
-        SDL_Surface* raw = IMG_Load(path.c_str());
-        EXPECT_NE(raw, nullptr) << IMG_GetError();
-        if (!raw) {
-            return shot;
-        }
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raw);
-        shot.width = s->w;
-        shot.height = s->h;
-        shot.rgba.resize(static_cast<size_t>(s->w) * s->h * 4);
-        for (int y = 0; y < s->h; ++y) {
-            std::memcpy(&shot.rgba[static_cast<size_t>(y) * s->w * 4],
-                        static_cast<uint8_t*>(s->pixels) + y * s->pitch,
-                        static_cast<size_t>(s->w) * 4);
-        }
-        SDL_FreeSurface(s);
+        Picture shot(path.string());
+        EXPECT_TRUE(shot.ok()) << path;
         return shot;
     }
 
     std::unique_ptr<backend::SdlPlatform> platform_;
     std::vector<std::string> savedRoots_;
-    fs::path dir_;
+    testsupport::TempDir dir_;
 };
 
 TEST_F(EffectScreenshotTest, AGreenFireworkBurstsAroundWhereItWasLaunched) {
@@ -142,8 +116,8 @@ TEST_F(EffectScreenshotTest, AGreenFireworkBurstsAroundWhereItWasLaunched) {
         burst->setPosition(300, 800);
         burst->setScale(0.5f);
     };
-    Shot shot = shoot(launch, 20);
-    Shot::Lit lit = shot.lit();
+    Picture shot = shoot(launch, 20);
+    Lit lit = findLit(shot);
     ASSERT_GT(lit.count, 3000) << "a third of a second in, the sparks cover a wide patch";
     EXPECT_NEAR(lit.sumX / lit.count, 300, 40);
     EXPECT_NEAR(lit.sumY / lit.count, 800, 60) << "gravity pulls the middle down a little";
@@ -151,7 +125,7 @@ TEST_F(EffectScreenshotTest, AGreenFireworkBurstsAroundWhereItWasLaunched) {
     EXPECT_GT(lit.sumG, 1.5 * lit.sumB);
     EXPECT_GT(lit.minX, 300 - 250);
     EXPECT_LT(lit.maxX, 300 + 250);
-    EXPECT_EQ(shoot(launch, 20).rgba, shot.rgba) << "one seed, one picture";
+    EXPECT_EQ(shoot(launch, 20).rgba(), shot.rgba()) << "one seed, one picture";
 }
 
 TEST_F(EffectScreenshotTest, TheBombExplosionAtMidAnimationShowsAroundTheCell) {
@@ -164,8 +138,8 @@ TEST_F(EffectScreenshotTest, TheBombExplosionAtMidAnimationShowsAroundTheCell) {
         bomb->setAnimation(0, "explode", false);
         bomb->setPosition(285, 872);
     };
-    Shot shot = shoot(explode, 30);
-    Shot::Lit lit = shot.lit();
+    Picture shot = shoot(explode, 30);
+    Lit lit = findLit(shot);
     ASSERT_GT(lit.count, 5000) << "ring, smoke and shards half a second in";
     EXPECT_NEAR(lit.sumX / lit.count, 285, 30);
     EXPECT_NEAR(lit.sumY / lit.count, 872, 30);
@@ -175,7 +149,7 @@ TEST_F(EffectScreenshotTest, TheBombExplosionAtMidAnimationShowsAroundTheCell) {
     EXPECT_LT(lit.maxY, 872 + 260);
     EXPECT_GT(lit.sumR, lit.sumB) << "warm fire colours";
 
-    EXPECT_EQ(shoot(explode, 70).lit().count, 0) << "over after a second";
+    EXPECT_EQ(findLit(shoot(explode, 70)).count, 0) << "over after a second";
 }
 
 } // namespace

@@ -7,11 +7,11 @@
 
 #include "engine/base/Random.h"
 #include "engine/core/FileUtils.h"
+#include "support/AssetRoots.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingPlatform.h"
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,15 +39,6 @@ public:
     engine::TextureId lastId = 0;
 };
 
-inline std::vector<std::string> builtAssetRoots() {
-    std::vector<std::string> roots;
-    std::stringstream in(TESSELLON_ASSET_ROOTS);
-    for (std::string root; std::getline(in, root, ':');) {
-        roots.push_back(root);
-    }
-    return roots;
-}
-
 // tests/data/fx/<name>, as an absolute path the file lookup takes as it is.
 inline std::string fixture(const std::string& name) {
     return std::string(TESSELLON_TEST_DATA) + "/fx/" + name;
@@ -58,7 +49,7 @@ protected:
     void SetUp() override {
         fakePlatform.install();
         savedRoots_ = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->setSearchPaths(builtAssetRoots());
+        engine::FileUtils::getInstance()->setSearchPaths(testsupport::assetRoots());
         engine::Random::shared().reset();
         EngineFixture::SetUp();
     }
