@@ -1,7 +1,7 @@
 // The desktop leaderboard across runs of the program: every start of the
 // menu submits the stored best of each mode, and the file in the data
 // directory keeps the best each mode ever reached.
-#include "support/ProgramRun.h"
+#include "support/ProgramFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,11 +13,8 @@ namespace {
 using nlohmann::json;
 using testsupport::runScript;
 
-class DesktopLeaderboardProgram : public ::testing::Test {
+class DesktopLeaderboardProgram : public testsupport::ProgramFixture {
 protected:
-    void SetUp() override { dataDir = testsupport::makeTempDir("tessellon-board-"); }
-    void TearDown() override { std::filesystem::remove_all(dataDir); }
-
     // Stores the bests `sets` ("set aaa3 int 500\n" ...) as finished games
     // would, then starts the menu: at once if the program opens on it (in a
     // run of its own, as the menu submits at its start), else from the game
@@ -38,8 +35,6 @@ protected:
         std::ifstream in(std::filesystem::path(dataDir) / "leaderboard.json");
         return json::parse(in, nullptr, false);
     }
-
-    std::string dataDir;
 };
 
 TEST_F(DesktopLeaderboardProgram, KeepsTheBestOfEachModeFromRunToRun) {

@@ -1,7 +1,7 @@
 // The application as the program runs it: the entry hook's line on
 // standard error, and the driver's background and foreground commands going
 // through the application's own lifecycle.
-#include "support/ProgramRun.h"
+#include "support/ProgramFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -13,13 +13,7 @@ namespace {
 using nlohmann::json;
 using testsupport::runScript;
 
-class GameAppProgram : public ::testing::Test {
-protected:
-    void SetUp() override { dataDir = testsupport::makeTempDir("tessellon-app-"); }
-    void TearDown() override { std::filesystem::remove_all(dataDir); }
-
-    std::string dataDir;
-};
+using GameAppProgram = testsupport::ProgramFixture;
 
 TEST_F(GameAppProgram, TheEntryHookWritesOneDebugLineTaggedMainToStandardError) {
     auto r = runScript("quit\n", dataDir);

@@ -2,7 +2,7 @@
 // sees them: the pause overlay's state in the dump, the home button's way
 // back to a new menu with everything it submits and plays, and the menu's
 // back key ending the run.
-#include "support/ProgramRun.h"
+#include "support/ProgramFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -13,11 +13,8 @@ namespace {
 
 using testsupport::runScript;
 
-class FrameDriver : public ::testing::Test {
+class FrameDriver : public testsupport::ProgramFixture {
 protected:
-    void SetUp() override { dataDir = testsupport::makeTempDir("tessellon-frame-"); }
-    void TearDown() override { std::filesystem::remove_all(dataDir); }
-
     // A script that starts in a block-puzzle game without its tutorial,
     // whichever scene the program shows first.
     std::string toBlockGame() {
@@ -46,8 +43,6 @@ protected:
         }
         return out;
     }
-
-    std::string dataDir;
 };
 
 TEST_F(FrameDriver, PauseThenHomeThenBackKey) {

@@ -1,4 +1,4 @@
-#include "support/ProgramRun.h"
+#include "support/ProgramFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -8,12 +8,7 @@ namespace {
 using testsupport::runProgram;
 using testsupport::runScript;
 
-class HeadlessDriver : public ::testing::Test {
-protected:
-    void SetUp() override { dataDir = testsupport::makeTempDir("tessellon-driver-"); }
-    void TearDown() override { std::filesystem::remove_all(dataDir); }
-    std::string dataDir;
-};
+using HeadlessDriver = testsupport::ProgramFixture;
 
 const nlohmann::json* findNode(const nlohmann::json& node, const std::string& key,
                                const std::string& value) {

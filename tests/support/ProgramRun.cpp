@@ -1,9 +1,9 @@
 #include "support/ProgramRun.h"
 
+#include "support/TempDir.h"
+
 #include <fcntl.h>
-#include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,17 +45,40 @@ std::vector<nlohmann::json> ProgramResult::ofType(const std::string& type) const
     return found;
 }
 
-std::string makeTempDir(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    const char* made = mkdtemp(buf.data());
-    return made ? std::string(made) : std::string();
+std::vector<std::string> scriptArgs(const std::string& dataDir) {
+    return {"--headless", "--script", "-", "--data-dir", dataDir};
+}
+
+pid_t spawnProgram(const std::vector<std::string>& args, const posix_spawn_file_actions_t& files) {
+    std::string binary = TESSELLON_BINARY;
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv;
+    argv.push_back(binary.data());
+    for (std::string& a : copies) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, binary.c_str(), &files, nullptr, argv.data(), environ) != 0) {
+        return -1;
+    }
+    return pid;
+}
+
+int waitForExit(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) {
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 ProgramResult runProgram(const std::vector<std::string>& args, const std::string& input) {
-    std::string dir = makeTempDir("tessellon-run-");
-    std::string inPath = dir + "/stdin", outPath = dir + "/stdout", errPath = dir + "/stderr";
+    // The streams go through files: a pipe could fill up while the program
+    // still waits for its input.
+    TempDir dir;
+    std::string inPath = dir.str() + "/stdin", outPath = dir.str() + "/stdout",
+                errPath = dir.str() + "/stderr";
     std::ofstream(inPath, std::ios::binary) << input;
 
     posix_spawn_file_actions_t files;
@@ -65,31 +88,19 @@ ProgramResult runProgram(const std::vector<std::string>& args, const std::string
                                      0644);
     posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    std::string binary = TESSELLON_BINARY;
-    std::vector<char*> argv;
-    argv.push_back(binary.data());
-    std::vector<std::string> copies = args;
-    for (std::string& a : copies) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-
     ProgramResult result;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, binary.c_str(), &files, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
+    pid_t pid = spawnProgram(args, files);
     posix_spawn_file_actions_destroy(&files);
+    if (pid > 0) {
+        result.status = waitForExit(pid);
+    }
     result.out = readFile(outPath);
     result.err = readFile(errPath);
-    std::filesystem::remove_all(dir);
     return result;
 }
 
 ProgramResult runScript(const std::string& script, const std::string& dataDir) {
-    return runProgram({"--headless", "--script", "-", "--data-dir", dataDir}, script);
+    return runProgram(scriptArgs(dataDir), script);
 }
 
 } // namespace testsupport

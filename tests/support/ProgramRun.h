@@ -1,10 +1,14 @@
-// Runs the built `tessellon` program as a separate process, the way a player
-// or another tool would: arguments, a script on standard input, and what it
-// printed. Each run gets its own fresh data directory unless one is given.
+// Runs the built `tessellon` program once as a separate process, the way a
+// player or another tool would: arguments and a whole script on standard
+// input go in, the exit status and everything it printed come out. For a
+// run that is fed a line at a time from its answers, see ProgramSession;
+// for a fresh data directory per test, ProgramFixture.
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <spawn.h>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace testsupport {
@@ -19,13 +23,19 @@ struct ProgramResult {
     std::vector<nlohmann::json> ofType(const std::string& type) const;
 };
 
-// A fresh empty directory under the system's temporary folder.
-std::string makeTempDir(const std::string& prefix);
-
 // Runs the program with `args`, feeding `input` on standard input.
 ProgramResult runProgram(const std::vector<std::string>& args, const std::string& input = "");
 
 // Runs `script` through the headless driver with `dataDir` as the store.
 ProgramResult runScript(const std::string& script, const std::string& dataDir);
+
+// What runProgram and ProgramSession share. The arguments of a headless run
+// that reads its script from standard input and keeps its store in `dataDir`.
+std::vector<std::string> scriptArgs(const std::string& dataDir);
+// Starts the program with `args` (without the program's own name) and the
+// standard streams `files` sets up; -1 when it cannot be started.
+pid_t spawnProgram(const std::vector<std::string>& args, const posix_spawn_file_actions_t& files);
+// Waits for `pid` to end: its exit status, or 128 + the signal that ended it.
+int waitForExit(pid_t pid);
 
 } // namespace testsupport

@@ -4,22 +4,15 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
-
-extern char** environ;
 
 namespace testsupport {
 
 ProgramSession::ProgramSession(const std::string& dataDir) {
     // A program that died must fail the test, not end it by SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
-    dir_ = makeTempDir("tessellon-session-");
     int toChild[2] = {-1, -1};
     int fromChild[2] = {-1, -1};
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
@@ -29,21 +22,12 @@ ProgramSession::ProgramSession(const std::string& dataDir) {
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, toChild[0], 0);
     posix_spawn_file_actions_adddup2(&files, fromChild[1], 1);
-    posix_spawn_file_actions_addopen(&files, 2, (dir_ + "/stderr").c_str(),
+    posix_spawn_file_actions_addopen(&files, 2, (dir_.str() + "/stderr").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addclose(&files, toChild[1]);
     posix_spawn_file_actions_addclose(&files, fromChild[0]);
 
-    std::vector<std::string> args = {TESSELLON_BINARY, "--headless", "--script", "-",
-                                     "--data-dir",     dataDir};
-    std::vector<char*> argv;
-    for (std::string& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, args[0].c_str(), &files, nullptr, argv.data(), environ) != 0) {
-        pid_ = -1;
-    }
+    pid_ = spawnProgram(scriptArgs(dataDir), files);
     posix_spawn_file_actions_destroy(&files);
     close(toChild[0]);
     close(fromChild[1]);
@@ -56,7 +40,6 @@ ProgramSession::~ProgramSession() {
     if (out_) {
         fclose(out_);
     }
-    std::filesystem::remove_all(dir_);
 }
 
 void ProgramSession::send(const std::string& line) {
@@ -89,16 +72,14 @@ int ProgramSession::finish() {
         in_ = nullptr;
     }
     if (pid_ > 0) {
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        status_ = waitForExit(pid_);
         pid_ = -1;
     }
     return status_;
 }
 
 std::string ProgramSession::error() const {
-    std::ifstream in(dir_ + "/stderr");
+    std::ifstream in(dir_.str() + "/stderr");
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();

@@ -4,6 +4,8 @@
 // playing a game). Standard error goes to a file that error() returns.
 #pragma once
 
+#include "support/TempDir.h"
+
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -36,7 +38,7 @@ private:
     pid_t pid_ = -1;
     FILE* in_ = nullptr;
     FILE* out_ = nullptr;
-    std::string dir_;
+    TempDir dir_; // holds the standard error file
     int status_ = -1;
 };
 
