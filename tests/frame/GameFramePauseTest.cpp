@@ -50,8 +50,7 @@ protected:
             step(kSlide);
             break;
         case State::Closing:
-            host->displayGamePause();
-            step(kSlide);
+            enter(State::Paused);
             host->hiddenPause();
             step(3);
             break;
