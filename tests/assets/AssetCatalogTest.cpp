@@ -1,8 +1,8 @@
 // Every asset the game names, as its own catalog lists them, is found under
 // the build's asset roots and opens with the engine: pictures as textures
 // through the SDL backend, the TrueType font as rendered text, bitmap fonts
-// with all their pages and digits. Sounds, particle and skeleton files must
-// exist once the generator that makes them is part of the tree.
+// with all their pages and digits, particle and skeleton files as effects
+// that parse; sounds must exist (their decoding is the sound files' test).
 #include "app/AssetCatalog.h"
 
 #include "engine/core/Director.h"
@@ -11,9 +11,11 @@
 #include "engine/core/Texture.h"
 #include "engine/core/TextureCache.h"
 #include "engine/scene/BMFont.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SkeletonAnimation.h"
+#include "main/AssetRoots.h"
 #include "modes/block/ObjectItems.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "support/AssetRoots.h"
 #include "support/EngineFixture.h"
 
 #include <algorithm>
@@ -44,7 +46,7 @@ protected:
         ASSERT_TRUE(platform_->createWindow("assets", {}, w, h));
         engine::setPlatform(platform_.get());
         saved_ = files()->getSearchPaths();
-        files()->setSearchPaths(testsupport::assetRoots());
+        files()->setSearchPaths(tessellon::builtAssetRoots());
     }
     void TearDown() override {
         files()->setSearchPaths(saved_);
@@ -55,17 +57,6 @@ protected:
     }
 
     static engine::FileUtils* files() { return engine::FileUtils::getInstance(); }
-
-    // A kind is checked once the generator that makes its files is in the
-    // source tree, or as soon as any of its files is there.
-    static bool expected(AssetKind kind, const char* generator) {
-        if (fs::exists(sourceRoot() / "tools" / generator / "CMakeLists.txt")) {
-            return true;
-        }
-        auto paths = AssetCatalog::paths(kind);
-        return std::any_of(paths.begin(), paths.end(),
-                           [](const std::string& p) { return files()->isFileExist(p); });
-    }
 
     std::unique_ptr<backend::SdlPlatform> platform_;
     std::vector<std::string> saved_;
@@ -184,25 +175,16 @@ TEST_F(AssetCatalogTest, BitmapFontsParseWithTheirPagesAndDigits) {
     }
 }
 
-TEST_F(AssetCatalogTest, SoundParticleAndSkeletonFilesExist) {
-    struct Kind {
-        AssetKind kind;
-        const char* generator;
-    };
-    int checked = 0;
-    for (Kind k : {Kind{AssetKind::Sound, "sound"}, Kind{AssetKind::Particle, "fx"},
-                   Kind{AssetKind::Skeleton, "fx"}}) {
-        if (!expected(k.kind, k.generator)) {
-            continue;
-        }
-        for (const std::string& name : AssetCatalog::paths(k.kind)) {
-            EXPECT_TRUE(files()->isFileExist(name)) << name << " is missing";
-            ++checked;
-        }
+TEST_F(AssetCatalogTest, EverySoundExistsAndEveryEffectParses) {
+    for (const std::string& name : AssetCatalog::paths(AssetKind::Sound)) {
+        EXPECT_TRUE(files()->isFileExist(name)) << name << " is missing";
     }
-    if (checked == 0) {
-        GTEST_SKIP() << "no generator for sounds, particles or skeletons yet";
+    for (const std::string& name : AssetCatalog::paths(AssetKind::Particle)) {
+        EXPECT_TRUE(engine::ParticleSystem::create(name)->isValid()) << name;
     }
+    const auto skeleton = AssetCatalog::paths(AssetKind::Skeleton);
+    ASSERT_EQ(skeleton.size(), 2u) << "one skeleton: its JSON and its atlas";
+    EXPECT_TRUE(engine::SkeletonAnimation::createWithJsonFile(skeleton[0], skeleton[1])->isValid());
 }
 
 } // namespace
