@@ -10,8 +10,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SkeletonAnimation.h"
+#include "main/AssetRoots.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "support/AssetRoots.h"
 #include "support/Picture.h"
 #include "support/TempDir.h"
 #include "tests/engine/scene/SkeletonTestWorld.h"
@@ -72,7 +72,7 @@ protected:
         ASSERT_EQ(h, 1280);
         setPlatform(platform_.get());
         savedRoots_ = FileUtils::getInstance()->getSearchPaths();
-        FileUtils::getInstance()->setSearchPaths(testsupport::assetRoots());
+        FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());
     }
     void TearDown() override {
         Director::destroyInstance();

@@ -7,7 +7,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/core/FileUtils.h"
-#include "support/AssetRoots.h"
+#include "main/AssetRoots.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingPlatform.h"
 
@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         fakePlatform.install();
         savedRoots_ = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->setSearchPaths(testsupport::assetRoots());
+        engine::FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());
         engine::Random::shared().reset();
         EngineFixture::SetUp();
     }
