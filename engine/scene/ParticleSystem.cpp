@@ -56,11 +56,6 @@ size_t ParticleSystem::getParticleCount() const {
     return emitter_ ? emitter_->particles().size() : 0;
 }
 
-void ParticleSystem::onEnter() {
-    Node::onEnter();
-    scheduleUpdate();
-}
-
 void ParticleSystem::update(float dt) {
     if (emitter_) {
         emitter_->update(dt);
@@ -98,10 +93,6 @@ void ParticleSystem::describe(nlohmann::json& out) const {
     out["particles"] = getParticleCount();
     out["active"] = isActive();
     out["autoRemove"] = autoRemove_;
-}
-
-void ParticleSystem::dumpState(nlohmann::json& out) const {
-    describe(out);
 }
 
 } // namespace engine

@@ -5,7 +5,7 @@
 // nothing and counts as finished. Randomness comes from Random::shared().
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/AnimatedNode.h"
 #include "engine/scene/particle/ParticleEmitter.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ namespace engine {
 
 class Texture;
 
-class ParticleSystem : public Node {
+class ParticleSystem : public AnimatedNode {
 public:
     static std::unique_ptr<ParticleSystem> create(const std::string& plistFile);
     explicit ParticleSystem(std::string plistFile);
@@ -40,9 +40,7 @@ public:
     // Null for an invalid file.
     const ParticleEmitter* getEmitter() const { return emitter_ ? &*emitter_ : nullptr; }
 
-    void onEnter() override;
     void update(float dt) override;
-    void dumpState(nlohmann::json& out) const override;
 
 protected:
     void draw(RenderQueue& queue, const AffineTransform& world, uint8_t displayedOpacity) override;

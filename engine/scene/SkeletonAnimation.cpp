@@ -101,11 +101,6 @@ std::string SkeletonAnimation::getAnimationName(int track) const {
     return it == tracks_.end() ? std::string() : it->second.name;
 }
 
-void SkeletonAnimation::onEnter() {
-    Node::onEnter();
-    scheduleUpdate();
-}
-
 float SkeletonAnimation::poseTime(const Track& track) {
     float duration = track.animation->duration;
     if (track.loop) {
@@ -203,10 +198,6 @@ void SkeletonAnimation::describe(nlohmann::json& out) const {
                           {"complete", track.complete}});
     }
     out["tracks"] = std::move(tracks);
-}
-
-void SkeletonAnimation::dumpState(nlohmann::json& out) const {
-    describe(out);
 }
 
 } // namespace engine

@@ -6,7 +6,7 @@
 // nothing, plays nothing and counts as complete.
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/AnimatedNode.h"
 #include "engine/scene/skeleton/SkeletonPose.h"
 
 #include <functional>
@@ -18,7 +18,7 @@ namespace engine {
 
 class Texture;
 
-class SkeletonAnimation : public Node {
+class SkeletonAnimation : public AnimatedNode {
 public:
     // Called with the track and the animation's name when a non-looping
     // animation reaches its end, and at the end of every round of a looping
@@ -55,9 +55,7 @@ public:
     // Null for an invalid file.
     const SkeletonPose* getPose() const { return pose_ ? &*pose_ : nullptr; }
 
-    void onEnter() override;
     void update(float dt) override;
-    void dumpState(nlohmann::json& out) const override;
 
 protected:
     void draw(RenderQueue& queue, const AffineTransform& world, uint8_t displayedOpacity) override;

@@ -1,0 +1,10 @@
+#include "engine/scene/AnimatedNode.h"
+
+namespace engine {
+
+void AnimatedNode::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+} // namespace engine
