@@ -4,6 +4,14 @@
 
 namespace engine {
 
+namespace {
+
+float visibleSide(float frameSide, float designFixed, float frameFixed) {
+    return static_cast<float>(std::ceil(static_cast<double>(frameSide) * designFixed / frameFixed));
+}
+
+} // namespace
+
 GLContextAttrs GLView::contextAttrs_;
 
 std::unique_ptr<GLView> GLView::create(const std::string& viewName) {
@@ -35,12 +43,18 @@ void GLView::updateScale() {
         visibleSize_ = designSize_;
         return;
     }
+    // The visible side is ceil(frame / s) with s = frame' / design', taken as
+    // one quotient in double: a float s rounds, and a window whose side is an
+    // exact multiple (100 x 125 at fixed width shows exactly 960 rows) would get
+    // one design pixel too many.
     if (policy_ == ResolutionPolicy::FixedHeight) {
         scale_ = frameSize_.height / designSize_.height;
-        visibleSize_ = {std::ceil(frameSize_.width / scale_), designSize_.height};
+        visibleSize_ = {visibleSide(frameSize_.width, designSize_.height, frameSize_.height),
+                        designSize_.height};
     } else {
         scale_ = frameSize_.width / designSize_.width;
-        visibleSize_ = {designSize_.width, std::ceil(frameSize_.height / scale_)};
+        visibleSize_ = {designSize_.width,
+                        visibleSide(frameSize_.height, designSize_.width, frameSize_.width)};
     }
 }
 
