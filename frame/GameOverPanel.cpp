@@ -17,16 +17,10 @@ constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr engine::Color3B kYellow{255, 255, 0};
 constexpr engine::Color3B kWhite{255, 255, 255};
 
-struct PanelButton {
-    const char* file;
-    float y;
-    void (GameFrame::*press)();
-};
-
-constexpr PanelButton kButtons[] = {
-    {"pause/text_replay.png", 490.0f, &GameFrame::buttonReload},
-    {"pause/text_ranking.png", 370.0f, &GameFrame::buttonRanking},
-    {"pause/text_home.png", 250.0f, &GameFrame::buttonMenu},
+constexpr ImageButtonSpec<GameFrame> kButtons[] = {
+    {"pause/text_replay.png", {384.0f, 490.0f}, &GameFrame::buttonReload},
+    {"pause/text_ranking.png", {384.0f, 370.0f}, &GameFrame::buttonRanking},
+    {"pause/text_home.png", {384.0f, 250.0f}, &GameFrame::buttonMenu},
 };
 
 void addText(engine::LayerColor* panel, const std::string& text, float size, float y,
@@ -53,11 +47,7 @@ void GameOverPanel::fill(GameFrame& host) {
     engine::LayerColor* panel = host.layerGameOver;
     auto menu = engine::Menu::create();
     menu->setPosition(0.0f, 0.0f);
-    for (const PanelButton& b : kButtons) {
-        auto item = makeImageButton(b.file, [&host, press = b.press] { (host.*press)(); });
-        item->setPosition(384.0f, b.y);
-        menu->addChild(std::move(item));
-    }
+    addImageButtons(menu.get(), host, kButtons);
     panel->addChild(std::move(menu), kButtonsZ);
 
     auto title = engine::Sprite::create("pause/text_gameover.png");

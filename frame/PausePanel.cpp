@@ -10,38 +10,22 @@ namespace {
 
 constexpr int kPanelZ = 8;
 constexpr int kMusicIconZ = 3;
+constexpr float kX = PausePanel::kColumnX;
 
-struct PanelButton {
-    const char* file;
-    float y;
-    void (GameFrame::*press)();
+// In panel coordinates, top to bottom; the music button comes between the
+// two groups, with the music icon built before the lower group.
+constexpr ImageButtonSpec<GameFrame> kUpperButtons[] = {
+    {"pause/pause_continue.png", {kX, 1020.0f}, &GameFrame::buttonContinue},
+    {"pause/pause_replay.png", {kX, 880.0f}, &GameFrame::buttonReload},
 };
-
-// In panel coordinates, all at x = 250, top to bottom. The music button is
-// transparent: spriteMusic over it shows the state.
-constexpr PanelButton kUpperButtons[] = {
-    {"pause/pause_continue.png", 1020.0f, &GameFrame::buttonContinue},
-    {"pause/pause_replay.png", 880.0f, &GameFrame::buttonReload},
-    {"pause/pause_music_on.png", PausePanel::kMusicY, &GameFrame::buttonAudioMusic},
+constexpr ImageButtonSpec<GameFrame> kMusicButton = {
+    "pause/pause_music_on.png", {kX, PausePanel::kMusicY}, &GameFrame::buttonAudioMusic};
+constexpr ImageButtonSpec<GameFrame> kLowerButtons[] = {
+    {"pause/pause_ranking.png", {kX, 600.0f}, &GameFrame::buttonRanking},
+    {"pause/pause_mystore.png", {kX, 460.0f}, &GameFrame::buttonDownload},
+    {"pause/pause_rateme.png", {kX, 320.0f}, &GameFrame::buttonRate},
+    {"pause/pause_home.png", {kX, 180.0f}, &GameFrame::buttonMenu},
 };
-constexpr PanelButton kLowerButtons[] = {
-    {"pause/pause_ranking.png", 600.0f, &GameFrame::buttonRanking},
-    {"pause/pause_mystore.png", 460.0f, &GameFrame::buttonDownload},
-    {"pause/pause_rateme.png", 320.0f, &GameFrame::buttonRate},
-    {"pause/pause_home.png", 180.0f, &GameFrame::buttonMenu},
-};
-
-template <size_t N>
-void addButtons(engine::Menu* menu, GameFrame& host, const PanelButton (&list)[N]) {
-    for (const PanelButton& b : list) {
-        auto item = makeImageButton(b.file, [&host, press = b.press] { (host.*press)(); });
-        item->setPosition(PausePanel::kMusicX, b.y);
-        if (b.press == &GameFrame::buttonAudioMusic) {
-            item->setOpacity(0);
-        }
-        menu->addChild(std::move(item));
-    }
-}
 
 } // namespace
 
@@ -57,18 +41,20 @@ void PausePanel::build(GameFrame& host) {
     host.layerPause = layer;
 
     auto title = engine::Sprite::create("pause/pause_logo.png");
-    title->setPosition(kMusicX, 1180.0f);
+    title->setPosition(kColumnX, 1180.0f);
     layer->addChild(std::move(title));
 
     auto menu = engine::Menu::create();
     menu->setPosition(0.0f, 0.0f);
     engine::Menu* buttons = layer->addChild(std::move(menu));
-    addButtons(buttons, host, kUpperButtons);
+    addImageButtons(buttons, host, kUpperButtons);
+    // It only takes the touch: spriteMusic over it shows the state.
+    addImageButton(buttons, host, kMusicButton)->setOpacity(0);
 
     auto music = engine::Sprite::create("pause/pause_music_on.png");
-    music->setPosition(kMusicX, kMusicY);
+    music->setPosition(kColumnX, kMusicY);
     host.spriteMusic = layer->addChild(std::move(music), kMusicIconZ);
     host.loadAudio();
 
-    addButtons(buttons, host, kLowerButtons);
+    addImageButtons(buttons, host, kLowerButtons);
 }

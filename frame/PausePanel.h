@@ -14,8 +14,9 @@ public:
     static constexpr float kRestX = 768.0f;
     static constexpr float kOpenX = 268.0f;
     static constexpr float kSlideSeconds = 0.3f;
-    // The music button's place, where spriteMusic shows the music state.
-    static constexpr float kMusicX = 250.0f;
+    // The column of the title and the buttons, in panel coordinates.
+    static constexpr float kColumnX = 250.0f;
+    // The music button's height, where spriteMusic shows the music state.
     static constexpr float kMusicY = 740.0f;
 
     // Sets host.layerPause and host.spriteMusic, and shows the music state.

@@ -5,7 +5,6 @@
 #include "app/TradeHelper.h"
 #include "engine/action/FadeIn.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/ImageButton.h"
+#include "frame/SceneInput.h"
 #include "frame/StoreLinks.h"
 #include "modes/block/ScenePlay.h"
 
@@ -24,17 +24,11 @@ constexpr engine::Vec2 kLogoAt{384.0f, 1130.0f};
 constexpr float kButtonsY = 175.0f;
 constexpr float kIconFadeSeconds = 0.2f;
 
-struct MenuButton {
-    const char* file;
-    float x;
-    void (SceneMenu::*press)();
-};
-
-constexpr MenuButton kButtons[] = {
-    {"menu/button_highscore.png", 96.0f, &SceneMenu::buttonHighscore},
-    {"menu/button_rate.png", 288.0f, &SceneMenu::buttonRate},
-    {"menu/button_more_game.png", 480.0f, &SceneMenu::buttonDownload},
-    {"menu/button_exit.png", 672.0f, &SceneMenu::buttonExit},
+constexpr ImageButtonSpec<SceneMenu> kButtons[] = {
+    {"menu/button_highscore.png", {96.0f, kButtonsY}, &SceneMenu::buttonHighscore},
+    {"menu/button_rate.png", {288.0f, kButtonsY}, &SceneMenu::buttonRate},
+    {"menu/button_more_game.png", {480.0f, kButtonsY}, &SceneMenu::buttonDownload},
+    {"menu/button_exit.png", {672.0f, kButtonsY}, &SceneMenu::buttonExit},
 };
 
 } // namespace
@@ -84,7 +78,7 @@ bool SceneMenu::init() {
         return false;
     }
     initStart();
-    initListeners();
+    SceneInput::listen(this, &SceneMenu::onKeyReleased, &SceneMenu::onTouchBegan);
     return true;
 }
 
@@ -125,11 +119,7 @@ void SceneMenu::initIcons() {
 void SceneMenu::initButtons() {
     auto menu = engine::Menu::create();
     menu->setPosition(0.0f, 0.0f);
-    for (const MenuButton& b : kButtons) {
-        auto item = makeImageButton(b.file, [this, press = b.press] { (this->*press)(); });
-        item->setPosition(b.x, kButtonsY);
-        menu->addChild(std::move(item));
-    }
+    addImageButtons(menu.get(), *this, kButtons);
     addChild(std::move(menu), kButtonsZ);
 }
 
@@ -137,20 +127,6 @@ void SceneMenu::submitScores() {
     for (int mode = 0; mode < kModeCount; ++mode) {
         TradeHelper::submitScore(mode, ControlData::getValueScoreMax(mode));
     }
-}
-
-void SceneMenu::initListeners() {
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    auto keys = std::make_unique<engine::EventListenerKeyboard>();
-    keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
-    dispatcher->addEventListenerWithSceneGraphPriority(std::move(keys), this);
-
-    auto touches = std::make_unique<engine::EventListenerTouchOneByOne>();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-    touches->onTouchMoved = [](engine::Touch*) {};
-    touches->onTouchEnded = [](engine::Touch*) {};
-    dispatcher->addEventListenerWithSceneGraphPriority(std::move(touches), this);
 }
 
 bool SceneMenu::onTouchBegan(engine::Touch* touch) {

@@ -64,5 +64,4 @@ private:
     void initIcons();
     void initButtons();
     void submitScores();
-    void initListeners();
 };

@@ -1,6 +1,7 @@
 // A minimal mode scene on the shared frame for tests: it sets up the score
 // fields and labels, the veil, a pause button at (698, 1210) in a menu of its
-// own, the pause panel and a back-key listener, the way a mode scene does.
+// own, the pause panel and its input (the back key only), the way a mode
+// scene does.
 // Replay builds another FrameHost with the same rules.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "frame/GameFrame.h"
+#include "frame/SceneInput.h"
 
 #include <memory>
 
@@ -41,11 +43,10 @@ public:
         addChild(std::move(menu), 3);
         initLayerDim();
         initGamePause();
-        auto keys = std::make_unique<engine::EventListenerKeyboard>();
-        keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
-        engine::Director::getInstance()
-            ->getEventDispatcher()
-            ->addEventListenerWithSceneGraphPriority(std::move(keys), this);
+        // The frame's own tests touch no board: no touch handlers.
+        SceneInput::Handlers input;
+        input.keyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+        SceneInput::listen(this, std::move(input));
     }
 };
 
