@@ -85,6 +85,11 @@ std::string GameFrame::getStringSixPoint(int n) {
 // --- score display ---
 
 void GameFrame::initScoreLabels() {
+    initLabelScoreMax();
+    initLabelScore();
+}
+
+void GameFrame::initLabelScoreMax() {
     const ScoreStyle& style = rules_.score;
     auto best = engine::Label::createWithTTF(formatScore(style.bestFormat, scoreMax), kFont,
                                              style.bestFontSize);
@@ -92,7 +97,10 @@ void GameFrame::initScoreLabels() {
     best->setPosition(style.bestPosition);
     best->setColor(kYellow);
     labelScoreMax = addChild(std::move(best), kLabelZ);
+}
 
+void GameFrame::initLabelScore() {
+    const ScoreStyle& style = rules_.score;
     auto shown = engine::Label::createWithTTF(formatScore(style.shownFormat, scoreShow), kFont,
                                               style.shownFontSize);
     shown->setPosition(style.shownPosition);
@@ -170,6 +178,9 @@ void GameFrame::displayGamePause() {
     }
     layerDim->setVisible(true);
     layerPause->setVisible(true);
+    // A second close (continue pressed again while closing) may still be
+    // moving the hidden panel; left running, its end would hide this panel.
+    layerPause->stopAllActions();
     layerPause->setPosition(PausePanel::kRestX, 0.0f);
     auto open = engine::MoveTo::create(PausePanel::kSlideSeconds, {PausePanel::kOpenX, 0.0f});
     open->setTag(kTagOpening);
@@ -297,6 +308,7 @@ void GameFrame::displayGameOver() {
     maybeShowInterstitial();
     layerDim->removeAllChildrenWithCleanup(true);
     layerDim->setVisible(true);
+    putAwayPause();
     engine::LayerColor* panel = GameOverPanel::create(*this);
     TradeHelper::submitScore(modeGame, scoreMax);
     if (scoreMax > ControlData::getValueScoreMax(modeGame)) {
@@ -310,6 +322,16 @@ void GameFrame::displayGameOver() {
 }
 
 // --- shared steps ---
+
+void GameFrame::putAwayPause() {
+    // A game can end with the panel open (the block puzzle's lose message
+    // runs on under it; the colour field fills up while paused). The panel
+    // goes at once, and a close still under way must not hide the veil at
+    // its end: over the game-over panel only its three buttons act.
+    layerPause->stopAllActions();
+    layerPause->setPosition(PausePanel::kRestX, 0.0f);
+    layerPause->setVisible(false);
+}
 
 bool GameFrame::storeBestScore() {
     if (scoreMax <= ControlData::getValueScoreMax(modeGame)) {

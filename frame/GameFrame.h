@@ -9,13 +9,15 @@
 // In its set-up (initStart) the scene
 //   - sets modeGame (ControlData::getValueMode()), scoreMax (the stored best
 //     of modeGame), score and scoreShow (0);
-//   - builds labelScore and labelScoreMax (initScoreLabels() does it from the
-//     preset; the block-puzzle scene builds its own);
+//   - builds labelScoreMax and labelScore (initScoreLabels(), or its two
+//     halves initLabelScoreMax() and initLabelScore(), from the preset; the
+//     block-puzzle scene builds its own);
 //   - creates its pause button with makePauseButton() (or any image button
 //     whose call-back is buttonPause()) in a menu of its own, and keeps it in
 //     itemPause;
 //   - calls initLayerDim(), then initGamePause(), in its own order of set-up;
-//   - registers a keyboard listener that calls onKeyReleased().
+//   - registers its input with SceneInput::listen (onKeyReleased and its
+//     touch handlers).
 // Per frame it calls updateFontsScore(dt) (if the shared counter is its
 // counter) and points with createItemsScore(); when the game ends it stops its
 // play and calls displayGameOver() once. A scene with extra guards (the
@@ -52,9 +54,12 @@ public:
 
     // --- score display ---
     static std::string getStringSixPoint(int n);
-    // Builds labelScore ("000000") and labelScoreMax at z-order 3 from the
-    // preset's layout.
+    // Builds labelScoreMax, then labelScore ("000000"), at z-order 3 from
+    // the preset's layout. A scene that builds other nodes between the two
+    // calls the two halves itself.
     void initScoreLabels();
+    void initLabelScoreMax();
+    void initLabelScore();
     // The rolling counter: moves scoreShow towards score and raises scoreMax
     // to score. `dt` is not used.
     void updateFontsScore(float dt);
@@ -110,7 +115,9 @@ protected:
     GameFrame(const FrameRules& rules, SceneFactory createSame);
 
 private:
-    void openOrClosePause(bool clickOnOpen, bool clickOnClose);
+    // Hides the pause panel at once, stopping its moves, for the game-over
+    // panel.
+    void putAwayPause();
     // Stores scoreMax under modeGame if it beats the stored best.
     bool storeBestScore();
     static void maybeShowInterstitial();

@@ -137,6 +137,43 @@ TEST_F(GameFramePause, ClosingWhileOpeningEndsClosedWithBothLayersHidden) {
     EXPECT_EQ(host->getPauseState(), State::Opening);
 }
 
+// Continue pressed again while the panel closes starts a second close; the
+// panel opened after the first one ended stays open.
+TEST_F(GameFramePause, PanelOpenedRightAfterADoubleCloseStaysOpen) {
+    start(FrameRules::block);
+    enter(State::Paused);
+    host->hiddenPause();
+    step(6);
+    host->hiddenPause();
+    step(14);
+    ASSERT_EQ(host->getPauseState(), State::Playing);
+    host->displayGamePause();
+    step(kSlide);
+    EXPECT_EQ(host->getPauseState(), State::Paused);
+    EXPECT_TRUE(host->layerDim->isVisible());
+    EXPECT_EQ(host->layerPause->getPosition(), engine::Vec2(268, 0));
+}
+
+// A game that ends with the panel open or on its way out: the panel goes at
+// once, the veil stays up over the game-over panel for good.
+TEST_F(GameFramePause, GameOverPutsAwayAnOpenPanel) {
+    for (State state : {State::Opening, State::Paused, State::Closing}) {
+        SCOPED_TRACE(std::to_string(int(state)));
+        start(FrameRules::colour);
+        enter(state);
+        host->displayGameOver();
+        EXPECT_FALSE(host->layerPause->isVisible());
+        EXPECT_EQ(host->layerPause->getPosition(), engine::Vec2(768, 0));
+        step(kSlide);
+        EXPECT_EQ(host->getPauseState(), State::GameOver);
+        EXPECT_TRUE(host->layerDim->isVisible());
+        // The panel's continue button is gone with it.
+        tap({518, 1020});
+        step(kSlide);
+        EXPECT_TRUE(host->layerDim->isVisible());
+    }
+}
+
 TEST_F(GameFramePause, ButtonsActInEveryStateInWhichThePanelShows) {
     struct Case {
         const char* file;
