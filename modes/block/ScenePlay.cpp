@@ -299,6 +299,8 @@ void ScenePlay::update(float dt) {
 
 void ScenePlay::dropDrag() {
     idTouch = -1;
+    // The lines the held piece would have completed must not keep its colour.
+    clearDataShadowEat();
     for (ObjectMoves* piece : arrItemTouch) {
         if (piece->isVisible()) {
             piece->setLocationBegin();
@@ -716,6 +718,11 @@ void ScenePlay::requestGameLose(int reason) {
 
 void ScenePlay::displayGameLose() {
     isGameLose = true;
+    // A piece still held when the game ends (mode 2's clock running out
+    // under the finger) goes home: its release must not score after the end.
+    if (idTouch != -1) {
+        dropDrag();
+    }
     auto message = engine::Sprite::create(kLoseImages[typeLose]);
     message->setPosition(-400, 600);
     spriteLose = addChild(std::move(message), kZMessage);
@@ -801,6 +808,10 @@ void ScenePlay::updateFontsBomb() {
 
 void ScenePlay::removeTutorial() {
     layerDim->removeAllChildren();
+    // Ended with a side piece, the veil would still be up: the whole game
+    // dimmed, and the pause overlay, which does not open over the veil,
+    // out of reach.
+    layerDim->setVisible(false);
     itemTutorial = nullptr;
     itemTutorialGoal = nullptr;
     spriteFinger = nullptr;

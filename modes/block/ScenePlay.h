@@ -4,12 +4,14 @@
 // ObjectMoves pieces with their shadows, the score display, the veil, the
 // lose sequence, the mode rules, the one-time tutorial, the advertising
 // clock; the shared GameFrame brings the score fields, the veil, the pause
-// and the game-over overlays. Design pixels, origin bottom-left. The layer's child list owns every
-// node; fields only refer to them. The class-wide values outlive the scene.
+// and the game-over overlays. Design pixels, origin bottom-left. The layer's
+// child list owns every node; fields only refer to them. The class-wide
+// values outlive the scene.
 //
 // A loss is requested at most once: a placement in bomb mode can leave no
 // move and set off a bomb in the same release, and only the first reason
-// gets its message and its game-over overlay.
+// gets its message and its game-over overlay. A piece still held when the
+// game is lost is dropped, so no release scores after the end.
 //
 // Every random choice is lrand48() % n, in the order the rules draw them:
 // each dealt piece takes a shape, then a colour; a new bomb takes a column,
@@ -155,5 +157,7 @@ private:
     // Whether column or row `line` would be full with `shape` anchored on
     // `cell`; `isColumn` picks which.
     bool isLineCompleteWith(bool isColumn, int line, engine::Vec2 cell, int shape) const;
+    // Ends a running drag without a placement: the tray pieces go straight
+    // back to their slots, shadows and preview skins go.
     void dropDrag();
 };

@@ -170,6 +170,28 @@ TEST_F(ScenePlayModes, TheClockOfMode2TicksEachSecondAndLosesOnTheSixtiethTick) 
     EXPECT_FLOAT_EQ(play->timePlay, 0) << "held during the lose sequence";
 }
 
+TEST_F(ScenePlayModes, TheClockRunningOutUnderTheFingerDropsTheHeldPiece) {
+    start(2);
+    const std::string e = "..........";
+    setBoard({e, e, e, e, e, e, e, e, e, "222222222."});
+    setPiece(0, 0, 4);
+    touchDown(ObjectMoves::slotPosition(0));
+    touchMove(fingerFor({9, 0}));
+    ASSERT_TRUE(play->arrItemShadow[0]->isVisible());
+    ASSERT_EQ(play->arrItems[0][0]->getFileName(), "newimg/5.png") << "the row is previewed";
+    play->timePlay = 1;
+    step(62);
+    ASSERT_TRUE(play->isGameLose);
+    EXPECT_EQ(ScenePlay::idTouch, -1);
+    EXPECT_EQ(play->arrItemTouch[0]->getPosition(), ObjectMoves::slotPosition(0));
+    EXPECT_FALSE(play->arrItemShadow[0]->isVisible());
+    EXPECT_EQ(play->arrItems[0][0]->getFileName(), "newimg/3.png") << "the preview is gone";
+
+    touchUp(fingerFor({9, 0}));
+    EXPECT_FALSE(play->arrItems[9][0]->isVisible()) << "the release after the end places nothing";
+    EXPECT_EQ(play->score, 0);
+}
+
 TEST_F(ScenePlayModes, CompletedLinesOfMode2AddFiveSecondsEach) {
     start(2);
     step(62);
@@ -265,6 +287,19 @@ TEST_F(ScenePlayModes, OnlyTheFirstBlockGameShowsTheTutorial) {
     start(1, true);
     EXPECT_FALSE(ScenePlay::isTutorial) << "the second game";
     EXPECT_FALSE(play->layerDim->isVisible());
+}
+
+TEST_F(ScenePlayModes, ATutorialEndedWithASidePieceLiftsTheVeilAndLeavesThePauseWorking) {
+    start(0, true);
+    touchDown(ObjectMoves::slotPosition(0));
+    EXPECT_TRUE(play->layerDim->isVisible()) << "a side piece leaves the veil up while dragged";
+    touchMove(fingerFor({6, 6}));
+    touchUp(fingerFor({6, 6}));
+    ASSERT_FALSE(ScenePlay::isTutorial);
+    EXPECT_EQ(play->layerDim->getChildrenCount(), 0u);
+    EXPECT_FALSE(play->layerDim->isVisible());
+    play->buttonPause();
+    EXPECT_TRUE(play->layerPause->isVisible());
 }
 
 } // namespace
