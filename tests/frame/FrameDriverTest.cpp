@@ -15,16 +15,9 @@ using testsupport::runScript;
 
 class FrameDriver : public testsupport::ProgramFixture {
 protected:
-    // A script that starts in a block-puzzle game without its tutorial,
-    // whichever scene the program shows first.
-    std::string toBlockGame() {
-        auto first = runScript("set istutorial bool false\ndump\n", dataDir);
-        EXPECT_EQ(first.status, 0) << first.err;
-        auto dumps = first.ofType("dump");
-        if (!dumps.empty() && dumps[0]["layer"] == "SceneMenu") {
-            return "tap 384 970\nframes 1\n";
-        }
-        return "";
+    // A script that starts in a block-puzzle game without its tutorial.
+    static std::string toBlockGame() {
+        return std::string("set istutorial bool false\n") + testsupport::menuToBlockMode0;
     }
 
     static std::vector<std::string> brief(const nlohmann::json& events) {

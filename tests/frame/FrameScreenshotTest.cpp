@@ -28,14 +28,8 @@ double shownShare(const Picture& screen, const std::string& asset, int x, int y)
 TEST(FrameScreenshot, OpaquePauseButtonsThenTheMenuHome) {
     testsupport::TempDir store;
     const std::string dir = store.str();
-    // Whichever scene comes first, end up in a block-puzzle game without
-    // its tutorial.
-    auto first = testsupport::runScript("set istutorial bool false\ndump\n", dir);
-    ASSERT_EQ(first.status, 0) << first.err;
-    std::string script;
-    if (first.ofType("dump").at(0)["layer"] == "SceneMenu") {
-        script = "tap 384 970\nframes 1\n";
-    }
+    // In a block-puzzle game without its tutorial.
+    std::string script = std::string("set istutorial bool false\n") + testsupport::menuToBlockMode0;
     script += "key\nframes 20\nscreenshot " + dir + "/paused.png\n" + "tap 518 180\nframes 2\n" +
               "screenshot " + dir + "/menu.png\n";
     auto run = testsupport::runScript(script, dir);

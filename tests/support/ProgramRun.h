@@ -23,6 +23,10 @@ struct ProgramResult {
     std::vector<nlohmann::json> ofType(const std::string& type) const;
 };
 
+// Driver lines that take a run from the menu, where every run starts, into
+// a block-puzzle game of mode 0 (the menu's top icon).
+inline constexpr const char* menuToBlockMode0 = "tap 384 970\nframes 1\n";
+
 // Runs the program with `args`, feeding `input` on standard input.
 ProgramResult runProgram(const std::vector<std::string>& args, const std::string& input = "");
 

@@ -21,7 +21,7 @@ TEST(BlockScreenshot, APlacedBlockShowsItsPictureOnItsCell) {
     testsupport::TempDir dir;
     // From the menu's icon of mode 0. The first run uses up the tutorial,
     // whose veil would dim the board.
-    const std::string startMode0 = "tap 384 970\nframes 1\n";
+    const std::string startMode0 = testsupport::menuToBlockMode0;
     ASSERT_EQ(testsupport::runScript(startMode0, dir.str()).status, 0);
 
     // A fresh process deals a single cell of colour 3 into slot 0; it goes
