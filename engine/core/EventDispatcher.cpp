@@ -106,7 +106,9 @@ void EventDispatcher::dispatchTouchBegan(int id, Vec2 location) {
     std::vector<EventListenerTouchOneByOne*> claimers;
     ++dispatching_;
     for (EventListenerTouchOneByOne* l : touchListenersTopFirst()) {
-        if (!isDeliverable(l) || !l->onTouchBegan) {
+        // Asked again for each: a listener above may have hidden or removed
+        // this one's node while it answered.
+        if (!isDeliverable(l) || !l->node_->isVisibleInTree() || !l->onTouchBegan) {
             continue;
         }
         if (l->onTouchBegan(touch.get())) {

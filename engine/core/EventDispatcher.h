@@ -39,8 +39,9 @@ public:
     void dispatchTouchCancelled(int id, Vec2 location);
     void dispatchKeyReleased(KeyCode key);
 
-    // Ends every touch in progress as cancelled (a scene change, the app
-    // leaving the foreground).
+    // Ends every touch in progress as cancelled. The engine never calls it on
+    // its own: a scene change drops the old scene's claims with its nodes, and
+    // the game decides what a trip to the background does to a drag.
     void cancelAllTouches();
     size_t getActiveTouchCount() const { return touches_.size(); }
 

@@ -92,6 +92,19 @@ TEST_F(EventDispatcherTest, AHiddenNodeOrAncestorKeepsItsListenersOut) {
     EXPECT_THAT(log, ElementsAre("button:began"));
 }
 
+TEST_F(EventDispatcherTest, AListenerHiddenByOneAboveItDuringTheSameBeganIsSkipped) {
+    Node* below = listen("below", scene(), 0, true, true);
+    auto closer = std::make_unique<EventListenerTouchOneByOne>();
+    closer->onTouchBegan = [below](Touch*) {
+        below->setVisible(false);
+        return false;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(std::move(closer),
+                                                         scene()->addChild(Node::create(), 1));
+    touchDown({0, 0});
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(EventDispatcherTest, AClaimerRemovedDuringTheTouchHearsNoMore) {
     Node* top = listen("top", scene(), 1, true, false);
     listen("bottom", scene(), 0, true, false);
