@@ -8,6 +8,7 @@
 
 #include "engine/base/Vec2.h"
 #include "modes/block/ObjectItems.h"
+#include "modes/block/ObjectMoves.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -23,8 +24,6 @@ struct BlockMove {
 
 class BlockBot {
 public:
-    static constexpr float liftAboveFinger = 264.0f;
-
     // Reads the board and the tray from a ScenePlay state.
     explicit BlockBot(const nlohmann::json& state) {
         const auto& columns = state["arrItems"];
@@ -68,7 +67,7 @@ public:
     static engine::Vec2 fingerFor(int column, int row) {
         return ObjectItems::convertToPointGame(
                    {static_cast<float>(column), static_cast<float>(row)}) -
-               engine::Vec2(0, liftAboveFinger);
+               engine::Vec2(0, ObjectMoves::liftAboveFinger);
     }
 
 private:

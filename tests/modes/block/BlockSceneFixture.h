@@ -14,6 +14,7 @@
 #include "modes/block/ObjectItems.h"
 #include "modes/block/ObjectMoves.h"
 #include "modes/block/ScenePlay.h"
+#include "support/BlockBot.h"
 #include "support/EngineFixture.h"
 #include "support/JournalCapture.h"
 #include "support/TempDir.h"
@@ -91,8 +92,7 @@ protected:
 
     // Where the finger goes to put the anchor of the piece on `cell`.
     static engine::Vec2 fingerFor(engine::Vec2 cell) {
-        return ObjectItems::convertToPointGame(cell) -
-               engine::Vec2(0, ObjectMoves::liftAboveFinger);
+        return BlockBot::fingerFor(static_cast<int>(cell.x), static_cast<int>(cell.y));
     }
 
     // Picks up the piece of `slot`, moves it over `cell` and lets go there.
