@@ -13,7 +13,6 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/core/TextureCache.h"
 #include "engine/core/Touch.h"
 #include "engine/core/UserDefault.h"
@@ -23,6 +22,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "frame/SceneInput.h"
 #include "modes/block/ObjectItems.h"
 #include "modes/block/ObjectMoves.h"
 
@@ -118,18 +118,8 @@ bool ScenePlay::init() {
     }
     initStart();
     scheduleUpdate();
-
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    auto keys = std::make_unique<engine::EventListenerKeyboard>();
-    keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
-    dispatcher->addEventListenerWithSceneGraphPriority(std::move(keys), this);
-
-    auto touches = std::make_unique<engine::EventListenerTouchOneByOne>();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-    touches->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-    touches->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-    dispatcher->addEventListenerWithSceneGraphPriority(std::move(touches), this);
+    SceneInput::listen(this, &ScenePlay::onKeyReleased, &ScenePlay::onTouchBegan,
+                       &ScenePlay::onTouchMoved, &ScenePlay::onTouchEnded);
     return true;
 }
 

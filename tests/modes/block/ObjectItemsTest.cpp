@@ -64,8 +64,8 @@ TEST(ObjectItemsGeometry, ConvertsBetweenBoardCellsAndDesignPixels) {
     }
 }
 
-// The "Cells (x, y)" column of the shape table, copied cell by cell; the
-// data in the class was written from the pictures.
+// Every shape as its list of set grid cells (x, y), written apart from the
+// class's table, which is laid out column by column.
 const std::vector<std::vector<std::pair<int, int>>> kShapeCells = {
     {{2, 2}},
     {{1, 2}, {2, 2}},
