@@ -14,8 +14,9 @@ struct Pixel {
     int r = 0, g = 0, b = 0, a = 0;
 };
 
-// Whether red, green and blue each differ by at most `tolerance` (alpha is
-// not compared: a screenshot is opaque wherever a picture is not).
+// Whether red, green and blue each differ by at most `tolerance`. Alpha is
+// left out: a screenshot is opaque all over, the art it is compared with
+// need not be.
 bool sameColour(Pixel a, Pixel b, int tolerance);
 
 class Picture {

@@ -15,7 +15,12 @@ ProgramSession::ProgramSession(const std::string& dataDir) {
     std::signal(SIGPIPE, SIG_IGN);
     int toChild[2] = {-1, -1};
     int fromChild[2] = {-1, -1};
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
+    if (pipe(toChild) != 0) {
+        return;
+    }
+    if (pipe(fromChild) != 0) {
+        close(toChild[0]);
+        close(toChild[1]);
         return;
     }
     posix_spawn_file_actions_t files;

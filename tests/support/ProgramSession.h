@@ -1,7 +1,8 @@
 // The built `tessellon` program driven line by line: a headless run whose
 // driver commands are written one at a time and whose answers are read as
 // they come, so a test can decide its next input from the last dump (a bot
-// playing a game). Standard error goes to a file that error() returns.
+// playing a game). Standard error goes to a file that error() returns. A
+// script known in full beforehand is simpler through runScript (ProgramRun).
 #pragma once
 
 #include "support/TempDir.h"
