@@ -6,6 +6,7 @@
 #include "engine/core/Journal.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,9 +31,6 @@ class LabelBMFontTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "labelbmfont-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
         fs::create_directories(dir / "fonts");
         std::ofstream(dir / "fonts" / "test.fnt", std::ios::binary) << font;
         savedRoots = FileUtils::getInstance()->getSearchPaths();
@@ -40,12 +38,11 @@ protected:
     }
     void TearDown() override {
         FileUtils::getInstance()->setSearchPaths(savedRoots);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
         EngineFixture::TearDown();
     }
 
-    fs::path dir;
+    testsupport::TempDir tempDir;
+    const fs::path dir = tempDir.path();
     std::vector<std::string> savedRoots;
 };
 
