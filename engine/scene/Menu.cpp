@@ -50,19 +50,27 @@ MenuItem* Menu::pressedItem() const {
     return nullptr;
 }
 
+bool Menu::isFollowed(const Touch* touch) const {
+    return touchId_ != noTouch && touch->getId() == touchId_;
+}
+
 bool Menu::onTouchBegan(Touch* touch) {
-    if (!enabled_ || pressed_) {
+    if (!enabled_ || touchId_ != noTouch) {
         return false;
     }
     pressed_ = itemAt(touch->getLocation());
     if (!pressed_) {
         return false;
     }
+    touchId_ = touch->getId();
     pressed_->selected();
     return true;
 }
 
 void Menu::onTouchMoved(Touch* touch) {
+    if (!isFollowed(touch)) {
+        return;
+    }
     MenuItem* current = pressedItem();
     MenuItem* under = itemAt(touch->getLocation());
     if (under == current) {
@@ -78,22 +86,34 @@ void Menu::onTouchMoved(Touch* touch) {
 }
 
 void Menu::onTouchEnded(Touch* touch) {
+    if (!isFollowed(touch)) {
+        return;
+    }
     MenuItem* item = pressedItem();
-    pressed_ = nullptr;
-    if (item) {
-        item->unselected();
-        // An up may arrive away from the last move (or with no move at all).
-        if (itemAt(touch->getLocation()) == item) {
-            item->activate();
-        }
+    release();
+    // An up may arrive away from the last move (or with no move at all).
+    if (item && itemAt(touch->getLocation()) == item) {
+        item->activate();
     }
 }
 
-void Menu::onTouchCancelled(Touch*) {
+void Menu::onTouchCancelled(Touch* touch) {
+    if (isFollowed(touch)) {
+        release();
+    }
+}
+
+void Menu::release() {
     if (MenuItem* item = pressedItem()) {
         item->unselected();
     }
     pressed_ = nullptr;
+    touchId_ = noTouch;
+}
+
+void Menu::onExit() {
+    release();
+    Layer::onExit();
 }
 
 } // namespace engine

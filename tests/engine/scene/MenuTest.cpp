@@ -250,6 +250,29 @@ TEST_F(MenuTest, AButtonRemovedWhileHeldDoesNotActivate) {
     EXPECT_EQ(activations, 10);
 }
 
+TEST_F(MenuTest, ASecondFingerPassesThroughWhileTheFirstIsFollowed) {
+    touchDown(onButton, 0);
+    touchMove(offButton, 0);
+    touchDown(onButton, 1);
+    EXPECT_FALSE(button->isSelected());
+    EXPECT_EQ(sceneTouches, 1);
+    touchUp(onButton, 0);
+    touchUp(onButton, 1);
+    EXPECT_EQ(activations, 0) << "the first finger left the button, the second never had it";
+    tap(onButton);
+    EXPECT_EQ(activations, 1);
+}
+
+TEST_F(MenuTest, AMenuTakenOffStageWhileHeldLetsGoOfTheTouch) {
+    touchDown(onButton);
+    std::unique_ptr<Node> away = panel->detachChild(menu);
+    EXPECT_FALSE(button->isSelected());
+    touchUp(onButton); // not heard: the menu is off stage
+    menu = panel->addChild(std::unique_ptr<Menu>(static_cast<Menu*>(away.release())));
+    tap(onButton);
+    EXPECT_EQ(activations, 1) << "the menu takes touches again once back";
+}
+
 TEST_F(MenuTest, AButtonWithoutAPressedImageKeepsShowingItsNormalImage) {
     auto* plain = menu->addChild(
         MenuItemSprite::create(Sprite::createWithTexture(testsupport::blankTexture(40, 40, 7)),
