@@ -460,7 +460,11 @@ bool ScenePlay::onTouchBegan(engine::Touch* touch) {
         return false;
     }
     if (isPauseShown()) {
-        idTouch = -1;
+        // A piece another finger still holds would be left hanging over the
+        // board with its shadow: it goes home.
+        if (idTouch != -1) {
+            dropDrag();
+        }
         hiddenPause();
         return false;
     }
@@ -522,6 +526,7 @@ void ScenePlay::onTouchEnded(engine::Touch* touch) {
         arrItemShadow[indexTouch]->setVisible(false);
     }
     if (isPauseShown()) {
+        clearDataShadowEat();
         piece->setLocationBegin();
         piece->setVisible(true);
         ControlAudio::runSoundBack();

@@ -48,18 +48,41 @@ TEST_F(ScenePlayPause, ThePauseHoldsOnlyTheClockOfMode2) {
 
 TEST_F(ScenePlayPause, AReleaseWhilePausedPutsThePieceBackAtOnce) {
     start(0);
+    const std::string e = "..........";
+    setBoard({e, e, e, e, "1111.11111", e, e, e, e, e});
+    setPiece(1, 0, 2);
     touchDown(ObjectMoves::slotPosition(1));
-    touchMove(fingerFor({4, 4}));
+    touchMove(fingerFor({4, 5}));
+    ASSERT_EQ(play->arrItems[0][5]->getFileName(), "newimg/3.png") << "the row is previewed";
     backKey();
     ASSERT_TRUE(play->layerPause->isVisible());
     journal.take();
-    touchUp(fingerFor({4, 4}));
-    EXPECT_EQ(visibleCells(), 0);
+    touchUp(fingerFor({4, 5}));
+    EXPECT_EQ(visibleCells(), 9);
     const ObjectMoves* piece = play->arrItemTouch[1];
     EXPECT_EQ(piece->getPosition(), ObjectMoves::slotPosition(1));
     EXPECT_FLOAT_EQ(piece->getScale(), ObjectMoves::scaleTray);
     EXPECT_FALSE(play->arrItemShadow[1]->isVisible());
+    EXPECT_EQ(play->arrItems[0][5]->getFileName(), "newimg/2.png") << "the preview is gone";
     EXPECT_EQ(testsupport::soundFiles(journal), std::vector<std::string>{"raw/sound_back.mp3"});
+}
+
+TEST_F(ScenePlayPause, ATouchThatClosesThePauseSendsHomeAPieceAnotherFingerHolds) {
+    start(0);
+    touchDown(ObjectMoves::slotPosition(1), 0);
+    touchMove(fingerFor({4, 4}), 0);
+    ASSERT_TRUE(play->arrItemShadow[1]->isVisible());
+    play->buttonPause();
+    ASSERT_TRUE(play->layerPause->isVisible());
+    touchDown({100, 900}, 1);
+    EXPECT_EQ(ScenePlay::idTouch, -1);
+    const ObjectMoves* piece = play->arrItemTouch[1];
+    EXPECT_EQ(piece->getPosition(), ObjectMoves::slotPosition(1));
+    EXPECT_FLOAT_EQ(piece->getScale(), ObjectMoves::scaleTray);
+    EXPECT_FALSE(play->arrItemShadow[1]->isVisible());
+    step(20);
+    touchUp(fingerFor({4, 4}), 0);
+    EXPECT_EQ(visibleCells(), 0) << "the first finger no longer drags";
 }
 
 TEST_F(ScenePlayPause, TheTutorialAndTheLoseSequenceKeepThePauseShut) {
