@@ -1,31 +1,15 @@
 #include "engine/core/AudioEngine.h"
 
+#include "engine/base/ShortestDecimal.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Platform.h"
 
-#include <charconv>
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
 namespace {
-
-using nlohmann::json;
-
-// The shortest decimal of the float, so a pitch of 0.8f reads 0.8 in the
-// journal rather than 0.800000011920929.
-json floatToJson(float f) {
-    if (!std::isfinite(f)) {
-        return static_cast<double>(f); // written as null, as JSON has no NaN
-    }
-    char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
-    double d = 0;
-    std::from_chars(buf, end, d);
-    return d;
-}
 
 // The absolute path, or "" after reporting the name.
 std::string resolve(const std::string& file) {
@@ -90,13 +74,14 @@ void AudioEngine::stopBackgroundMusic() {
 
 void AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan,
                              float gain) {
+    // A NaN or infinite value is written as null: JSON has no number for it.
     Journal::record({{"type", "sound"},
                      {"action", "play"},
                      {"file", file},
                      {"loop", loop},
-                     {"pitch", floatToJson(pitch)},
-                     {"pan", floatToJson(pan)},
-                     {"gain", floatToJson(gain)}});
+                     {"pitch", shortestDecimal(pitch)},
+                     {"pan", shortestDecimal(pan)},
+                     {"gain", shortestDecimal(gain)}});
     std::string path = resolve(file);
     if (!path.empty()) {
         platform().playEffect(path, loop, pitch, pan, gain);

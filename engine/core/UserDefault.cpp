@@ -11,13 +11,13 @@
 // rather than half-trusting a file we did not write.
 #include "engine/core/UserDefault.h"
 
+#include "engine/base/ShortestDecimal.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -47,16 +47,7 @@ template <typename T> json finiteOrName(T v) {
 }
 
 json floatToJson(float f) {
-    if (!std::isfinite(f)) {
-        return finiteOrName(f);
-    }
-    char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
-    double d = 0;
-    std::from_chars(buf, end, d);
-    // Reading the decimal as a double and then narrowing it rounds twice,
-    // which can in rare cases land on a neighbouring float.
-    return static_cast<float>(d) == f ? d : static_cast<double>(f);
+    return std::isfinite(f) ? json(shortestDecimal(f)) : finiteOrName(f);
 }
 
 // A number, or one of the names finiteOrName writes.
