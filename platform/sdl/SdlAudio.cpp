@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <cmath>
 
 namespace backend {
 
@@ -121,8 +122,9 @@ void SdlAudio::playEffect(const std::string& path, bool loop, float pitch, float
     if (channel < 0) {
         return;
     }
-    gain = std::clamp(gain, 0.0f, 1.0f);
-    pan = std::clamp(pan, -1.0f, 1.0f);
+    // A NaN would pass the clamps and make the integer casts below undefined.
+    gain = std::isnan(gain) ? 1.0f : std::clamp(gain, 0.0f, 1.0f);
+    pan = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f);
     Mix_Volume(channel, static_cast<int>(gain * MIX_MAX_VOLUME + 0.5f));
     // Balance, not constant power: centre leaves both sides at full level.
     auto left = static_cast<Uint8>(255.0f * std::min(1.0f, 1.0f - pan) + 0.5f);
