@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <istream>
 #include <nlohmann/json.hpp>
@@ -23,6 +24,8 @@ namespace tessellon {
 namespace {
 
 using nlohmann::json;
+
+constexpr float maxCoordinate = 100000.0f;
 
 bool parseFloat(const std::string& text, float& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -187,8 +190,13 @@ bool HeadlessDriver::touchCommand(const Args& args, int lineNumber) {
     }
     float x = 0, y = 0;
     long id = 0;
-    if (!parseFloat(args[1], x) || !parseFloat(args[2], y)) {
-        return fail(lineNumber, cmd + " needs numbers for X and Y");
+    // Scenes turn a touch into board cells with integer casts: a NaN, an
+    // infinity or a huge value would make those undefined.
+    auto coordinate = [](const std::string& text, float& out) {
+        return parseFloat(text, out) && std::fabs(out) <= maxCoordinate;
+    };
+    if (!coordinate(args[1], x) || !coordinate(args[2], y)) {
+        return fail(lineNumber, cmd + " needs numbers for X and Y from -100000 to 100000");
     }
     if (args.size() == 4 && (!parseLong(args[3], id) || id < 0 || id > 1000)) {
         return fail(lineNumber, cmd + " needs a touch ID from 0 to 1000, got '" + args[3] + "'");

@@ -1,6 +1,6 @@
 // The headless driver: reads one command a line and answers queries with one
 // JSON object a line. Coordinates are design pixels, origin bottom-left.
-// Commands:
+// Commands (X and Y from -100000 to 100000):
 //   frames N | down X Y [ID] | move X Y [ID] | up X Y [ID] | tap X Y [ID]
 //   key | background | foreground | dump | events | store KEY
 //   set KEY int|bool|float|double|string VALUE | screenshot FILE.png | quit

@@ -96,6 +96,8 @@ TEST_F(HeadlessDriver, BadLineExitsTwoWithItsNumberAndWritesNothingMore) {
         {"frames", "frames takes 1 argument"},
         {"down 10", "down takes X Y [ID]"},
         {"tap a b", "tap needs numbers for X and Y"},
+        {"down nan 5", "down needs numbers for X and Y"},
+        {"move 5 1e30", "move needs numbers for X and Y"},
         {"up 1 2 x", "up needs a touch ID"},
         {"key now", "key takes 0 arguments"},
         {"set k int 1.5", "set int needs a whole number"},
