@@ -88,6 +88,7 @@ public:
     virtual void onKeyReleased(engine::KeyCode key);
 
     // --- game-over overlay ---
+    // Once, when the game has ended; a pause panel still showing goes at once.
     void displayGameOver();
 
     PauseState getPauseState() const;
