@@ -37,7 +37,7 @@ Director::~Director() {
     }
     runningScene_.reset();
     nextScene_.reset();
-    releaseQueue_.clear();
+    releaseDeferred();
     textureCache_->removeAllTextures();
 }
 
