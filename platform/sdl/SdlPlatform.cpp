@@ -91,6 +91,11 @@ void SdlPlatform::defaultWindowSize(int& width, int& height) const {
         height = config_.windowHeight;
     } else if (!config_.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
         height = usable.h * 9 / 10;
+        // A display too narrow for the frame at that height gives the width
+        // its nine tenths instead, so the window fits either way.
+        if (usable.w > 0 && height * kDesignWidth / kDesignHeight > usable.w * 9 / 10) {
+            height = usable.w * 9 / 10 * kDesignHeight / kDesignWidth;
+        }
     }
     width = height * kDesignWidth / kDesignHeight;
 }
