@@ -19,8 +19,13 @@ struct AffineTransform {
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
 
+    // Zero when the map flattens the plane (a scale of 0): it has no inverse.
+    float determinant() const { return a * d - b * c; }
+
+    // The identity for a map without an inverse; hit tests check the
+    // determinant first.
     AffineTransform inverse() const {
-        float det = a * d - b * c;
+        float det = determinant();
         if (det == 0.0f) {
             return identity();
         }

@@ -32,7 +32,12 @@ MenuItem* Menu::itemAt(Vec2 world) const {
         if (!item || !item->isVisible() || !item->isEnabled()) {
             continue;
         }
-        Vec2 local = item->convertToNodeSpace(world);
+        // An item shrunk to nothing (a panel scaling in from 0) has no inside.
+        AffineTransform toWorld = item->getNodeToWorldTransform();
+        if (toWorld.determinant() == 0.0f) {
+            continue;
+        }
+        Vec2 local = toWorld.inverse().apply(world);
         Size s = item->getContentSize();
         if (Rect(0, 0, s.width, s.height).containsPoint(local)) {
             return item;

@@ -273,6 +273,18 @@ TEST_F(MenuTest, AMenuTakenOffStageWhileHeldLetsGoOfTheTouch) {
     EXPECT_EQ(activations, 1) << "the menu takes touches again once back";
 }
 
+TEST_F(MenuTest, AButtonScaledToNothingTakesNoTouch) {
+    panel->setScale(0.0f);
+    // Where the button's own rectangle would lie if a flat transform were
+    // taken as no transform at all.
+    tap({50, 25});
+    tap(onButton);
+    EXPECT_EQ(activations, 0);
+    panel->setScale(1.0f);
+    tap(onButton);
+    EXPECT_EQ(activations, 1);
+}
+
 TEST_F(MenuTest, AButtonWithoutAPressedImageKeepsShowingItsNormalImage) {
     auto* plain = menu->addChild(
         MenuItemSprite::create(Sprite::createWithTexture(testsupport::blankTexture(40, 40, 7)),
