@@ -26,6 +26,10 @@ namespace {
 class SpriteWorld {
 public:
     explicit SpriteWorld(int count) {
+        // A fresh director: one left by an earlier benchmark would hand out
+        // cached textures of another platform's renderer, and release its
+        // scene's textures through this one.
+        engine::Director::destroyInstance();
         backend::SdlPlatformConfig config;
         config.headless = true;
         config.dataDir = "/tmp/tessellon-bench";
