@@ -37,15 +37,25 @@ bool GameApp::applicationDidFinishLaunching() {
     }
     director->setAnimationInterval(1.0 / 60.0);
 
-    engine::Size frame = view->getFrameSize();
-    float ratio = frame.height / frame.width;
-    view->setDesignResolutionSize(kDesignWidth, kDesignHeight,
-                                  ratio < kFixedWidthRatio ? engine::ResolutionPolicy::FixedHeight
-                                                           : engine::ResolutionPolicy::FixedWidth);
+    setDesignFrame(*view);
     director->setContentScaleFactor(1.0f);
 
     director->runWithScene(SceneMenu::createScene());
     return true;
+}
+
+void GameApp::applicationScreenSizeChanged(int, int) {
+    if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
+        setDesignFrame(*view);
+    }
+}
+
+void GameApp::setDesignFrame(engine::GLView& view) {
+    engine::Size frame = view.getFrameSize();
+    float ratio = frame.height / frame.width;
+    view.setDesignResolutionSize(kDesignWidth, kDesignHeight,
+                                 ratio < kFixedWidthRatio ? engine::ResolutionPolicy::FixedHeight
+                                                          : engine::ResolutionPolicy::FixedWidth);
 }
 
 void GameApp::applicationDidEnterBackground() {

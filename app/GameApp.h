@@ -7,6 +7,10 @@
 
 #include "engine/core/Application.h"
 
+namespace engine {
+class GLView;
+}
+
 class GameApp : public engine::Application {
 public:
     GameApp() = default;
@@ -16,4 +20,10 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // A desktop window can change shape: the policy is chosen again by the
+    // same rule as at launch.
+    void applicationScreenSizeChanged(int width, int height) override;
+
+private:
+    static void setDesignFrame(engine::GLView& view);
 };

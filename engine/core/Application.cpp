@@ -52,6 +52,7 @@ void Application::handleEvent(const InputEvent& event) {
     case InputEvent::Kind::Resize:
         if (view && event.width > 0 && event.height > 0) {
             view->setFrameSize(static_cast<float>(event.width), static_cast<float>(event.height));
+            applicationScreenSizeChanged(event.width, event.height);
         }
         break;
     case InputEvent::Kind::Quit:

@@ -27,6 +27,9 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
+    // The window's drawable area is now width x height pixels; the view has
+    // its new frame size and still its old policy.
+    virtual void applicationScreenSizeChanged(int /*width*/, int /*height*/) {}
 
     // Raises the first two events; returns what launching reported.
     bool launch();

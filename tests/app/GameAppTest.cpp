@@ -125,6 +125,33 @@ TEST_F(GameAppTest, ScreenShapeChoosesTheScalingPolicyAtTheThresholdOf1Point7) {
     }
 }
 
+// A desktop window resized from a tablet's shape to a phone's: the policy
+// follows the new shape by the same 1.7 rule, and back.
+TEST_F(GameAppTest, AResizedWindowChoosesItsPolicyAgain) {
+    Director::destroyInstance();
+    auto given = std::make_unique<GLView>("window");
+    given->setFrameSize(1536, 2048);
+    director()->setOpenGLView(std::move(given));
+    GameApp app;
+    ASSERT_TRUE(app.launch());
+    GLView* view = director()->getOpenGLView();
+    ASSERT_EQ(view->getResolutionPolicy(), ResolutionPolicy::FixedHeight);
+
+    engine::InputEvent resize;
+    resize.kind = engine::InputEvent::Kind::Resize;
+    resize.width = 1080;
+    resize.height = 1920;
+    app.handleEvent(resize);
+    EXPECT_EQ(view->getResolutionPolicy(), ResolutionPolicy::FixedWidth);
+    EXPECT_EQ(view->getVisibleSize(), Size(768, 1366));
+
+    resize.width = 1536;
+    resize.height = 2048;
+    app.handleEvent(resize);
+    EXPECT_EQ(view->getResolutionPolicy(), ResolutionPolicy::FixedHeight);
+    EXPECT_EQ(view->getVisibleSize(), Size(960, 1280));
+}
+
 TEST_F(GameAppTest, BackgroundHoldsTheLoopAndMusicAndForegroundResumesOnlyIfMusicIsOn) {
     for (bool musicOn : {true, false}) {
         SCOPED_TRACE(musicOn ? "music on" : "music off");
