@@ -32,7 +32,7 @@ const char* usageText() {
            "                      commands from --script, or standard input\n"
            "  --script FILE|-     driver commands from FILE, or - for standard input\n"
            "                      (implies --headless)\n"
-           "  --out FILE          write the driver's JSON lines to FILE\n"
+           "  --out FILE          write the driver's JSON lines to FILE (with --headless)\n"
            "                      (default: standard output)\n";
 }
 
@@ -98,6 +98,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
     if (o.headless && o.fullscreen) {
         r.error = "options --headless and --fullscreen cannot be combined";
+    } else if (!o.out.empty() && !o.headless) {
+        // A window prints no driver answers: the file would stay empty.
+        r.error = "option --out needs --headless or --script";
     }
     return r;
 }

@@ -191,6 +191,9 @@ bool Node::isVisibleInTree() const {
 }
 
 void Node::setLocalZOrder(int z) {
+    if (z == localZ_) {
+        return;
+    }
     localZ_ = z;
     // A re-ordered node goes after its new z-order peers, like a fresh child.
     orderOfArrival_ = nextArrival();

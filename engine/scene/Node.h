@@ -117,6 +117,8 @@ public:
     // Visible and so are all its ancestors.
     bool isVisibleInTree() const;
 
+    // A new z puts the node after the children already at that z; the z it
+    // already has changes nothing.
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
 

@@ -46,6 +46,7 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--script"}, "needs a value"},
         {{"--out"}, "needs a value"},
         {{"--headless", "--fullscreen"}, "cannot be combined"},
+        {{"--out", "o.jsonl"}, "--out needs --headless or --script"},
     };
     for (const Case& c : cases) {
         std::string error = parseOptions(c.args).error;

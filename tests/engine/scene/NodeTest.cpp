@@ -86,6 +86,9 @@ TEST_F(NodeTest, ChildrenSortByZThenInsertionAndResortWhenZChanges) {
     EXPECT_THAT(tagsInOrder(parent), ElementsAre(1, 4, 3, 2, 0));
     parent->getChildByTag(2)->setLocalZOrder(-5);
     EXPECT_THAT(tagsInOrder(parent), ElementsAre(2, 1, 4, 3, 0));
+    // Setting the z a node already has changes nothing.
+    parent->getChildByTag(1)->setLocalZOrder(-1);
+    EXPECT_THAT(tagsInOrder(parent), ElementsAre(2, 1, 4, 3, 0));
 }
 
 TEST_F(NodeTest, GetChildByTagFindsTheFirstDirectChildWithTheTag) {
