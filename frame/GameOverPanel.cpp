@@ -17,7 +17,7 @@ constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr engine::Color3B kYellow{255, 255, 0};
 constexpr engine::Color3B kWhite{255, 255, 255};
 
-constexpr ImageButtonSpec<GameFrame> kButtons[] = {
+constexpr ImageButtonEntry<GameFrame> kButtons[] = {
     {"pause/text_replay.png", {384.0f, 490.0f}, &GameFrame::buttonReload},
     {"pause/text_ranking.png", {384.0f, 370.0f}, &GameFrame::buttonRanking},
     {"pause/text_home.png", {384.0f, 250.0f}, &GameFrame::buttonMenu},

@@ -18,7 +18,7 @@ std::unique_ptr<engine::MenuItemSprite> makeImageButton(const std::string& file,
 
 // One button of a screen's button table: its picture, its place in the menu
 // and the operation of `Host` it calls.
-template <class Host> struct ImageButtonSpec {
+template <class Host> struct ImageButtonEntry {
     const char* file;
     engine::Vec2 at;
     void (Host::*press)();
@@ -28,16 +28,16 @@ template <class Host> struct ImageButtonSpec {
 // must outlive the menu (it owns it in every screen).
 template <class Host>
 engine::MenuItemSprite* addImageButton(engine::Menu* menu, Host& host,
-                                       const ImageButtonSpec<Host>& spec) {
-    auto item = makeImageButton(spec.file, [&host, press = spec.press] { (host.*press)(); });
-    item->setPosition(spec.at);
+                                       const ImageButtonEntry<Host>& entry) {
+    auto item = makeImageButton(entry.file, [&host, press = entry.press] { (host.*press)(); });
+    item->setPosition(entry.at);
     return menu->addChild(std::move(item));
 }
 
 // The buttons of a table, in its order.
 template <class Host, std::size_t N>
-void addImageButtons(engine::Menu* menu, Host& host, const ImageButtonSpec<Host> (&specs)[N]) {
-    for (const ImageButtonSpec<Host>& spec : specs) {
-        addImageButton(menu, host, spec);
+void addImageButtons(engine::Menu* menu, Host& host, const ImageButtonEntry<Host> (&entries)[N]) {
+    for (const ImageButtonEntry<Host>& entry : entries) {
+        addImageButton(menu, host, entry);
     }
 }

@@ -14,13 +14,13 @@ constexpr float kX = PausePanel::kColumnX;
 
 // In panel coordinates, top to bottom; the music button comes between the
 // two groups, with the music icon built before the lower group.
-constexpr ImageButtonSpec<GameFrame> kUpperButtons[] = {
+constexpr ImageButtonEntry<GameFrame> kUpperButtons[] = {
     {"pause/pause_continue.png", {kX, 1020.0f}, &GameFrame::buttonContinue},
     {"pause/pause_replay.png", {kX, 880.0f}, &GameFrame::buttonReload},
 };
-constexpr ImageButtonSpec<GameFrame> kMusicButton = {
+constexpr ImageButtonEntry<GameFrame> kMusicButton = {
     "pause/pause_music_on.png", {kX, PausePanel::kMusicY}, &GameFrame::buttonAudioMusic};
-constexpr ImageButtonSpec<GameFrame> kLowerButtons[] = {
+constexpr ImageButtonEntry<GameFrame> kLowerButtons[] = {
     {"pause/pause_ranking.png", {kX, 600.0f}, &GameFrame::buttonRanking},
     {"pause/pause_mystore.png", {kX, 460.0f}, &GameFrame::buttonDownload},
     {"pause/pause_rateme.png", {kX, 320.0f}, &GameFrame::buttonRate},

@@ -24,7 +24,7 @@ constexpr engine::Vec2 kLogoAt{384.0f, 1130.0f};
 constexpr float kButtonsY = 175.0f;
 constexpr float kIconFadeSeconds = 0.2f;
 
-constexpr ImageButtonSpec<SceneMenu> kButtons[] = {
+constexpr ImageButtonEntry<SceneMenu> kButtons[] = {
     {"menu/button_highscore.png", {96.0f, kButtonsY}, &SceneMenu::buttonHighscore},
     {"menu/button_rate.png", {288.0f, kButtonsY}, &SceneMenu::buttonRate},
     {"menu/button_more_game.png", {480.0f, kButtonsY}, &SceneMenu::buttonDownload},

@@ -24,14 +24,14 @@ namespace {
 constexpr int kJpegQuality = 90;
 
 // Large outlined digits in two colours for the pop mode's notices.
-BitmapFontSpec levelFont() {
+BitmapFontRecipe levelFont() {
     return {"fonts/fonts_play_level2x",
             "0123456789+-:x ",
             56,
             {Palette::kGoldTop, Palette::kGoldBottom, {0.25, 0.10, 0.02}, 4.0, 3.0}};
 }
 
-BitmapFontSpec targetFont() {
+BitmapFontRecipe targetFont() {
     return {"fonts/fonts_play_targrt2x",
             "0123456789+-:x ",
             80,
@@ -98,7 +98,7 @@ bool ArtGenerator::writeAll(const std::string& outDir) const {
     for (const Picture& picture : pictures()) {
         ok = writePicture(picture, lettering_, fs::path(outDir) / picture.name) && ok;
     }
-    for (const BitmapFontSpec& font : {levelFont(), targetFont()}) {
+    for (const BitmapFontRecipe& font : {levelFont(), targetFont()}) {
         if (!BitmapFontWriter::write(font, lettering_, outDir)) {
             std::cerr << "tessellon_art: cannot write " << font.name << "\n";
             ok = false;
@@ -109,7 +109,7 @@ bool ArtGenerator::writeAll(const std::string& outDir) const {
 
 bool ArtGenerator::writeContactSheet(const std::string& file) const {
     PictureList all = pictures();
-    for (const BitmapFontSpec& font : {levelFont(), targetFont()}) {
+    for (const BitmapFontRecipe& font : {levelFont(), targetFont()}) {
         all.push_back(BitmapFontWriter::preview(font, lettering_));
     }
     bool ok = ContactSheet::write(all, lettering_, file);

@@ -31,18 +31,18 @@ struct PageLayout {
     std::vector<GlyphBox> boxes;
 };
 
-PageLayout layoutPage(const BitmapFontSpec& spec, const Lettering& lettering) {
+PageLayout layoutPage(const BitmapFontRecipe& recipe, const Lettering& lettering) {
     // Measured on a scratch surface, to size the page.
     Canvas scratch(1, 1);
-    lettering.select(scratch.cr(), spec.size);
+    lettering.select(scratch.cr(), recipe.size);
     cairo_font_extents_t font;
     cairo_font_extents(scratch.cr(), &font);
     PageLayout page;
-    page.pad = static_cast<int>(std::ceil(spec.style.outlineWidth + spec.style.shadow)) + 1;
+    page.pad = static_cast<int>(std::ceil(recipe.style.outlineWidth + recipe.style.shadow)) + 1;
     page.lineHeight = static_cast<int>(std::ceil(font.ascent + font.descent)) + 2 * page.pad;
     page.base = static_cast<int>(std::round(font.ascent)) + page.pad;
     page.width = kSpacing;
-    for (unsigned char ch : spec.characters) {
+    for (unsigned char ch : recipe.characters) {
         char text[2] = {static_cast<char>(ch), 0};
         cairo_text_extents_t ext;
         cairo_text_extents(scratch.cr(), text, &ext);
@@ -61,37 +61,38 @@ PageLayout layoutPage(const BitmapFontSpec& spec, const Lettering& lettering) {
     return page;
 }
 
-void paintPage(cairo_t* cr, const PageLayout& page, const BitmapFontSpec& spec,
+void paintPage(cairo_t* cr, const PageLayout& page, const BitmapFontRecipe& recipe,
                const Lettering& lettering) {
     for (const GlyphBox& box : page.boxes) {
         if (box.width > 0) {
             std::string text(1, static_cast<char>(box.ch));
-            lettering.drawAt(cr, text, box.x - box.xoffset, page.base, spec.size, spec.style);
+            lettering.drawAt(cr, text, box.x - box.xoffset, page.base, recipe.size, recipe.style);
         }
     }
 }
 
 } // namespace
 
-Picture BitmapFontWriter::preview(const BitmapFontSpec& spec, const Lettering& lettering) {
-    PageLayout page = layoutPage(spec, lettering);
-    return {spec.name + ".fnt", page.width, page.lineHeight,
-            [page, spec](cairo_t* cr, const Lettering& font) { paintPage(cr, page, spec, font); }};
+Picture BitmapFontWriter::preview(const BitmapFontRecipe& recipe, const Lettering& lettering) {
+    PageLayout page = layoutPage(recipe, lettering);
+    return {
+        recipe.name + ".fnt", page.width, page.lineHeight,
+        [page, recipe](cairo_t* cr, const Lettering& font) { paintPage(cr, page, recipe, font); }};
 }
 
-bool BitmapFontWriter::write(const BitmapFontSpec& spec, const Lettering& lettering,
+bool BitmapFontWriter::write(const BitmapFontRecipe& recipe, const Lettering& lettering,
                              const std::string& root) {
-    PageLayout layout = layoutPage(spec, lettering);
+    PageLayout layout = layoutPage(recipe, lettering);
     Canvas page(layout.width, layout.lineHeight);
-    paintPage(page.cr(), layout, spec, lettering);
-    fs::path fnt = fs::path(root) / (spec.name + ".fnt");
-    fs::path png = fs::path(root) / (spec.name + ".png");
+    paintPage(page.cr(), layout, recipe, lettering);
+    fs::path fnt = fs::path(root) / (recipe.name + ".fnt");
+    fs::path png = fs::path(root) / (recipe.name + ".png");
     fs::create_directories(fnt.parent_path());
     if (!page.savePng(png.string())) {
         return false;
     }
     std::ofstream out(fnt, std::ios::binary | std::ios::trunc);
-    out << "info face=\"fonts_game\" size=" << static_cast<int>(spec.size)
+    out << "info face=\"fonts_game\" size=" << static_cast<int>(recipe.size)
         << " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding="
         << layout.pad << "," << layout.pad << "," << layout.pad << "," << layout.pad
         << " spacing=" << kSpacing << "," << kSpacing << "\n";

@@ -9,7 +9,7 @@
 
 namespace art {
 
-struct BitmapFontSpec {
+struct BitmapFontRecipe {
     std::string name;       // asset path without extension: "fonts/fonts_play_level2x"
     std::string characters; // one byte per character (ASCII)
     double size = 0.0;      // font size in pixels
@@ -19,10 +19,10 @@ struct BitmapFontSpec {
 class BitmapFontWriter {
 public:
     // Writes <root>/<name>.fnt and <root>/<name>.png; false if either fails.
-    static bool write(const BitmapFontSpec& spec, const Lettering& lettering,
+    static bool write(const BitmapFontRecipe& recipe, const Lettering& lettering,
                       const std::string& root);
     // The page as a picture named after the .fnt, for the contact sheet.
-    static Picture preview(const BitmapFontSpec& spec, const Lettering& lettering);
+    static Picture preview(const BitmapFontRecipe& recipe, const Lettering& lettering);
 };
 
 } // namespace art
