@@ -1,11 +1,13 @@
 #include "app/GameApp.h"
 
 #include "app/ControlAudio.h"
+#include "app/ModeRegistry.h"
 #include "engine/core/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
-#include "menu/SceneMenu.h"
-#include "modes/block/ScenePlay.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "frame/SceneRoutes.h"
 
 namespace {
 
@@ -40,7 +42,8 @@ bool GameApp::applicationDidFinishLaunching() {
     setDesignFrame(*view);
     director->setContentScaleFactor(1.0f);
 
-    director->runWithScene(SceneMenu::createScene());
+    ModeRegistry::install();
+    director->runWithScene(SceneRoutes::home()());
     return true;
 }
 
@@ -65,8 +68,15 @@ void GameApp::applicationDidEnterBackground() {
 
 void GameApp::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
-    ScenePlay::isResume = true;
+    resumeRunningScene();
     if (ControlAudio::isMusic) {
         engine::AudioEngine::resumeBackgroundMusic();
+    }
+}
+
+void GameApp::resumeRunningScene() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (auto* layer = scene ? dynamic_cast<engine::Layer*>(scene->getMainLayer()) : nullptr) {
+        layer->onResume();
     }
 }

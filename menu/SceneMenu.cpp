@@ -13,8 +13,8 @@
 #include "engine/scene/Sprite.h"
 #include "frame/ImageButton.h"
 #include "frame/SceneInput.h"
+#include "frame/SceneRoutes.h"
 #include "frame/StoreLinks.h"
-#include "modes/block/ScenePlay.h"
 
 namespace {
 
@@ -46,24 +46,6 @@ const std::array<engine::Vec2, SceneMenu::kModeCount> SceneMenu::arrMenuPosIcon 
     }
     return at;
 }();
-
-// Pop (3), colour (4), line (5) and jewel (6) get their scenes here.
-const std::array<SceneMenu::SceneFactory, SceneMenu::kModeCount> SceneMenu::arrModeScene = {
-    &ScenePlay::createScene,
-    &ScenePlay::createScene,
-    &ScenePlay::createScene,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-};
-
-SceneMenu::SceneFactory SceneMenu::sceneOfMode(int mode) {
-    if (mode < 0 || mode >= kModeCount) {
-        return &ScenePlay::createScene;
-    }
-    return arrModeScene[mode];
-}
 
 std::unique_ptr<engine::Scene> SceneMenu::createScene() {
     return engine::Scene::createWithLayer<SceneMenu>();
@@ -136,7 +118,7 @@ bool SceneMenu::onTouchBegan(engine::Touch* touch) {
     engine::Vec2 at = touch->getLocation();
     for (int i = 0; i < kModeCount; ++i) {
         // A mode without a scene yet is not offered at all.
-        if (!arrModeScene[i] || !arrIconMode[i]->getBoundingBox().containsPoint(at)) {
+        if (!SceneRoutes::mode(i) || !arrIconMode[i]->getBoundingBox().containsPoint(at)) {
             continue;
         }
         ControlAudio::runSoundButton();
@@ -155,7 +137,7 @@ void SceneMenu::onKeyReleased(engine::KeyCode key) {
 }
 
 void SceneMenu::buttonPlay() {
-    SceneFactory factory = sceneOfMode(indexMode);
+    SceneRoutes::Factory factory = SceneRoutes::sceneOfMode(indexMode);
     if (!factory) {
         return;
     }
@@ -193,7 +175,7 @@ void SceneMenu::dumpState(nlohmann::json& out) const {
         icons.push_back({{"image", arrMenuModeGameIcon[i]},
                          {"position", {at.x, at.y}},
                          {"opacity", icon ? icon->getOpacity() : 0},
-                         {"hasScene", arrModeScene[i] != nullptr}});
+                         {"hasScene", SceneRoutes::mode(i) != nullptr}});
     }
     out["indexMode"] = indexMode;
     out["isStart"] = isStart;

@@ -22,6 +22,8 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "frame/FloatingLabel.h"
+#include "frame/GameRandom.h"
 #include "frame/SceneInput.h"
 #include "modes/block/ObjectItems.h"
 #include "modes/block/ObjectMoves.h"
@@ -72,10 +74,6 @@ std::string format(const char* pattern, int value) {
 
 Vec2 cellAt(int column, int row) {
     return {static_cast<float>(column), static_cast<float>(row)};
-}
-
-int drawBelow(int n) {
-    return static_cast<int>(lrand48() % n);
 }
 
 nlohmann::json describePiece(const ObjectMoves* piece) {
@@ -267,6 +265,10 @@ void ScenePlay::initTutorial() {
 
 // ---------------------------------------------------------------- frame
 
+void ScenePlay::onResume() {
+    isResume = true;
+}
+
 void ScenePlay::update(float dt) {
     if (isResume) {
         isResume = false;
@@ -313,8 +315,8 @@ void ScenePlay::updateScheduleAdmod(float dt) {
 
 void ScenePlay::refreshItemTouch() {
     for (int slot = 0; slot < 3; ++slot) {
-        int shape = drawBelow(numTypeMax);
-        int colour = drawBelow(kColourCount);
+        int shape = GameRandom::draw(numTypeMax);
+        int colour = GameRandom::draw(kColourCount);
         arrItemTouch[slot]->setType(shape, colour, false);
         arrItemShadow[slot]->setType(shape, colour, true);
         arrItemShadow[slot]->setVisible(false);
@@ -329,8 +331,8 @@ void ScenePlay::loadNextItemTouch() {
         }
         // Both draws happen for every empty slot, used or not, so the
         // sequence of deals does not depend on which slot was played.
-        int shape = drawBelow(numTypeMax);
-        int colour = drawBelow(kColourCount);
+        int shape = GameRandom::draw(numTypeMax);
+        int colour = GameRandom::draw(kColourCount);
         if (slot < 2) {
             ObjectMoves* next = arrItemTouch[slot + 1];
             piece->setMoveNewTurn(next->getIndexShape(), next->getIndexColor(), false,
@@ -661,15 +663,9 @@ void ScenePlay::callEatingItems() {
 }
 
 void ScenePlay::displayScoreBonus(int points) {
-    auto label = engine::Label::createWithTTF(format("+%d", points), kFont, 50);
     pointBonus.x = std::clamp(pointBonus.x, 150.0f, 650.0f);
-    label->setPosition(pointBonus.x, pointBonus.y + 400.0f);
-    label->setScale(0.1f);
-    engine::Label* shown = addChild(std::move(label), kZText);
-    shown->runAction(engine::Sequence::create(
-        engine::EaseBounceOut::create(engine::ScaleTo::create(0.3f, 1.0f)),
-        engine::MoveTo::create(0.5f, {pointBonus.x, pointBonus.y + 500.0f}),
-        engine::RemoveSelf::create()));
+    FloatingLabel::show(*this, FloatingLabel::plus(points), {pointBonus.x, pointBonus.y + 400.0f},
+                        getFrameRules().score.floating);
 }
 
 void ScenePlay::updateScoreInGame() {
@@ -794,8 +790,8 @@ void ScenePlay::updateFontsBomb() {
     }
     ObjectItems* target = nullptr;
     do {
-        int column = drawBelow(kBoardSize);
-        int row = drawBelow(kBoardSize);
+        int column = GameRandom::draw(kBoardSize);
+        int row = GameRandom::draw(kBoardSize);
         target = arrItems[column][row];
     } while (!isBlock(target));
     target->setIndexColor(kColourBomb);

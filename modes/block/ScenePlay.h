@@ -46,8 +46,8 @@ public:
     static bool isTutorial;
     // The finger of the running drag, -1 for none.
     static int idTouch;
-    // Set by the application on return to the foreground; the next frame
-    // consumes it and drops a drag that was running.
+    // Set on return to the foreground (onResume); the next frame consumes it
+    // and drops a drag that was running.
     static bool isResume;
     // How many shapes can be dealt. 23 from the start, so it is never 0.
     static int numTypeMax;
@@ -63,6 +63,7 @@ public:
 
     void update(float dt) override;
     bool init() override;
+    void onResume() override;
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
     void onTouchEnded(engine::Touch* touch);
