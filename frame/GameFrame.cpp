@@ -30,6 +30,7 @@
 #include "frame/StoreLinks.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {

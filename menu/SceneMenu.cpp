@@ -16,6 +16,8 @@
 #include "frame/SceneRoutes.h"
 #include "frame/StoreLinks.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 constexpr int kButtonsZ = 3;

@@ -6,6 +6,8 @@
 #include "engine/core/Journal.h"
 #include "engine/core/Platform.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 Application* Application::instance_ = nullptr;

@@ -8,6 +8,8 @@
 #include "engine/core/TextureCache.h"
 #include "engine/scene/Scene.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 Director* Director::instance_ = nullptr;

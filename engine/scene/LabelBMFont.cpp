@@ -5,6 +5,7 @@
 #include "engine/scene/QuadBuilder.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -75,7 +75,7 @@ bool mayInclude(const std::string& from, const std::string& to) {
 
 std::vector<std::string> layerViolations(const fs::path& root) {
     static const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
-        static const std::regex sdl(R"(^\s*#\s*include\s*<(SDL[^>]*)>)");
+    static const std::regex sdl(R"(^\s*#\s*include\s*<(SDL[^>]*)>)");
     std::vector<std::string> found;
     for (const char* folder : {"engine", "platform", "app", "frame", "menu", "modes", "main"}) {
         if (!fs::exists(root / folder)) {
