@@ -27,6 +27,7 @@
 #include "frame/SceneInput.h"
 #include "modes/block/ObjectItems.h"
 #include "modes/block/ObjectMoves.h"
+#include "modes/common/ShapeFit.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -75,6 +76,10 @@ std::string format(const char* pattern, int value) {
 
 Vec2 cellAt(int column, int row) {
     return {static_cast<float>(column), static_cast<float>(row)};
+}
+
+BoardPoint placeOf(Vec2 cell) {
+    return {static_cast<int>(cell.x), static_cast<int>(cell.y)};
 }
 
 nlohmann::json describePiece(const ObjectMoves* piece) {
@@ -161,6 +166,7 @@ void ScenePlay::initStart() {
 }
 
 void ScenePlay::initArrayItems() {
+    board = BlockBoard();
     for (int i = 0; i < kBoardSize; ++i) {
         for (int j = 0; j < kBoardSize; ++j) {
             ObjectItems* cell = ObjectItems::create(this);
@@ -348,19 +354,7 @@ void ScenePlay::loadNextItemTouch() {
 }
 
 bool ScenePlay::isShapeSame(Vec2 cell, int shape) const {
-    for (int x = 0; x < 5; ++x) {
-        for (int y = 0; y < 5; ++y) {
-            if (!ObjectItems::arrShape[shape][x][y]) {
-                continue;
-            }
-            Vec2 at(cell.x + static_cast<float>(x - 2), cell.y + static_cast<float>(y - 2));
-            if (!ObjectItems::isInMatrix(at) ||
-                arrItems[static_cast<int>(at.x)][static_cast<int>(at.y)]->isVisible()) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return shapeFits(board.shown, ObjectItems::arrShape[shape], placeOf(cell));
 }
 
 bool ScenePlay::isStopMove(Vec2 cell) const {
@@ -375,50 +369,24 @@ bool ScenePlay::isStopMoveAuto(Vec2 cell) {
     return true;
 }
 
-bool ScenePlay::isLineCompleteWith(bool isColumn, int line, Vec2 cell, int shape) const {
-    // Along the line, `j` is the row of a column or the column of a row; the
-    // shape covers an empty place when its grid cell there is set.
-    int anchorAlong = static_cast<int>(isColumn ? cell.y : cell.x);
-    int anchorAcross = static_cast<int>(isColumn ? cell.x : cell.y);
-    int across = line - anchorAcross + 2;
-    for (int j = 0; j < kBoardSize; ++j) {
-        const ObjectItems* place = isColumn ? arrItems[line][j] : arrItems[j][line];
-        if (place->isVisible()) {
-            continue;
-        }
-        int along = j - anchorAlong + 2;
-        if (along < 0 || along > 4) {
-            return false;
-        }
-        bool covered = isColumn ? ObjectItems::arrShape[shape][across][along]
-                                : ObjectItems::arrShape[shape][along][across];
-        if (!covered) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void ScenePlay::loadItemShadow(Vec2 cell, int shape) {
     clearDataShadowEat();
     int colour = arrItemTouch[indexTouch]->getIndexColor();
     auto skin = [&](bool isColumn, int line) {
         for (int j = 0; j < kBoardSize; ++j) {
-            ObjectItems* place = isColumn ? arrItems[line][j] : arrItems[j][line];
-            if (place->isVisible()) {
-                place->statusEatting(colour);
+            BoardPoint place = isColumn ? BoardPoint{line, j} : BoardPoint{j, line};
+            if (board.shown(place)) {
+                arrItems[place.column][place.row]->statusEatting(colour);
             }
         }
     };
-    for (int i = -2; i <= 2; ++i) {
-        int c = static_cast<int>(cell.x) + i;
-        if (c >= 0 && c < kBoardSize && isLineCompleteWith(true, c, cell, shape)) {
-            skin(true, c);
-        }
-        int r = static_cast<int>(cell.y) + i;
-        if (r >= 0 && r < kBoardSize && isLineCompleteWith(false, r, cell, shape)) {
-            skin(false, r);
-        }
+    CompletedLines lines =
+        linesCompletedBy(board.shown, ObjectItems::arrShape[shape], placeOf(cell));
+    for (int c : lines.columns) {
+        skin(true, c);
+    }
+    for (int r : lines.rows) {
+        skin(false, r);
     }
 }
 
@@ -597,8 +565,9 @@ void ScenePlay::createWithShape(Vec2 origin) {
     for (int x = 0; x < 5; ++x) {
         for (int y = 0; y < 5; ++y) {
             if (ObjectItems::arrShape[shape][x][y]) {
-                arrItems[static_cast<int>(origin.x) + x][static_cast<int>(origin.y) + y]
-                    ->setIndexColor(colour);
+                BoardPoint place{static_cast<int>(origin.x) + x, static_cast<int>(origin.y) + y};
+                board.put(place, colour);
+                arrItems[place.column][place.row]->setIndexColor(colour);
                 numItemCreate += 1;
             }
         }
@@ -611,30 +580,18 @@ void ScenePlay::callEatingItems() {
             cell->isEat = false;
         }
     }
-    int lines = 0;
-    for (int c = 0; c < kBoardSize; ++c) {
-        bool full =
-            std::all_of(std::begin(arrItems[c]), std::end(arrItems[c]),
-                        [](const ObjectItems* cell) { return cell->getIndexColor() != -1; });
-        if (full) {
-            lines += 1;
-            for (ObjectItems* cell : arrItems[c]) {
-                cell->isEat = true;
-            }
+    CompletedLines full = fullLines(board.filled());
+    for (int c : full.columns) {
+        for (ObjectItems* cell : arrItems[c]) {
+            cell->isEat = true;
         }
     }
-    for (int r = 0; r < kBoardSize; ++r) {
-        bool full = true;
-        for (int c = 0; c < kBoardSize && full; ++c) {
-            full = arrItems[c][r]->getIndexColor() != -1;
-        }
-        if (full) {
-            lines += 1;
-            for (int c = 0; c < kBoardSize; ++c) {
-                arrItems[c][r]->isEat = true;
-            }
+    for (int r : full.rows) {
+        for (auto& column : arrItems) {
+            column[r]->isEat = true;
         }
     }
+    int lines = static_cast<int>(full.columns.size() + full.rows.size());
 
     if (lines == 0) {
         ControlAudio::runSoundDown();
@@ -658,6 +615,7 @@ void ScenePlay::callEatingItems() {
             }
             float steps = std::abs(pointDrop.x - static_cast<float>(c)) +
                           std::abs(pointDrop.y - static_cast<float>(r));
+            board.clear({c, r});
             cell->runActionEat(order++, kWaveSecondsPerStep * steps);
         }
     }
@@ -686,12 +644,8 @@ bool ScenePlay::isLoseGame() {
         if (!piece->isVisible()) {
             continue;
         }
-        for (int c = -2; c < kBoardSize + 2; ++c) {
-            for (int r = -2; r < kBoardSize + 2; ++r) {
-                if (isShapeSame(cellAt(c, r), piece->getIndexShape())) {
-                    return false;
-                }
-            }
+        if (shapeFitsAnywhere(board.shown, ObjectItems::arrShape[piece->getIndexShape()])) {
+            return false;
         }
     }
     for (ObjectMoves* piece : arrItemTouch) {
@@ -766,9 +720,14 @@ void ScenePlay::updateFontsBomb() {
     if (modeGame != 1) {
         return;
     }
-    for (auto& column : arrItems) {
-        for (ObjectItems* cell : column) {
-            if (cell->isVisible() && cell->subBomb()) {
+    for (int c = 0; c < kBoardSize; ++c) {
+        for (int r = 0; r < kBoardSize; ++r) {
+            if (board.content.at(c, r) != kColourBomb || !board.shown.at(c, r)) {
+                continue;
+            }
+            bool exploded = board.countDown({c, r});
+            arrItems[c][r]->subBomb();
+            if (exploded) {
                 requestGameLose(loseExplosion);
             }
         }
@@ -778,24 +737,22 @@ void ScenePlay::updateFontsBomb() {
         return;
     }
     numBombTurn = 0;
-    auto isBlock = [](const ObjectItems* cell) {
-        return cell->isVisible() && cell->getIndexColor() >= 0 &&
-               cell->getIndexColor() < kColourBomb;
-    };
     bool anyBlock = false;
-    for (const auto& column : arrItems) {
-        anyBlock = anyBlock || std::any_of(std::begin(column), std::end(column), isBlock);
+    for (int c = 0; c < kBoardSize && !anyBlock; ++c) {
+        for (int r = 0; r < kBoardSize && !anyBlock; ++r) {
+            anyBlock = board.isBlock({c, r});
+        }
     }
     if (!anyBlock) {
         return;
     }
-    ObjectItems* target = nullptr;
+    BoardPoint target;
     do {
-        int column = GameRandom::draw(kBoardSize);
-        int row = GameRandom::draw(kBoardSize);
-        target = arrItems[column][row];
-    } while (!isBlock(target));
-    target->setIndexColor(kColourBomb);
+        target.column = GameRandom::draw(kBoardSize);
+        target.row = GameRandom::draw(kBoardSize);
+    } while (!board.isBlock(target));
+    board.put(target, kColourBomb);
+    arrItems[target.column][target.row]->setIndexColor(kColourBomb);
 }
 
 void ScenePlay::removeTutorial() {

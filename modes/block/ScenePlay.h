@@ -22,6 +22,7 @@
 #include "engine/core/EventListener.h"
 #include "engine/scene/Scene.h"
 #include "frame/GameFrame.h"
+#include "modes/block/BlockBoard.h"
 
 #include <memory>
 #include <optional>
@@ -122,6 +123,8 @@ public:
     // timeAdmod.
     void dumpState(nlohmann::json& out) const override;
 
+    // The board the rules decide on; the arrItems cells show it.
+    BlockBoard board;
     ObjectItems* arrItems[10][10] = {};
 
     ObjectMoves* arrItemTouch[3] = {};
@@ -155,9 +158,6 @@ private:
     int slotAt(engine::Vec2 location) const;
     void grabPiece(int slot, const engine::Touch* touch);
     void placePiece();
-    // Whether column or row `line` would be full with `shape` anchored on
-    // `cell`; `isColumn` picks which.
-    bool isLineCompleteWith(bool isColumn, int line, engine::Vec2 cell, int shape) const;
     // Ends a running drag without a placement: the tray pieces go straight
     // back to their slots, shadows and preview skins go.
     void dropDrag();
