@@ -13,7 +13,14 @@
 // gets its message and its game-over overlay. A piece still held when the
 // game is lost is dropped, so no release scores after the end.
 //
-// Every random choice is lrand48() % n, in the order the rules draw them:
+// The rules decide on `board`, a BlockBoard value; the arrItems cells show
+// it. The scene's operations are spread by concern: ScenePlay.cpp (set-up,
+// the frame, the driver's dump), ScenePlayTray.cpp (the tray and the drag),
+// ScenePlayPlacement.cpp (placement, clearing, scoring, losing),
+// ScenePlayVariants.cpp (bombs, the clock, the advertising clock) and
+// ScenePlayTutorial.cpp.
+//
+// Every random choice is GameRandom::draw, in the order the rules draw them:
 // each dealt piece takes a shape, then a colour; a new bomb takes a column,
 // then a row, again until they meet a block.
 #pragma once
@@ -108,7 +115,7 @@ public:
     void removeTutorial();
     void updateScheduleAdmod(float dt);
 
-    // Does nothing during the tutorial.
+    // Does nothing during the tutorial and the lose sequence.
     void buttonPause() override;
 
     // GameFrame's fields (score, scoreShow, scoreMax, labelScore,
