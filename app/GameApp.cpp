@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/ControlAudio.h"
+#include "app/DesignFrame.h"
 #include "app/ModeRegistry.h"
 #include "engine/core/AudioEngine.h"
 #include "engine/core/Director.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 768.0f;
-constexpr float kDesignHeight = 1280.0f;
 // Deliberately not 1280 / 768 (about 1.667): screens between the two keep
 // the full height and lose a sliver on the right.
 constexpr float kFixedWidthRatio = 1.7f;
@@ -28,6 +27,7 @@ void GameApp::initGLContextAttrs() {
     attrs.depthBits = 24;
     attrs.stencilBits = 8;
     engine::GLView::setGLContextAttrs(attrs);
+    engine::GLView::setDefaultDesignSize({designframe::kWidth, designframe::kHeight});
 }
 
 bool GameApp::applicationDidFinishLaunching() {
@@ -56,7 +56,7 @@ void GameApp::applicationScreenSizeChanged(int, int) {
 void GameApp::setDesignFrame(engine::GLView& view) {
     engine::Size frame = view.getFrameSize();
     float ratio = frame.height / frame.width;
-    view.setDesignResolutionSize(kDesignWidth, kDesignHeight,
+    view.setDesignResolutionSize(designframe::kWidth, designframe::kHeight,
                                  ratio < kFixedWidthRatio ? engine::ResolutionPolicy::FixedHeight
                                                           : engine::ResolutionPolicy::FixedWidth);
 }

@@ -2,6 +2,7 @@
 
 #include "app/ControlAudio.h"
 #include "app/ControlData.h"
+#include "app/DesignFrame.h"
 #include "app/TradeHelper.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -139,7 +140,8 @@ void GameFrame::createItemsScore(int /*kind*/, int points, engine::Vec2 at) {
 // --- pause overlay ---
 
 void GameFrame::initLayerDim() {
-    auto dim = engine::LayerColor::create({0, 0, 0, kDimOpacity}, 768.0f, 1280.0f);
+    auto dim = engine::LayerColor::create({0, 0, 0, kDimOpacity}, designframe::kWidth,
+                                          designframe::kHeight);
     dim->setPosition(0.0f, 0.0f);
     dim->setVisible(false);
     // What a scene puts inside the veil (a tutorial's demonstration) is drawn

@@ -2,6 +2,7 @@
 
 #include "app/ControlAudio.h"
 #include "app/ControlData.h"
+#include "app/DesignFrame.h"
 #include "app/TradeHelper.h"
 #include "engine/action/FadeIn.h"
 #include "engine/core/Director.h"
@@ -70,7 +71,8 @@ void SceneMenu::initStart() {
     isStart = false;
     indexMode = ControlData::getValueMode();
 
-    auto black = engine::LayerColor::create({0, 0, 0, 255}, 768.0f, 1280.0f);
+    auto black =
+        engine::LayerColor::create({0, 0, 0, 255}, designframe::kWidth, designframe::kHeight);
     black->setAnchorPoint({0.0f, 0.0f});
     black->setPosition(0.0f, 0.0f);
     addChild(std::move(black), 0);

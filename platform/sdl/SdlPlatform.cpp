@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include "engine/core/GLView.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlInput.h"
@@ -16,10 +17,7 @@
 
 namespace backend {
 
-namespace {
-constexpr int kDesignWidth = 768;
-constexpr int kDesignHeight = 1280;
-} // namespace
+namespace {} // namespace
 
 SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) {
     if (config_.headless) {
@@ -75,6 +73,11 @@ bool SdlPlatform::hasAudio() const {
 }
 
 void SdlPlatform::defaultWindowSize(int& width, int& height) const {
+    // The window takes the shape of the game's design frame (a square
+    // while the game has declared none).
+    engine::Size design = engine::GLView::getDefaultDesignSize();
+    const int kDesignHeight = design.height > 0 ? static_cast<int>(design.height) : 1;
+    const int kDesignWidth = design.width > 0 ? static_cast<int>(design.width) : kDesignHeight;
     width = config_.windowWidth;
     height = config_.windowHeight;
     if (width > 0 && height > 0) {

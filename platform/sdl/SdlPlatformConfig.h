@@ -1,6 +1,8 @@
 // How an SdlPlatform starts: headless (offscreen video, dummy audio, no
 // display needed) or with a real window. Sizes are device pixels; 0 lets the
-// platform choose (headless 768 x 1280, windowed 90% of the display height).
+// platform choose (headless the design frame's size, windowed 90% of the
+// display height, in the design frame's shape; the game declares the frame
+// with engine::GLView::setDefaultDesignSize before it opens its view).
 #pragma once
 
 #include <string>
