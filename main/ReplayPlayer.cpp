@@ -1,0 +1,194 @@
+#include "main/ReplayPlayer.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/Platform.h"
+#include "main/HeadlessDriver.h"
+#include "main/StateDigest.h"
+
+#include <ostream>
+
+namespace tessellon {
+
+namespace {
+
+uint64_t currentFrame() {
+    return engine::Director::getInstance()->getTotalFrames();
+}
+
+} // namespace
+
+ReplayPlayer::ReplayPlayer(const ReplayFile& file, engine::Application& app, HeadlessDriver* dumps,
+                           std::ostream& err)
+    : file_(file), app_(app), dumps_(dumps), err_(err) {}
+
+int ReplayPlayer::runHeadless() {
+    Step s = Step::Running;
+    while (s == Step::Running) {
+        s = step();
+    }
+    return conclude(s);
+}
+
+int ReplayPlayer::runWindow() {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Platform& p = engine::platform();
+    const double interval = director->getAnimationInterval();
+    double last = p.nowSeconds();
+    double backlog = 0.0;
+    int speed = 1;
+    bool paused = false;
+    bool closed = false;
+    Step s = Step::Running;
+    int status = exitArrived;
+    while (!closed) {
+        engine::InputEvent event;
+        while (p.pollEvent(event)) {
+            using Kind = engine::InputEvent::Kind;
+            if (event.kind == Kind::Quit || (s != Step::Running && event.kind == Kind::BackKey)) {
+                closed = true;
+            } else if (event.kind == Kind::Resize) {
+                app_.handleEvent(event);
+            } else if (event.kind == Kind::PauseKey && s == Step::Running) {
+                paused = !paused;
+                err_ << "replay: " << (paused ? "paused" : "playing") << " at frame "
+                     << currentFrame() << std::endl;
+            } else if (event.kind == Kind::FasterKey && s == Step::Running) {
+                speed = speed >= maxSpeed ? 1 : speed * 2;
+                err_ << "replay: " << speed << " times the recorded speed" << std::endl;
+            }
+            // The player's own touches and keys are not part of the session.
+        }
+        double now = p.nowSeconds();
+        if (closed || paused || s != Step::Running) {
+            // Once the replay has arrived, the window shows its last frame
+            // until the player closes it (or presses the back key).
+            last = now;
+            backlog = 0.0;
+            app_.stepAndPresent(0);
+            p.sleepSeconds(0.02);
+            continue;
+        }
+        backlog += (now - last) * speed;
+        last = now;
+        const int cap = engine::Application::maxStepsPerFrame * speed;
+        int steps = 0;
+        while (backlog >= interval && steps < cap && s == Step::Running) {
+            backlog -= interval;
+            ++steps;
+            s = step();
+        }
+        if (steps == cap) {
+            backlog = 0.0;
+        }
+        if (s != Step::Running) {
+            status = conclude(s);
+        }
+        if (steps > 0) {
+            app_.stepAndPresent(0);
+        } else {
+            p.sleepSeconds((interval - backlog) / speed);
+        }
+    }
+    if (s == Step::Running) {
+        err_ << "replay: stopped by the player at frame " << currentFrame() << std::endl;
+    }
+    return status;
+}
+
+ReplayPlayer::Step ReplayPlayer::step() {
+    if (deliverDue() == Step::Diverged) {
+        return Step::Diverged;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    if (next_ == file_.inputs.size() || director->isEnded()) {
+        Step end = checkEnd();
+        if (end != Step::Running) {
+            return end;
+        }
+    } else if (!director->isAnimating()) {
+        // No frame runs in the background, so the next input can never come.
+        return diverge("the game is in the background, but the recording goes on at frame " +
+                       std::to_string(file_.inputs[next_].input.frame));
+    }
+    director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+    return Step::Running;
+}
+
+ReplayPlayer::Step ReplayPlayer::deliverDue() {
+    engine::Director* director = engine::Director::getInstance();
+    while (next_ < file_.inputs.size() && file_.inputs[next_].input.frame == currentFrame() &&
+           !director->isEnded()) {
+        const ReplayInput& r = file_.inputs[next_];
+        std::string digest = stateDigest();
+        if (digest != r.digest) {
+            return diverge("the state at the input of line " + std::to_string(r.lineNumber) +
+                           " differs from the recorded one (digest " + digest + ", recorded " +
+                           r.digest + ")");
+        }
+        if (r.input.kind != SessionInput::Kind::Move) {
+            writeDumps();
+        }
+        r.input.deliver(app_);
+        ++next_;
+    }
+    return Step::Running;
+}
+
+ReplayPlayer::Step ReplayPlayer::checkEnd() {
+    engine::Director* director = engine::Director::getInstance();
+    uint64_t frame = currentFrame();
+    if (next_ < file_.inputs.size()) {
+        const ReplayInput& r = file_.inputs[next_];
+        return diverge("the game ended, but the recording goes on at frame " +
+                       std::to_string(r.input.frame) + " (line " + std::to_string(r.lineNumber) +
+                       ")");
+    }
+    if (!file_.hasEnd) {
+        writeDumps();
+        return Step::Arrived;
+    }
+    if (frame < file_.endFrame && !director->isEnded() && director->isAnimating()) {
+        return Step::Running;
+    }
+    if (frame != file_.endFrame) {
+        return diverge("the game stopped at frame " + std::to_string(frame) +
+                       ", but the recording ends at frame " + std::to_string(file_.endFrame));
+    }
+    std::string digest = stateDigest();
+    writeDumps();
+    if (digest != file_.endDigest) {
+        return diverge("the final state differs from the recorded one (digest " + digest +
+                       ", recorded " + file_.endDigest + ")");
+    }
+    return Step::Arrived;
+}
+
+ReplayPlayer::Step ReplayPlayer::diverge(const std::string& why) {
+    err_ << "replay: diverges from the recording at frame " << currentFrame() << ": " << why
+         << std::endl;
+    return Step::Diverged;
+}
+
+void ReplayPlayer::writeDumps() {
+    if (dumps_) {
+        dumps_->runLine("dump", 0);
+        dumps_->runLine("events", 0);
+    }
+}
+
+int ReplayPlayer::conclude(Step last) {
+    if (last == Step::Diverged) {
+        return exitDiverged;
+    }
+    if (file_.hasEnd) {
+        err_ << "replay: arrived at frame " << currentFrame() << " as recorded" << std::endl;
+    } else {
+        err_ << "replay: the recording has no end (the session was cut short); replayed to its "
+                "last input, at frame "
+             << (file_.inputs.empty() ? 0 : file_.inputs.back().input.frame) << std::endl;
+    }
+    return exitArrived;
+}
+
+} // namespace tessellon

@@ -1,0 +1,60 @@
+// Plays a ReplayFile back into the running game: every input is delivered at
+// the frame it was recorded at, after checking that the state it meets has
+// the recorded digest, and the end is checked against the recorded final
+// state. The game must already run from the file's records (the command line
+// sets up a fresh data directory for that). Headless it runs as fast as the
+// machine goes; in a window at the recorded speed, which the replay keys
+// change: Space pauses and resumes, the Right arrow doubles the speed (up to
+// 16 times, then back to normal).
+#pragma once
+
+#include "main/ReplayFile.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace engine {
+class Application;
+} // namespace engine
+
+namespace tessellon {
+
+class HeadlessDriver;
+
+class ReplayPlayer {
+public:
+    static constexpr int exitArrived = 0;
+    static constexpr int exitDiverged = 3;
+    static constexpr int maxSpeed = 16;
+
+    // `dumps` (may be null) gets the driver's `dump` and `events` lines
+    // before every input that is not a move, and at the end.
+    ReplayPlayer(const ReplayFile& file, engine::Application& app, HeadlessDriver* dumps,
+                 std::ostream& err);
+
+    int runHeadless();
+    int runWindow();
+
+private:
+    enum class Step { Running, Arrived, Diverged };
+
+    // Delivers what is due at this frame, then runs one frame.
+    Step step();
+    // Running, or Diverged when an input meets another state than recorded.
+    Step deliverDue();
+    Step checkEnd();
+    // Says why on the error stream; returns Diverged.
+    Step diverge(const std::string& why);
+    void writeDumps();
+    // The verdict on the error stream, and the exit status.
+    int conclude(Step last);
+
+    const ReplayFile& file_;
+    engine::Application& app_;
+    HeadlessDriver* dumps_;
+    std::ostream& err_;
+    size_t next_ = 0;
+};
+
+} // namespace tessellon
