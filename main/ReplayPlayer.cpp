@@ -126,6 +126,7 @@ ReplayPlayer::Step ReplayPlayer::deliverDue() {
                            " differs from the recorded one (digest " + digest + ", recorded " +
                            r.digest + ")");
         }
+        agreedFrame_ = r.input.frame;
         if (r.input.kind != SessionInput::Kind::Move) {
             writeDumps();
         }
@@ -165,8 +166,11 @@ ReplayPlayer::Step ReplayPlayer::checkEnd() {
 }
 
 ReplayPlayer::Step ReplayPlayer::diverge(const std::string& why) {
-    err_ << "replay: diverges from the recording at frame " << currentFrame() << ": " << why
-         << std::endl;
+    err_ << "replay: diverges from the recording at frame " << currentFrame() << ": " << why;
+    if (agreedFrame_) {
+        err_ << "; it last agreed at frame " << *agreedFrame_;
+    }
+    err_ << std::endl;
     return Step::Diverged;
 }
 
@@ -183,10 +187,13 @@ int ReplayPlayer::conclude(Step last) {
     }
     if (file_.hasEnd) {
         err_ << "replay: arrived at frame " << currentFrame() << " as recorded" << std::endl;
+    } else if (file_.inputs.empty()) {
+        err_ << "replay: the recording has no end (the session was cut short) and no input"
+             << std::endl;
     } else {
         err_ << "replay: the recording has no end (the session was cut short); replayed to its "
                 "last input, at frame "
-             << (file_.inputs.empty() ? 0 : file_.inputs.back().input.frame) << std::endl;
+             << file_.inputs.back().input.frame << std::endl;
     }
     return exitArrived;
 }

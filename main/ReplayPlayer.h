@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -55,6 +56,8 @@ private:
     HeadlessDriver* dumps_;
     std::ostream& err_;
     size_t next_ = 0;
+    // The frame of the last input that met the recorded state.
+    std::optional<uint64_t> agreedFrame_;
 };
 
 } // namespace tessellon
