@@ -2,7 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Platform.h"

@@ -161,6 +161,10 @@ ReplayParse parseReplay(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
+        // A file that went through an editor on another system.
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
         lines.push_back(line);
     }
     const bool lastLineWhole = text.empty() || text.back() == '\n';

@@ -36,42 +36,27 @@ int ReplayPlayer::runWindow() {
     const double interval = director->getAnimationInterval();
     double last = p.nowSeconds();
     double backlog = 0.0;
-    int speed = 1;
-    bool paused = false;
-    bool closed = false;
+    WindowControls controls;
     Step s = Step::Running;
     int status = exitArrived;
-    while (!closed) {
+    while (!controls.closed) {
         engine::InputEvent event;
         while (p.pollEvent(event)) {
-            using Kind = engine::InputEvent::Kind;
-            if (event.kind == Kind::Quit || (s != Step::Running && event.kind == Kind::BackKey)) {
-                closed = true;
-            } else if (event.kind == Kind::Resize) {
-                app_.handleEvent(event);
-            } else if (event.kind == Kind::PauseKey && s == Step::Running) {
-                paused = !paused;
-                err_ << "replay: " << (paused ? "paused" : "playing") << " at frame "
-                     << currentFrame() << std::endl;
-            } else if (event.kind == Kind::FasterKey && s == Step::Running) {
-                speed = speed >= maxSpeed ? 1 : speed * 2;
-                err_ << "replay: " << speed << " times the recorded speed" << std::endl;
-            }
-            // The player's own touches and keys are not part of the session.
+            steer(event, controls, s == Step::Running);
         }
         double now = p.nowSeconds();
-        if (closed || paused || s != Step::Running) {
-            // Once the replay has arrived, the window shows its last frame
-            // until the player closes it (or presses the back key).
+        if (controls.closed || controls.paused || s != Step::Running) {
+            // Once the replay has arrived (or diverged), the window shows its
+            // last frame until the player closes it or presses the back key.
             last = now;
             backlog = 0.0;
             app_.stepAndPresent(0);
             p.sleepSeconds(0.02);
             continue;
         }
-        backlog += (now - last) * speed;
+        backlog += (now - last) * controls.speed;
         last = now;
-        const int cap = engine::Application::maxStepsPerFrame * speed;
+        const int cap = engine::Application::maxStepsPerFrame * controls.speed;
         int steps = 0;
         while (backlog >= interval && steps < cap && s == Step::Running) {
             backlog -= interval;
@@ -87,13 +72,31 @@ int ReplayPlayer::runWindow() {
         if (steps > 0) {
             app_.stepAndPresent(0);
         } else {
-            p.sleepSeconds((interval - backlog) / speed);
+            p.sleepSeconds((interval - backlog) / controls.speed);
         }
     }
     if (s == Step::Running) {
         err_ << "replay: stopped by the player at frame " << currentFrame() << std::endl;
     }
     return status;
+}
+
+void ReplayPlayer::steer(const engine::InputEvent& event, WindowControls& controls, bool running) {
+    using Kind = engine::InputEvent::Kind;
+    // The player's own touches are not part of the session; the back key
+    // ends the replay, like closing the window.
+    if (event.kind == Kind::Quit || event.kind == Kind::BackKey) {
+        controls.closed = true;
+    } else if (event.kind == Kind::Resize) {
+        app_.handleEvent(event);
+    } else if (event.kind == Kind::PauseKey && running) {
+        controls.paused = !controls.paused;
+        err_ << "replay: " << (controls.paused ? "paused" : "playing") << " at frame "
+             << currentFrame() << std::endl;
+    } else if (event.kind == Kind::FasterKey && running) {
+        controls.speed = controls.speed >= maxSpeed ? 1 : controls.speed * 2;
+        err_ << "replay: " << controls.speed << " times the recorded speed" << std::endl;
+    }
 }
 
 ReplayPlayer::Step ReplayPlayer::step() {

@@ -5,7 +5,8 @@
 // sets up a fresh data directory for that). Headless it runs as fast as the
 // machine goes; in a window at the recorded speed, which the replay keys
 // change: Space pauses and resumes, the Right arrow doubles the speed (up to
-// 16 times, then back to normal).
+// 16 times, then back to normal). The player's touches are not the
+// session's: there the back key, like closing the window, ends the replay.
 #pragma once
 
 #include "main/ReplayFile.h"
@@ -17,6 +18,7 @@
 
 namespace engine {
 class Application;
+struct InputEvent;
 } // namespace engine
 
 namespace tessellon {
@@ -39,6 +41,14 @@ public:
 
 private:
     enum class Step { Running, Arrived, Diverged };
+    struct WindowControls {
+        int speed = 1;
+        bool paused = false;
+        bool closed = false;
+    };
+
+    // The window's own events: the replay keys, its size, its closing.
+    void steer(const engine::InputEvent& event, WindowControls& controls, bool running);
 
     // Delivers what is due at this frame, then runs one frame.
     Step step();

@@ -45,6 +45,15 @@ TEST(ReplayFile, WrittenLinesReadBackExactly) {
     EXPECT_TRUE(f.hasEnd);
     EXPECT_EQ(f.endFrame, 41u);
     EXPECT_EQ(f.endDigest, "fedcba9876543210");
+
+    std::string crlf;
+    for (char c : text) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    auto fromCrlf = parseReplay(crlf);
+    ASSERT_EQ(fromCrlf.error, "") << "line ends of another system";
+    EXPECT_EQ(fromCrlf.file.program, "9.9");
+    EXPECT_EQ(fromCrlf.file.inputs.size(), 2u);
 }
 
 TEST(ReplayFile, ACutSessionKeepsItsWholeLinesAndDropsATornLast) {
