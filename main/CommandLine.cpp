@@ -108,9 +108,12 @@ int runScript(engine::Application& app, const Options& options, ReplayRecorder* 
     return driver.run(script);
 }
 
-int runReplay(engine::Application& app, const Options& options, const ReplayFile& file) {
+int runReplay(engine::Application& app, const Options& options, const ReplayFile& file,
+              ReplayRecorder* recorder) {
     if (!options.headless) {
-        return ReplayPlayer(file, app, nullptr, std::cerr).runWindow();
+        ReplayPlayer player(file, app, nullptr, std::cerr);
+        player.setRecorder(recorder);
+        return player.runWindow();
     }
     // Dumps only when asked for: a test wants the verdict, not pages of JSON.
     OutStream out;
@@ -121,7 +124,9 @@ int runReplay(engine::Application& app, const Options& options, const ReplayFile
     if (!options.out.empty()) {
         dumps.emplace(app, out.stream(options.out), std::cerr);
     }
-    return ReplayPlayer(file, app, dumps ? &*dumps : nullptr, std::cerr).runHeadless();
+    ReplayPlayer player(file, app, dumps ? &*dumps : nullptr, std::cerr);
+    player.setRecorder(recorder);
+    return player.runHeadless();
 }
 
 // The replay's records go to its own directory, never to the player's.
@@ -160,6 +165,7 @@ int runGame(const Options& options) {
     if (replaying && !installReplayRecords(replay)) {
         status = exitBadInput;
     } else if (!options.record.empty()) {
+        // Replaying, this writes the replay's own records as the header.
         recorder = std::make_unique<ReplayRecorder>();
         if (!recorder->open(options.record, TESSELLON_VERSION, error)) {
             std::cerr << "tessellon: " << error << "\n";
@@ -175,7 +181,7 @@ int runGame(const Options& options) {
     } else if (app && app->launch()) {
         engine::Director::getInstance()->applyPendingScene();
         if (replaying) {
-            status = runReplay(*app, options, replay.file);
+            status = runReplay(*app, options, replay.file, recorder.get());
         } else if (options.headless) {
             status = runScript(*app, options, recorder.get());
         } else {
@@ -188,7 +194,7 @@ int runGame(const Options& options) {
             status = app->run();
             app->setInputObserver(nullptr);
         }
-        if (recorder) {
+        if (recorder && !replaying) {
             recorder->finish();
         }
     } else {

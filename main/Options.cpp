@@ -21,9 +21,6 @@ bool parseWindowSize(const std::string& text, int& w, int& h) {
 // A replay runs from its own records, in a directory of its own, and takes
 // no input but its file.
 std::string replayConflict(const Options& o) {
-    if (!o.record.empty()) {
-        return "options --replay and --record cannot be combined";
-    }
     if (!o.script.empty()) {
         return "options --replay and --script cannot be combined";
     }
@@ -53,7 +50,8 @@ const char* usageText() {
            "  --record FILE       write the session to FILE as a replay\n"
            "  --replay FILE       play the replay in FILE again and check that it arrives\n"
            "                      where it was recorded (Space pauses, Right speeds up;\n"
-           "                      with --headless as fast as possible, --out for dumps)\n";
+           "                      with --headless as fast as possible, --out for dumps;\n"
+           "                      with --record, write it again with this program's digests)\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {

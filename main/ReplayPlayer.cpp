@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Platform.h"
 #include "main/HeadlessDriver.h"
+#include "main/ReplayRecorder.h"
 #include "main/StateDigest.h"
 
 #include <ostream>
@@ -123,8 +124,9 @@ ReplayPlayer::Step ReplayPlayer::deliverDue() {
     while (next_ < file_.inputs.size() && file_.inputs[next_].input.frame == currentFrame() &&
            !director->isEnded()) {
         const ReplayInput& r = file_.inputs[next_];
-        std::string digest = stateDigest();
-        if (digest != r.digest) {
+        if (recorder_) {
+            recorder_->record(r.input);
+        } else if (std::string digest = stateDigest(); digest != r.digest) {
             return diverge("the state at the input of line " + std::to_string(r.lineNumber) +
                            " differs from the recorded one (digest " + digest + ", recorded " +
                            r.digest + ")");
@@ -161,7 +163,7 @@ ReplayPlayer::Step ReplayPlayer::checkEnd() {
     }
     std::string digest = stateDigest();
     writeDumps();
-    if (digest != file_.endDigest) {
+    if (!recorder_ && digest != file_.endDigest) {
         return diverge("the final state differs from the recorded one (digest " + digest +
                        ", recorded " + file_.endDigest + ")");
     }
@@ -188,7 +190,11 @@ int ReplayPlayer::conclude(Step last) {
     if (last == Step::Diverged) {
         return exitDiverged;
     }
-    if (file_.hasEnd) {
+    if (recorder_) {
+        recorder_->finish();
+        err_ << "replay: recorded again with this program's digests, to frame " << currentFrame()
+             << std::endl;
+    } else if (file_.hasEnd) {
         err_ << "replay: arrived at frame " << currentFrame() << " as recorded" << std::endl;
     } else if (file_.inputs.empty()) {
         err_ << "replay: the recording has no end (the session was cut short) and no input"

@@ -24,6 +24,7 @@ struct InputEvent;
 namespace tessellon {
 
 class HeadlessDriver;
+class ReplayRecorder;
 
 class ReplayPlayer {
 public:
@@ -35,6 +36,11 @@ public:
     // before every input that is not a move, and at the end.
     ReplayPlayer(const ReplayFile& file, engine::Application& app, HeadlessDriver* dumps,
                  std::ostream& err);
+
+    // Records the session again into `recorder` (not owned) with the
+    // digests of this program, which then goes unchecked: for when what a
+    // scene dumps changed but its rules did not.
+    void setRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
 
     int runHeadless();
     int runWindow();
@@ -65,6 +71,7 @@ private:
     engine::Application& app_;
     HeadlessDriver* dumps_;
     std::ostream& err_;
+    ReplayRecorder* recorder_ = nullptr;
     size_t next_ = 0;
     // The frame of the last input that met the recorded state.
     std::optional<uint64_t> agreedFrame_;

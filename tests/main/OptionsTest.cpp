@@ -56,7 +56,6 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--out", "o.jsonl"}, "--out needs --headless or --script"},
         {{"--record"}, "needs a value"},
         {{"--replay", ""}, "--replay needs a file"},
-        {{"--replay", "a", "--record", "b"}, "cannot be combined"},
         {{"--replay", "a", "--script", "-"}, "cannot be combined"},
         {{"--replay", "a", "--data-dir", "/tmp/d"}, "a fresh directory of its own"},
         {{"--replay", "a", "--out", "o.jsonl"}, "--out needs --headless"},

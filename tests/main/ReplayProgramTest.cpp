@@ -218,6 +218,28 @@ TEST_F(Replay, ARecordedSessionReplaysToTheSameStateAndAChangedOneDiverges) {
     EXPECT_NE(diverged.err.find("the final state differs"), std::string::npos) << diverged.err;
 }
 
+TEST_F(Replay, RecordingAReplayAgainWritesThisProgramsDigests) {
+    // As after a change to what a scene dumps: every digest is stale.
+    const fs::path kept = fs::path(TESSELLON_TEST_DATA) / "replays/block-mode2-clock.replay";
+    std::string stale, expected;
+    for (const std::string& line : lines(readText(kept))) {
+        if (line.rfind('#', 0) == 0) {
+            continue;
+        }
+        expected += line + "\n";
+        bool stamped = !line.empty() && (std::isdigit(line[0]) || line.rfind("end ", 0) == 0);
+        stale += (stamped ? line.substr(0, line.size() - 16) + "0123456789abcdef" : line) + "\n";
+    }
+    const fs::path file = store / "stale.replay";
+    writeText(file, stale);
+    ASSERT_EQ(runProgram({"--replay", file.string(), "--headless"}).status, 3);
+
+    auto r = runProgram({"--replay", file.string(), "--headless", "--record", file.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("recorded again"), std::string::npos) << r.err;
+    EXPECT_EQ(readText(file), expected);
+}
+
 TEST_F(Replay, AKilledSessionReplaysToItsLastInput) {
     ASSERT_EQ(runScript("set istutorial bool false\n", dataDir).status, 0);
     const std::string file = (store / "killed.replay").string();
