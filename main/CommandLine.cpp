@@ -10,6 +10,7 @@
 #include "main/AssetRoots.h"
 #include "main/HeadlessDriver.h"
 #include "main/Options.h"
+#include "main/ReplaySession.h"
 #include "platform/sdl/SdlPlatform.h"
 
 #include <fstream>
@@ -24,24 +25,33 @@ namespace tessellon {
 namespace {
 
 int runGame(const Options& options) {
+    ReplaySession session(options);
+    if (int status = session.prepare()) {
+        return status;
+    }
     backend::SdlPlatformConfig config;
     config.headless = options.headless;
     config.windowWidth = options.windowWidth;
     config.windowHeight = options.windowHeight;
     config.fullscreen = options.fullscreen;
     config.dataDir = options.dataDir;
+    session.configure(config);
     backend::SdlPlatform sdl(config);
     engine::setPlatform(&sdl);
     engine::FileUtils::getInstance()->setSearchPaths(assetRoots());
     engine::UserDefault::setDirectory(sdl.userDataDirectory());
+    int status = session.start();
     engine::Journal::setEnabled(options.headless);
 
     tessellonEntryHook(nullptr);
     engine::Application* app = engine::Application::getInstance();
-    int status = 0;
-    if (app && app->launch()) {
+    if (status != 0) {
+        // Neither the replay nor the recording could start.
+    } else if (app && app->launch()) {
         engine::Director::getInstance()->applyPendingScene();
-        if (options.headless) {
+        if (session.isReplaying()) {
+            status = session.runReplay(*app);
+        } else if (options.headless) {
             std::ofstream file;
             if (!options.out.empty()) {
                 file.open(options.out);
@@ -52,6 +62,7 @@ int runGame(const Options& options) {
             }
             std::ostream& out = options.out.empty() ? std::cout : file;
             HeadlessDriver driver(*app, out, std::cerr);
+            driver.setRecorder(session.recorder());
             if (status == 0 && (options.script.empty() || options.script == "-")) {
                 status = driver.run(std::cin);
             } else if (status == 0) {
@@ -64,8 +75,10 @@ int runGame(const Options& options) {
                 }
             }
         } else {
+            session.observeWindow(*app);
             status = app->run();
         }
+        session.finish(*app);
     } else {
         status = 1;
     }

@@ -21,6 +21,9 @@ class RenderQueue;
 
 namespace tessellon {
 
+class ReplayRecorder;
+struct SessionInput;
+
 class HeadlessDriver {
 public:
     static constexpr int exitOk = 0;
@@ -34,6 +37,10 @@ public:
     // Runs one line; false when it was bad (the message is already written).
     bool runLine(const std::string& line, int lineNumber);
     bool isFinished() const { return finished_; }
+    // Every input the script gives goes to `recorder` too (not owned; null
+    // for none). A recorded script may not `set` records: a replay starts
+    // from the records the session started with.
+    void setRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
 
 private:
     using Args = std::vector<std::string>;
@@ -42,6 +49,7 @@ private:
     bool runCommand(const Args& args, const std::string& rest, int lineNumber);
     bool touchCommand(const Args& args, int lineNumber);
     bool setCommand(const Args& args, const std::string& rest, int lineNumber);
+    void deliver(const SessionInput& input);
     void writeJson(const nlohmann::json& answer);
     void stepFrames(long count);
     void dump();
@@ -51,6 +59,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool finished_ = false;
+    ReplayRecorder* recorder_ = nullptr;
 };
 
 } // namespace tessellon

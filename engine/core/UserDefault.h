@@ -40,6 +40,13 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
     void deleteValueForKey(const std::string& key);
 
+    // Every value, as the file keeps them: {"<key>": {"type", "value"}, ...}.
+    nlohmann::json getRecords();
+    // Replaces every value by `records` (the shape getRecords returns), not
+    // yet flushed. False, with the values unchanged, when `records` does not
+    // have that shape; also while writes are blocked.
+    bool setRecords(const nlohmann::json& records);
+
     // Writes every value to the file. False (after a warning in the log) when
     // it cannot be written; the values stay in memory either way.
     bool flush();

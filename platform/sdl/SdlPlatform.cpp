@@ -216,7 +216,7 @@ bool SdlPlatform::openURL(const std::string& url) {
     // A headless run is a script or a test: it must never start a browser.
     // The engine has journalled the request already, which is all a script
     // can check.
-    if (config_.headless) {
+    if (config_.headless || !config_.openUrls) {
         return true;
     }
     // SDL hands the URL to the desktop's opener directly; no shell sees it.

@@ -16,6 +16,9 @@ struct SdlPlatformConfig {
     bool fullscreen = false;
     // Empty means SDL_GetPrefPath("tessellon", "tessellon").
     std::string dataDir;
+    // False keeps the desktop's opener shut even in a window (a replay shows
+    // again what a session did, but opens no page a second time).
+    bool openUrls = true;
 };
 
 } // namespace backend
