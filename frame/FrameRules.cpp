@@ -39,53 +39,38 @@ constexpr ScoreStyle kScoreColour = [] {
     return style;
 }();
 
-constexpr ScoreStyle kScoreLine{
-    .bigStep = 50,
-    .smallStep = 5,
-    .shownFormat = ScoreFormat::SixDigit,
-    .bestFormat = ScoreFormat::HiScore,
-    .bestFontSize = 40.0f,
-    .bestAnchor = kBottomLeft,
-    .bestPosition = {50.0f, 1140.0f},
-    .shownFontSize = 60.0f,
-    .shownPosition = {384.0f, 1050.0f},
-    .floating =
-        {
-            .fontSize = 40.0f,
-            .z = 4,
-            .fades = false,
-            .startScale = 0.01f,
-            .growTime = 0.5f,
-            .growEase = ScoreGrowEase::BounceOut,
-            .holdTime = 1.0f,
-            .rise = 200.0f,
-            .riseTime = 0.8f,
-        },
-};
+// The pop scene's labels and counter, with a floating label that bounces
+// up, holds a second and rises twice as far.
+constexpr ScoreStyle kScoreLine = [] {
+    ScoreStyle style = kScorePop;
+    style.floating = {
+        .fontSize = 40.0f,
+        .z = 4,
+        .fades = false,
+        .startScale = 0.01f,
+        .growTime = 0.5f,
+        .growEase = ScoreGrowEase::BounceOut,
+        .holdTime = 1.0f,
+        .rise = 200.0f,
+        .riseTime = 0.8f,
+    };
+    return style;
+}();
 
-constexpr ScoreStyle kScoreJewel{
-    .bigStep = 10,
-    .smallStep = 1,
-    .shownFormat = ScoreFormat::SixDigit,
-    .bestFormat = ScoreFormat::SixDigit,
-    .bestFontSize = 40.0f,
-    .bestAnchor = kCentre,
-    .bestPosition = {384.0f, 1220.0f},
-    .shownFontSize = 60.0f,
-    .shownPosition = {384.0f, 1140.0f},
-    .floating =
-        {
-            .fontSize = 40.0f,
-            .z = 4,
-            .fades = false,
-            .startScale = 0.01f,
-            .growTime = 0.5f,
-            .growEase = ScoreGrowEase::BounceOut,
-            .holdTime = 0.3f,
-            .rise = 200.0f,
-            .riseTime = 0.4f,
-        },
-};
+// Counts in ones and tens with six-digit texts centred at the top; the line
+// scene's floating label, held and risen faster.
+constexpr ScoreStyle kScoreJewel = [] {
+    ScoreStyle style = kScoreLine;
+    style.bigStep = 10;
+    style.smallStep = 1;
+    style.bestFormat = ScoreFormat::SixDigit;
+    style.bestAnchor = kCentre;
+    style.bestPosition = {384.0f, 1220.0f};
+    style.shownPosition = {384.0f, 1140.0f};
+    style.floating.holdTime = 0.3f;
+    style.floating.riseTime = 0.4f;
+    return style;
+}();
 
 // The block-puzzle scene builds its own labels; the counter rolls +10 a
 // frame while below the score, with plain texts. Its floating label starts

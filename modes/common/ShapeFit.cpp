@@ -68,22 +68,23 @@ CompletedLines linesCompletedBy(const Grid<bool>& occupied, const ShapeMask& sha
 }
 
 CompletedLines fullLines(const Grid<bool>& filled) {
+    auto full = [&](bool isColumn, int line) {
+        int length = isColumn ? filled.rows() : filled.columns();
+        for (int j = 0; j < length; ++j) {
+            if (!(isColumn ? filled.at(line, j) : filled.at(j, line))) {
+                return false;
+            }
+        }
+        return true;
+    };
     CompletedLines lines;
     for (int c = 0; c < filled.columns(); ++c) {
-        bool full = true;
-        for (int r = 0; r < filled.rows() && full; ++r) {
-            full = filled.at(c, r);
-        }
-        if (full) {
+        if (full(true, c)) {
             lines.columns.push_back(c);
         }
     }
     for (int r = 0; r < filled.rows(); ++r) {
-        bool full = true;
-        for (int c = 0; c < filled.columns() && full; ++c) {
-            full = filled.at(c, r);
-        }
-        if (full) {
+        if (full(false, r)) {
             lines.rows.push_back(r);
         }
     }
