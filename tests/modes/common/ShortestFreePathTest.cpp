@@ -89,6 +89,18 @@ TEST(ShortestFreePath, TakesTheFirstNearerNeighbourWalkingBackFromTheTarget) {
     }
 }
 
+// Steps are counted as they are, however many: a way of 80 steps round a
+// long wall is found whole (a count kept as marks falling from 60 would have
+// run into the mark of a cell not reached).
+TEST(ShortestFreePath, AWayOfMoreThanSixtyStepsIsFoundWhole) {
+    Board b = boardOf(
+        {"T" + std::string(39, '.'), std::string(39, 'x') + ".", "S" + std::string(39, '.')});
+    std::vector<BoardPoint> way = shortestFreePath(b.isFree, b.start, b.target);
+    ASSERT_EQ(way.size(), 81u);
+    EXPECT_EQ(way[40], (BoardPoint{39, 1}));
+    EXPECT_EQ(way.back(), b.start);
+}
+
 TEST(ShortestFreePath, DistancesCountStepsAndLeaveBallsAndWalledOffCellsUnreached) {
     Board b = boardOf({"..x.", "S.x.", "xxx."});
     Grid<int> d = freeDistances(b.isFree, b.start);
