@@ -28,8 +28,8 @@ using engine::Vec2;
 constexpr int kSize = 8;
 constexpr int kRunLength = 5;
 constexpr int kNewBalls = 3;
-// The board's top-left corner of cell (0, 0) for touches: its centre less
-// half a pitch.
+// A touch reads as the cell whose square holds it: half a pitch around the
+// cell's centre.
 constexpr float kHalfPitch = 40.0f;
 constexpr float kLegSeconds = 0.1f;
 constexpr float kTickSeconds = 0.1f;
