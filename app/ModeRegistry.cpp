@@ -4,6 +4,7 @@
 #include "frame/SceneRoutes.h"
 #include "menu/SceneMenu.h"
 #include "modes/block/ScenePlay.h"
+#include "modes/line/SceneLine.h"
 
 void ModeRegistry::install() {
     SceneRoutes::setHome(&SceneMenu::createScene);
@@ -13,7 +14,7 @@ void ModeRegistry::install() {
         &ScenePlay::createScene, // 2 against the clock
         nullptr,                 // 3 pop
         nullptr,                 // 4 colour
-        nullptr,                 // 5 line
+        &SceneLine::createScene, // 5 line
         nullptr,                 // 6 jewel
     });
 }
