@@ -34,6 +34,9 @@ SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) 
     // Android: deliver the back button as SDLK_AC_BACK instead of closing.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    // SDL keeps the screensaver off while a window is open; a puzzle left on
+    // its menu should let the screen sleep like any other program.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 
     // Audio starts separately (in SdlAudio), so a machine without a sound
     // device still gets a window.

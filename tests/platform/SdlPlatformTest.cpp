@@ -491,6 +491,21 @@ TEST_F(HeadlessInput, OnlyEscapeBackspaceAndAndroidBackReleasesAreBack) {
     EXPECT_FALSE(platform_->pollEvent(none));
 }
 
+TEST_F(HeadlessInput, ControlQQuitsAndAPlainQDoesNothing) {
+    open();
+    for (Uint16 mod : {KMOD_LCTRL, KMOD_RCTRL}) {
+        SDL_Event ctrlQ = key(SDL_KEYDOWN, SDLK_q);
+        ctrlQ.key.keysym.mod = mod;
+        std::optional<InputEvent> got = feed(ctrlQ);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->kind, Kind::Quit);
+    }
+    EXPECT_FALSE(feed(key(SDL_KEYDOWN, SDLK_q)));
+    SDL_Event released = key(SDL_KEYUP, SDLK_q);
+    released.key.keysym.mod = KMOD_LCTRL;
+    EXPECT_FALSE(feed(released));
+}
+
 TEST_F(HeadlessInput, WindowAndAppLifecycle) {
     open();
     struct Step {
