@@ -119,4 +119,9 @@ bool Application::openURL(const std::string& url) {
     return platform().openURL(url);
 }
 
+void Application::showMessage(const std::string& title, const std::string& text) {
+    Journal::record({{"type", "dialog"}, {"title", title}, {"text", text}});
+    platform().showMessage(title, text);
+}
+
 } // namespace engine

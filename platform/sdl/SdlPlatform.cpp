@@ -223,6 +223,28 @@ bool SdlPlatform::openURL(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
+void SdlPlatform::showMessage(const std::string& title, const std::string& text) {
+    // As with URLs, a headless run only journals it.
+    if (config_.headless || !videoReady_) {
+        return;
+    }
+    const SDL_MessageBoxButtonData close{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
+                                             SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                                         0, "Close"};
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_INFORMATION;
+    box.window = renderer_->window();
+    box.title = title.c_str();
+    box.message = text.c_str();
+    box.numbuttons = 1;
+    box.buttons = &close;
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        writeLog(engine::LogPriority::Warn, "platform",
+                 std::string("no message box: ") + SDL_GetError());
+    }
+}
+
 void SdlPlatform::writeLog(engine::LogPriority priority, const std::string& tag,
                            const std::string& text) {
     static constexpr char kLetters[] = {'V', 'D', 'I', 'W', 'E'};

@@ -58,6 +58,7 @@ public:
     void sleepSeconds(double seconds) override;
 
     bool openURL(const std::string& url) override;
+    void showMessage(const std::string& title, const std::string& text) override;
     void writeLog(engine::LogPriority priority, const std::string& tag,
                   const std::string& text) override;
     std::string userDataDirectory() override;

@@ -23,6 +23,8 @@ public:
 
     bool open(const std::string& title, int width, int height, bool headless, bool fullscreen);
     bool isOpen() const { return renderer_ != nullptr; }
+    // Null until open() succeeds.
+    SDL_Window* window() const { return window_; }
     void setTitle(const std::string& title);
 
     // Both 0 x 0 until the window is open.
