@@ -307,6 +307,12 @@ void writeTone(const fs::path& path) {
 TEST_F(HeadlessPlatform, AudioPlaysRealFilesAndIgnoresMissingOnes) {
     open();
     ASSERT_TRUE(platform_->hasAudio());
+    // Mixed in float, so the limiter sees a sum over full scale before the
+    // device's integers would clip it.
+    Uint16 format = 0;
+    int rate = 0, channels = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    EXPECT_EQ(format, AUDIO_F32SYS);
     const std::string missing = (dir_ / "missing.wav").string();
     for (int i = 0; i < 2; ++i) {
         platform_->playEffect(missing, false, 1.0f, 0.0f, 1.0f);
