@@ -5,6 +5,7 @@
 #include "engine/core/GLView.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Platform.h"
+#include "engine/core/TextureCache.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ void Application::handleEvent(const InputEvent& event) {
         if (view && event.width > 0 && event.height > 0) {
             view->setFrameSize(static_cast<float>(event.width), static_cast<float>(event.height));
             applicationScreenSizeChanged(event.width, event.height);
+            director->getTextureCache()->refreshDensity();
         }
         break;
     case InputEvent::Kind::Quit:
