@@ -23,6 +23,8 @@ namespace tessellon {
 
 namespace {
 
+constexpr const char* kWindowIcon = "icons/tessellon.png";
+
 int runGame(const Options& options) {
     backend::SdlPlatformConfig config;
     config.headless = options.headless;
@@ -33,6 +35,10 @@ int runGame(const Options& options) {
     backend::SdlPlatform sdl(config);
     engine::setPlatform(&sdl);
     engine::FileUtils::getInstance()->setSearchPaths(assetRoots());
+    if (!options.headless) {
+        // Drawn by the art generator like every other picture.
+        sdl.setWindowIcon(engine::FileUtils::getInstance()->fullPathForFilename(kWindowIcon));
+    }
     engine::UserDefault::setDirectory(sdl.userDataDirectory());
     engine::Journal::setEnabled(options.headless);
 

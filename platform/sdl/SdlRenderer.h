@@ -21,7 +21,9 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    bool open(const std::string& title, int width, int height, bool headless, bool fullscreen);
+    // `x` and `y` place the window; SDL_WINDOWPOS_CENTERED centres it.
+    bool open(const std::string& title, int width, int height, bool headless, bool fullscreen,
+              int x = SDL_WINDOWPOS_CENTERED, int y = SDL_WINDOWPOS_CENTERED);
     bool isOpen() const { return renderer_ != nullptr; }
     // Null until open() succeeds.
     SDL_Window* window() const { return window_; }
