@@ -26,7 +26,9 @@ std::string roffEscape(const std::string& text) {
 
 std::string manPage(const std::string& version) {
     std::string page;
-    page += ".TH TESSELLON 6 \"\" \"tessellon " + roffEscape(version) + "\" \"Games\"\n";
+    page += ".TH TESSELLON 6 \"\" \"tessellon ";
+    page += roffEscape(version);
+    page += "\" \"Games\"\n";
     page += ".SH NAME\ntessellon \\- seven casual puzzle games in one program\n";
     page += ".SH SYNOPSIS\n.B tessellon\n[\\fIoptions\\fR]\n";
     page += ".SH DESCRIPTION\n"
@@ -36,16 +38,23 @@ std::string manPage(const std::string& version) {
             "quits. F11 toggles fullscreen. Ctrl+Q quits from anywhere.\n";
     page += ".SH OPTIONS\n";
     for (const OptionHelp& option : optionHelp()) {
-        page += ".TP\n.B " + roffEscape(option.name);
+        page += ".TP\n.B ";
+        page += roffEscape(option.name);
         if (*option.argument) {
-            page += std::string(" \\fI") + roffEscape(option.argument) + "\\fR";
+            page += " \\fI";
+            page += roffEscape(option.argument);
+            page += "\\fR";
         }
-        page += "\n";
+        page += '\n';
         std::string text;
         for (const char* line : option.lines) {
-            text += (text.empty() ? "" : " ") + std::string(line);
+            if (!text.empty()) {
+                text += ' ';
+            }
+            text += line;
         }
-        page += roffEscape(text) + "\n";
+        page += roffEscape(text);
+        page += '\n';
     }
     page += ".SH FILES\n"
             ".TP\n.I ~/.local/share/tessellon/tessellon/UserDefault.json\n"
