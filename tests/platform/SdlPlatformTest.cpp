@@ -172,6 +172,44 @@ TEST_F(HeadlessPlatform, ScreenshotMapsDesignPixelsBottomLeftToDevicePixels) {
     }
 }
 
+// The frame drawn in the middle of a wide and a tall window: a quad over the
+// whole design frame covers the middle, and the free space on both sides of
+// it stays black.
+TEST_F(HeadlessPlatform, TheFrameIsDrawnCentredInAWideAndATallWindow) {
+    struct Case {
+        int width, height;
+        engine::ResolutionPolicy policy;
+        int left, top; // the frame's top-left corner in device pixels
+    };
+    const Case cases[] = {{1536, 1280, engine::ResolutionPolicy::FixedHeight, 384, 0},
+                          {768, 1680, engine::ResolutionPolicy::FixedWidth, 0, 200}};
+    const Rgba red{255, 0, 0, 255}, black{0, 0, 0, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        open(c.width, c.height);
+        engine::GLView v("test");
+        v.setFrameSize(float(c.width), float(c.height));
+        v.setDesignResolutionSize(768, 1280, c.policy);
+        engine::RenderQueue queue;
+        addRect(queue, 0, BlendMode::Alpha, 0, 0, 768, 1280, {255, 0, 0, 255});
+        const fs::path path = dir_ / "centred.png";
+        ASSERT_TRUE(platform_->saveScreenshot(queue, v, path));
+        Picture shot(path.string());
+        ASSERT_TRUE(shot.ok());
+        EXPECT_TRUE(near(shot.at(c.width / 2, c.height / 2), red));
+        EXPECT_TRUE(near(shot.at(c.left + 2, c.top + 2), red));
+        EXPECT_TRUE(near(shot.at(c.width - c.left - 3, c.height - c.top - 3), red));
+        if (c.left > 0) {
+            EXPECT_TRUE(near(shot.at(c.left - 3, c.height / 2), black)) << "left";
+            EXPECT_TRUE(near(shot.at(c.width - c.left + 2, c.height / 2), black)) << "right";
+        }
+        if (c.top > 0) {
+            EXPECT_TRUE(near(shot.at(c.width / 2, c.top - 3), black)) << "above";
+            EXPECT_TRUE(near(shot.at(c.width / 2, c.height - c.top + 2), black)) << "below";
+        }
+    }
+}
+
 TEST_F(HeadlessPlatform, BatchesBlendByTheirMode) {
     open();
     engine::TextureId whiteTexture =
