@@ -124,6 +124,21 @@ TEST_F(KeptWindow, MissingOpensTheDefaultWindowAndClosingWritesIt) {
     EXPECT_EQ(log.find("window.json"), std::string::npos) << log;
 }
 
+// SDL keeps the screensaver off by default while it runs; a game sitting on
+// its menu must not.
+TEST_F(KeptWindow, TheScreensaverIsAllowed) {
+    backend::SdlPlatformConfig config;
+    config.dataDir = dir.str();
+    ::testing::internal::CaptureStderr();
+    {
+        backend::SdlPlatform platform(config);
+        int w = 0, h = 0;
+        ASSERT_TRUE(platform.createWindow("test", {}, w, h));
+        EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+    }
+    ::testing::internal::GetCapturedStderr();
+}
+
 TEST_F(KeptWindow, AKeptWindowOpensWhereItWas) {
     writeFile(WindowState::format({40, 50, 300, 500, false}));
     SDL_Rect usable{};
