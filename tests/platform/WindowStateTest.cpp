@@ -74,6 +74,13 @@ TEST(WindowState, AKeptWindowIsMovedAndCutOntoTheDisplay) {
 // desktop run, with a display but no screen.
 class KeptWindow : public ::testing::Test {
 protected:
+    // The software renderer, as a headless run has it: the offscreen driver's
+    // GL path would load a GPU driver that leaks into the sanitizer's report.
+    // (SDL_Quit clears hints, so every test sets them again.)
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     fs::path file() const { return dir.path() / WindowState::fileName; }
     void writeFile(const std::string& text) const { std::ofstream(file()) << text; }
     std::string readFile() const {
@@ -133,7 +140,7 @@ TEST_F(KeptWindow, TheScreensaverIsAllowed) {
     {
         backend::SdlPlatform platform(config);
         int w = 0, h = 0;
-        ASSERT_TRUE(platform.createWindow("test", {}, w, h));
+        EXPECT_TRUE(platform.createWindow("test", {}, w, h));
         EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
     }
     ::testing::internal::GetCapturedStderr();
