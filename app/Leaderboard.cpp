@@ -1,5 +1,6 @@
 #include "app/Leaderboard.h"
 
+#include "app/ControlData.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/FileUtils.h"
 
@@ -32,6 +33,10 @@ bool isInt(const json& v) {
 }
 
 } // namespace
+
+bool Leaderboard::isRecord(int score) {
+    return score != ControlData::defaultScoreMax;
+}
 
 Leaderboard::Leaderboard(std::string directory) : directory_(std::move(directory)) {}
 
@@ -76,6 +81,10 @@ bool Leaderboard::decode(const std::string& text) {
 }
 
 bool Leaderboard::submit(int mode, int score, const std::string& date) {
+    // The menu submits every mode's stored best, played or not.
+    if (!isRecord(score)) {
+        return false;
+    }
     auto found = entries_.find(mode);
     if (found != entries_.end() && found->second.score >= score) {
         return false;

@@ -24,6 +24,8 @@ namespace tessellon {
 
 namespace {
 
+constexpr const char* kWindowIcon = "icons/tessellon.png";
+
 int runGame(const Options& options) {
     ReplaySession session(options);
     if (int status = session.prepare()) {
@@ -39,6 +41,10 @@ int runGame(const Options& options) {
     backend::SdlPlatform sdl(config);
     engine::setPlatform(&sdl);
     engine::FileUtils::getInstance()->setSearchPaths(assetRoots());
+    if (!options.headless) {
+        // Drawn by the art generator like every other picture.
+        sdl.setWindowIcon(engine::FileUtils::getInstance()->fullPathForFilename(kWindowIcon));
+    }
     engine::UserDefault::setDirectory(sdl.userDataDirectory());
     int status = session.start();
     engine::Journal::setEnabled(options.headless);

@@ -1,5 +1,6 @@
 #include "main/Options.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tessellon {
@@ -33,25 +34,54 @@ std::string replayConflict(const Options& o) {
 
 } // namespace
 
-const char* usageText() {
-    return "usage: tessellon [options]\n"
-           "  --help              show this help and exit\n"
-           "  --version           show the version and exit\n"
-           "  --data-dir DIR      keep the stored records in DIR\n"
-           "                      (default: the per-user data directory)\n"
-           "  --window WxH        open a window of W x H pixels\n"
-           "  --fullscreen        start in fullscreen (F11 toggles it)\n"
-           "  --headless          run without a window or sound device; read driver\n"
-           "                      commands from --script, or standard input\n"
-           "  --script FILE|-     driver commands from FILE, or - for standard input\n"
-           "                      (implies --headless)\n"
-           "  --out FILE          write the driver's JSON lines to FILE (with --headless)\n"
-           "                      (default: standard output)\n"
-           "  --record FILE       write the session to FILE as a replay\n"
-           "  --replay FILE       play the replay in FILE again and check that it arrives\n"
-           "                      where it was recorded (Space pauses, Right speeds up;\n"
-           "                      with --headless as fast as possible, --out for dumps;\n"
-           "                      with --record, write it again with this program's digests)\n";
+const std::vector<OptionHelp>& optionHelp() {
+    static const std::vector<OptionHelp> options{
+        {"--help", "", {"show this help and exit"}},
+        {"--version", "", {"show the version and exit"}},
+        {"--data-dir",
+         "DIR",
+         {"keep the stored records in DIR", "(default: the per-user data directory)"}},
+        {"--window", "WxH", {"open a window of W x H pixels"}},
+        {"--fullscreen", "", {"start in fullscreen (F11 toggles it)"}},
+        {"--headless",
+         "",
+         {"run without a window or sound device; read driver",
+          "commands from --script, or standard input"}},
+        {"--script",
+         "FILE|-",
+         {"driver commands from FILE, or - for standard input", "(implies --headless)"}},
+        {"--out",
+         "FILE",
+         {"write the driver's JSON lines to FILE (with --headless)", "(default: standard output)"}},
+        {"--record", "FILE", {"write the session to FILE as a replay"}},
+        {"--replay",
+         "FILE",
+         {"play the replay in FILE again and check that it arrives",
+          "where it was recorded (Space pauses, Right speeds up;",
+          "with --headless as fast as possible, --out for dumps;",
+          "with --record, write it again with this program's digests)"}},
+    };
+    return options;
+}
+
+const std::string& usageText() {
+    static const std::string text = [] {
+        constexpr size_t kColumn = 22;
+        std::string usage = "usage: tessellon [options]\n";
+        for (const OptionHelp& option : optionHelp()) {
+            std::string head = std::string("  ") + option.name;
+            if (*option.argument) {
+                head += std::string(" ") + option.argument;
+            }
+            for (const char* line : option.lines) {
+                head.resize(std::max(head.size() + 1, kColumn), ' ');
+                usage += head + line + "\n";
+                head.clear();
+            }
+        }
+        return usage;
+    }();
+    return text;
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {

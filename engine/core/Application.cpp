@@ -5,6 +5,7 @@
 #include "engine/core/GLView.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Platform.h"
+#include "engine/core/TextureCache.h"
 
 #include <nlohmann/json.hpp>
 
@@ -58,6 +59,7 @@ void Application::handleEvent(const InputEvent& event) {
         if (view && event.width > 0 && event.height > 0) {
             view->setFrameSize(static_cast<float>(event.width), static_cast<float>(event.height));
             applicationScreenSizeChanged(event.width, event.height);
+            director->getTextureCache()->refreshDensity();
         }
         break;
     case InputEvent::Kind::Quit:
@@ -125,6 +127,11 @@ int Application::run() {
 bool Application::openURL(const std::string& url) {
     Journal::record({{"type", "url"}, {"url", url}});
     return platform().openURL(url);
+}
+
+void Application::showMessage(const std::string& title, const std::string& text) {
+    Journal::record({{"type", "dialog"}, {"title", title}, {"text", text}});
+    platform().showMessage(title, text);
 }
 
 } // namespace engine

@@ -49,6 +49,9 @@ public:
 
     // Opens a URL with the platform's service; never through a shell.
     bool openURL(const std::string& url);
+    // Shows a message box through the platform and journals it as
+    // {"type": "dialog", "title", "text"}.
+    void showMessage(const std::string& title, const std::string& text);
 
 private:
     RenderQueue queue_;

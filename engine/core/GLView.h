@@ -2,8 +2,10 @@
 // frame maps onto it. One scale factor s serves both axes:
 //   FixedHeight: s = H / designHeight, visible width  = ceil(W / s)
 //   FixedWidth:  s = W / designWidth,  visible height = ceil(H / s)
-// The design origin is the bottom-left corner of the screen in both; space
-// beyond the design frame shows on the right or at the top.
+// The design frame is centred in the window: whatever the frame leaves free
+// (or, in a window a little too narrow, cuts) is split evenly between the
+// two sides, and the visible origin is negative by one half of it. Touches
+// come back through the same offset, so design coordinates never change.
 #pragma once
 
 #include "engine/base/Size.h"
@@ -33,9 +35,12 @@ public:
     Size getDesignResolutionSize() const { return designSize_; }
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
 
-    // The part of design space the screen shows, from the origin (0, 0).
+    // The part of design space the screen shows, from its bottom-left corner.
     Size getVisibleSize() const { return visibleSize_; }
-    Vec2 getVisibleOrigin() const { return {0.0f, 0.0f}; }
+    Vec2 getVisibleOrigin() const { return visibleOrigin_; }
+    // Device pixels from the window's top-left corner to the design frame's:
+    // half the pixels the frame leaves free on each axis.
+    Vec2 getFrameOffset() const { return offset_; }
     float getScaleX() const { return scale_; }
     float getScaleY() const { return scale_; }
 
@@ -59,6 +64,8 @@ private:
     Size frameSize_ = defaultDesignSize_;
     Size designSize_ = defaultDesignSize_;
     Size visibleSize_ = defaultDesignSize_;
+    Vec2 visibleOrigin_;
+    Vec2 offset_;
     ResolutionPolicy policy_ = ResolutionPolicy::FixedWidth;
     float scale_ = 1.0f;
 

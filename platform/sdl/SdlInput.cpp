@@ -121,6 +121,13 @@ bool SdlInput::translateKey(const SDL_KeyboardEvent& event, engine::InputEvent& 
     }
     const SDL_Keycode key = event.keysym.sym;
     if (event.type == SDL_KEYDOWN) {
+        // Ctrl+Q quits, as in every desktop program; the window closing does
+        // the same.
+        if (key == SDLK_q && (event.keysym.mod & KMOD_CTRL) != 0) {
+            out = {};
+            out.kind = Kind::Quit;
+            return true;
+        }
         if (key != SDLK_F11 || headless_ || !renderer_.isOpen()) {
             return false;
         }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Platform.h"
 #include "platform/sdl/SdlPlatformConfig.h"
+#include "platform/sdl/WindowState.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,9 @@ public:
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     const SdlPlatformConfig& config() const { return config_; }
+    // The PNG the window shows as its icon; set before the window opens, or
+    // it shows at once. A file that does not load leaves the default icon.
+    void setWindowIcon(const std::string& pngPath);
     // False when SDL's video could not start; every call is then a no-op.
     bool isReady() const { return videoReady_; }
     bool hasAudio() const;
@@ -58,12 +62,21 @@ public:
     void sleepSeconds(double seconds) override;
 
     bool openURL(const std::string& url) override;
+    void showMessage(const std::string& title, const std::string& text) override;
     void writeLog(engine::LogPriority priority, const std::string& tag,
                   const std::string& text) override;
     std::string userDataDirectory() override;
 
 private:
     void defaultWindowSize(int& width, int& height) const;
+    // The window's place and size: the one it last closed with, fitted to
+    // the display, unless the command line gave a size.
+    WindowGeometry startingGeometry(bool& placed);
+    void applyIcon();
+    // Remembers the window's size and place while it is neither maximised
+    // nor fullscreen, and writes them to the data directory at the end.
+    void noteWindowGeometry();
+    void saveWindowGeometry();
 
     SdlPlatformConfig config_;
     bool videoReady_ = false;
@@ -71,6 +84,9 @@ private:
     uint64_t clockStart_ = 0;
     double clockFrequency_ = 1.0;
     std::string dataDir_;
+    std::string iconFile_;
+    WindowGeometry geometry_;
+    bool keepsGeometry_ = false;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<SdlAudio> audio_;

@@ -21,7 +21,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 bool SdlRenderer::open(const std::string& title, int width, int height, bool headless,
-                       bool fullscreen) {
+                       bool fullscreen, int x, int y) {
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (!headless) {
         flags |= SDL_WINDOW_ALLOW_HIGHDPI;
@@ -29,8 +29,7 @@ bool SdlRenderer::open(const std::string& title, int width, int height, bool hea
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
     }
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, flags);
+    window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
     if (!window_) {
         return false;
     }

@@ -21,8 +21,12 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    bool open(const std::string& title, int width, int height, bool headless, bool fullscreen);
+    // `x` and `y` place the window; SDL_WINDOWPOS_CENTERED centres it.
+    bool open(const std::string& title, int width, int height, bool headless, bool fullscreen,
+              int x = SDL_WINDOWPOS_CENTERED, int y = SDL_WINDOWPOS_CENTERED);
     bool isOpen() const { return renderer_ != nullptr; }
+    // Null until open() succeeds.
+    SDL_Window* window() const { return window_; }
     void setTitle(const std::string& title);
 
     // Both 0 x 0 until the window is open.

@@ -1,5 +1,7 @@
 #include "main/Options.h"
 
+#include "main/ManPage.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +68,43 @@ TEST(Options, BadCommandLinesSayWhy) {
             << "args[0]=" << c.args[0] << " error: " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
     }
+}
+
+// --help prints the table as it always did; the manual page is written from
+// the same table, so each option and every word of its help are in both.
+TEST(Options, TheUsageAndTheManualPageComeFromOneTable) {
+    EXPECT_EQ(tessellon::usageText(),
+              "usage: tessellon [options]\n"
+              "  --help              show this help and exit\n"
+              "  --version           show the version and exit\n"
+              "  --data-dir DIR      keep the stored records in DIR\n"
+              "                      (default: the per-user data directory)\n"
+              "  --window WxH        open a window of W x H pixels\n"
+              "  --fullscreen        start in fullscreen (F11 toggles it)\n"
+              "  --headless          run without a window or sound device; read driver\n"
+              "                      commands from --script, or standard input\n"
+              "  --script FILE|-     driver commands from FILE, or - for standard input\n"
+              "                      (implies --headless)\n"
+              "  --out FILE          write the driver's JSON lines to FILE (with --headless)\n"
+              "                      (default: standard output)\n");
+    const std::string page = tessellon::manPage("1.2.3");
+    EXPECT_EQ(page.rfind(".TH TESSELLON 6 \"\" \"tessellon 1.2.3\"", 0), 0u) << page;
+    for (const tessellon::OptionHelp& option : tessellon::optionHelp()) {
+        SCOPED_TRACE(option.name);
+        EXPECT_NE(page.find(".B " + tessellon::roffEscape(option.name)), std::string::npos);
+        EXPECT_NE(tessellon::usageText().find(option.name), std::string::npos);
+        for (const char* line : option.lines) {
+            EXPECT_NE(page.find(tessellon::roffEscape(line)), std::string::npos) << line;
+            EXPECT_NE(tessellon::usageText().find(line), std::string::npos) << line;
+        }
+    }
+}
+
+TEST(Options, RoffEscapingKeepsTextFromBecomingRequests) {
+    EXPECT_EQ(tessellon::roffEscape("--data-dir"), "\\-\\-data\\-dir");
+    EXPECT_EQ(tessellon::roffEscape("a\\b"), "a\\eb");
+    EXPECT_EQ(tessellon::roffEscape(".so /etc/passwd\n'x"), "\\&.so /etc/passwd\n\\&'x");
+    EXPECT_EQ(tessellon::roffEscape("1.5 x"), "1.5 x");
 }
 
 } // namespace
