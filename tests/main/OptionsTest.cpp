@@ -86,7 +86,12 @@ TEST(Options, TheUsageAndTheManualPageComeFromOneTable) {
               "  --script FILE|-     driver commands from FILE, or - for standard input\n"
               "                      (implies --headless)\n"
               "  --out FILE          write the driver's JSON lines to FILE (with --headless)\n"
-              "                      (default: standard output)\n");
+              "                      (default: standard output)\n"
+              "  --record FILE       write the session to FILE as a replay\n"
+              "  --replay FILE       play the replay in FILE again and check that it arrives\n"
+              "                      where it was recorded (Space pauses, Right speeds up;\n"
+              "                      with --headless as fast as possible, --out for dumps;\n"
+              "                      with --record, write it again with this program's digests)\n");
     const std::string page = tessellon::manPage("1.2.3");
     EXPECT_EQ(page.rfind(".TH TESSELLON 6 \"\" \"tessellon 1.2.3\"", 0), 0u) << page;
     for (const tessellon::OptionHelp& option : tessellon::optionHelp()) {
