@@ -23,7 +23,6 @@
 #include "modes/common/SameNeighbours.h"
 
 #include <memory>
-#include <string>
 
 namespace engine {
 class Touch;
