@@ -4,17 +4,18 @@
 #include "frame/SceneRoutes.h"
 #include "menu/SceneMenu.h"
 #include "modes/block/ScenePlay.h"
+#include "modes/colour/SceneColor.h"
 #include "modes/line/SceneLine.h"
 
 void ModeRegistry::install() {
     SceneRoutes::setHome(&SceneMenu::createScene);
     SceneRoutes::setModes({
-        &ScenePlay::createScene, // 0 classic
-        &ScenePlay::createScene, // 1 bombs
-        &ScenePlay::createScene, // 2 against the clock
-        nullptr,                 // 3 pop
-        nullptr,                 // 4 colour
-        &SceneLine::createScene, // 5 line
-        nullptr,                 // 6 jewel
+        &ScenePlay::createScene,  // 0 classic
+        &ScenePlay::createScene,  // 1 bombs
+        &ScenePlay::createScene,  // 2 against the clock
+        nullptr,                  // 3 pop
+        &SceneColor::createScene, // 4 colour
+        &SceneLine::createScene,  // 5 line
+        nullptr,                  // 6 jewel
     });
 }
