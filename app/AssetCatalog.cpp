@@ -32,6 +32,8 @@ void addPictures(std::vector<AssetEntry>& out) {
            "pause/pause_mystore.png", "pause/pause_rateme.png", "pause/pause_home.png",
            "pause/text_gameover.png", "pause/text_replay.png", "pause/text_ranking.png",
            "pause/text_home.png"});
+    // The keyboard's cursor: a corner of the focus ring, the board cell mark.
+    named(out, p, {"pause/focus_ring.png", "pause/focus_cell.png"});
     // Shared by the mode scenes.
     named(out, p, {"pop/bg_game.jpg", "newimg/button_pause.png", "newimg/button_undo.png"});
     numbered(out, p, "par/", 1, 7, ".png");

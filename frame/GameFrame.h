@@ -26,6 +26,11 @@
 // onKeyReleased() and calls the GameFrame version when the guard lets it
 // through. Its dumpState() calls GameFrame::dumpState() first.
 //
+// The keyboard (KeyboardLayer) comes in when the scene goes on stage: the
+// pause and game-over panels' buttons, the scene's own buttons, and the
+// board's keys a scene gives with makeBoardKeys() (none: the scene's
+// buttons only). GameFrameKeyboard.cpp wires it.
+//
 // Replay builds a fresh scene with the factory given to the constructor;
 // home builds a new main menu (SceneRoutes::home). Both replace the running
 // scene. The menu starts a mode scene once it is in ModeRegistry's table.
@@ -46,6 +51,9 @@ class MenuItemSprite;
 class Scene;
 class Sprite;
 } // namespace engine
+
+class BoardKeys;
+class KeyboardLayer;
 
 class GameFrame : public engine::Layer {
 public:
@@ -102,6 +110,12 @@ public:
     // mode scene but the block puzzle's takes its touches this way.
     void listenBoard(BoardTouchGuard::Handlers board);
 
+    // --- keyboard ---
+    void onEnter() override;
+    // What the board does with the keys; null for no board keys.
+    virtual std::unique_ptr<BoardKeys> makeBoardKeys();
+    KeyboardLayer* getKeyboard() const { return keyboard_; }
+
     PauseState getPauseState() const;
     const FrameRules& getFrameRules() const { return rules_; }
 
@@ -139,7 +153,10 @@ private:
     static void maybeShowInterstitial();
     void replaceSceneBy(std::unique_ptr<engine::Scene> scene);
 
+    void attachKeyboard();
+
     const FrameRules& rules_;
     SceneFactory createSame_;
+    KeyboardLayer* keyboard_ = nullptr;
     std::unique_ptr<BoardTouchGuard> boardGuard_;
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "main/ReplayRecorder.h"
 #include "main/SessionInput.h"
+#include "platform/sdl/SdlKeys.h"
 
 #include <cctype>
 #include <charconv>
@@ -133,6 +134,8 @@ bool HeadlessDriver::runCommand(const Args& args, const std::string& rest, int l
         SessionInput input;
         input.kind = *SessionInput::kindNamed(cmd);
         deliver(input);
+    } else if (cmd == "press") {
+        return pressCommand(args, lineNumber);
     } else if (cmd == "dump") {
         if (!expectCount(1)) {
             return false;
@@ -205,6 +208,40 @@ bool HeadlessDriver::touchCommand(const Args& args, int lineNumber) {
         input.kind = *SessionInput::kindNamed(cmd);
     }
     deliver(input);
+    return true;
+}
+
+bool HeadlessDriver::pressCommand(const Args& args, int lineNumber) {
+    if (args.size() < 2) {
+        return fail(lineNumber, "press takes a KEY (its SDL name, such as Return, Up or Ctrl+Z)");
+    }
+    // A few SDL names hold a blank ("Keypad Enter").
+    std::string name = args[1];
+    for (size_t i = 2; i < args.size(); ++i) {
+        name += " " + args[i];
+    }
+    std::optional<backend::NamedKey> named = backend::keyNamed(name);
+    if (!named) {
+        return fail(lineNumber, "press needs a key SDL knows by name, got '" + name + "'");
+    }
+    // What the window would make of the key going down and coming up.
+    engine::InputEvent event;
+    if (backend::keyDownEvent(named->key, named->mod, false, event)) {
+        if (event.kind == engine::InputEvent::Kind::KeyPress) {
+            SessionInput input;
+            input.kind = SessionInput::Kind::Press;
+            input.key = event.key;
+            deliver(input);
+        } else {
+            app_.handleEvent(event);
+        }
+    }
+    if (!engine::Director::getInstance()->isEnded() && backend::keyUpEvent(named->key, event) &&
+        event.kind == engine::InputEvent::Kind::BackKey) {
+        SessionInput input;
+        input.kind = SessionInput::Kind::Key;
+        deliver(input);
+    }
     return true;
 }
 

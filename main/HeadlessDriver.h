@@ -2,7 +2,7 @@
 // JSON object a line. Coordinates are design pixels, origin bottom-left.
 // Commands (X and Y from -100000 to 100000):
 //   frames N | down X Y [ID] | move X Y [ID] | up X Y [ID] | tap X Y [ID]
-//   key | background | foreground | dump | events | store KEY
+//   key | press KEY | background | foreground | dump | events | store KEY
 //   set KEY int|bool|float|double|string VALUE | screenshot FILE.png | quit
 // "#" starts a comment. A bad line is reported on the error stream as
 // "line N: what is wrong"; the run then stops with status 2, and the store
@@ -48,6 +48,8 @@ private:
     bool fail(int lineNumber, const std::string& what);
     bool runCommand(const Args& args, const std::string& rest, int lineNumber);
     bool touchCommand(const Args& args, int lineNumber);
+    // A key going down and up, as the window hears it (SdlKeys).
+    bool pressCommand(const Args& args, int lineNumber);
     bool setCommand(const Args& args, const std::string& rest, int lineNumber);
     void deliver(const SessionInput& input);
     void writeJson(const nlohmann::json& answer);

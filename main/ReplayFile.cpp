@@ -1,5 +1,7 @@
 #include "main/ReplayFile.h"
 
+#include "platform/sdl/SdlKeys.h"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -50,6 +52,16 @@ std::string floatText(float v) {
     return std::string(buffer, end);
 }
 
+// A key press of the game by its name ("Ctrl+Z"), as inputLine writes it.
+std::optional<engine::KeyPress> gamePressNamed(const std::string& name) {
+    std::optional<backend::NamedKey> named = backend::keyNamed(name);
+    std::optional<engine::KeyCode> key = named ? backend::gameKeyOf(named->key) : std::nullopt;
+    if (!key) {
+        return std::nullopt;
+    }
+    return engine::KeyPress{*key, backend::gameModifiersOf(named->mod)};
+}
+
 // Reads the statements after the header into `file`; an error names the line.
 class BodyParser {
 public:
@@ -82,10 +94,21 @@ public:
         r.input.kind = *kind;
         r.input.frame = frame;
         r.lineNumber = number;
-        size_t expected = r.input.isTouch() ? 6 : 3;
+        const bool isPress = *kind == SessionInput::Kind::Press;
+        size_t expected = r.input.isTouch() ? 6 : isPress ? 4 : 3;
         if (w.size() != expected) {
             return std::string(SessionInput::name(*kind)) + " takes " +
-                   (r.input.isTouch() ? "X Y ID DIGEST" : "a DIGEST") + " after its frame";
+                   (r.input.isTouch() ? "X Y ID DIGEST"
+                    : isPress         ? "KEY DIGEST"
+                                      : "a DIGEST") +
+                   " after its frame";
+        }
+        if (isPress) {
+            std::optional<engine::KeyPress> press = gamePressNamed(w[2]);
+            if (!press) {
+                return "'" + w[2] + "' is not a key the game hears";
+            }
+            r.input.key = *press;
         }
         if (r.input.isTouch()) {
             long id = 0;
@@ -147,6 +170,8 @@ std::string ReplayFile::inputLine(const SessionInput& input, const std::string& 
     if (input.isTouch()) {
         line += " " + floatText(input.at.x) + " " + floatText(input.at.y) + " " +
                 std::to_string(input.touchId);
+    } else if (input.kind == SessionInput::Kind::Press) {
+        line += " " + backend::keyPressName(input.key);
     }
     return line + " " + digest + "\n";
 }

@@ -5,6 +5,7 @@
 //   records {"aaa0": {...}, ...}        the stored records it started from
 //   FRAME down|move|up X Y ID DIGEST    a touch (design pixels, touch ID)
 //   FRAME key|background|foreground DIGEST
+//   FRAME press KEY DIGEST              a key the game hears ("Return", "Ctrl+Z")
 //   end FRAME DIGEST                    where the session ended
 //
 // Each input holds the frame it reached the game at and the digest of the

@@ -46,6 +46,10 @@ void ReplayRecorder::observe(const engine::InputEvent& event, engine::Vec2 desig
     case Kind::BackKey:
         input.kind = SessionInput::Kind::Key;
         break;
+    case Kind::KeyPress:
+        input.kind = SessionInput::Kind::Press;
+        input.key = event.key;
+        break;
     case Kind::Background:
         input.kind = SessionInput::Kind::Background;
         break;

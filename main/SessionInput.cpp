@@ -10,8 +10,8 @@ namespace tessellon {
 
 namespace {
 
-constexpr std::array<const char*, 6> kNames = {"down", "move",       "up",
-                                               "key",  "background", "foreground"};
+constexpr std::array<const char*, 7> kNames = {"down",       "move",       "up",   "key",
+                                               "background", "foreground", "press"};
 
 } // namespace
 
@@ -29,6 +29,9 @@ void SessionInput::deliver(engine::Application& app) const {
         break;
     case Kind::Key:
         dispatcher->dispatchKeyReleased(engine::KeyCode::Back);
+        break;
+    case Kind::Press:
+        dispatcher->dispatchKeyPressed(key);
         break;
     case Kind::Background:
         app.applicationDidEnterBackground();

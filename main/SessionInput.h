@@ -2,10 +2,12 @@
 // frames run since start when it arrived (none run while the game is in the
 // background, so a background and its foreground share a frame). Touch
 // positions are design pixels of the 768 x 1280 frame, origin bottom-left.
+// "key" is the back key's release; "press" a key the game hears going down.
 // The headless driver, the recorder and the replay all deliver inputs this way.
 #pragma once
 
 #include "engine/base/Vec2.h"
+#include "engine/core/KeyCode.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,20 +20,22 @@ class Application;
 namespace tessellon {
 
 struct SessionInput {
-    enum class Kind { Down, Move, Up, Key, Background, Foreground };
+    enum class Kind { Down, Move, Up, Key, Background, Foreground, Press };
 
     Kind kind = Kind::Key;
     uint64_t frame = 0;
     // Touches only.
     int touchId = 0;
     engine::Vec2 at;
+    // Presses only.
+    engine::KeyPress key;
 
     bool isTouch() const { return kind == Kind::Down || kind == Kind::Move || kind == Kind::Up; }
     // Hands the input to the game, as the platform's event would.
     void deliver(engine::Application& app) const;
 
     // The word a replay file and the driver use for `kind` ("down" ... "key",
-    // "background", "foreground").
+    // "background", "foreground", "press").
     static const char* name(Kind kind);
     static std::optional<Kind> kindNamed(const std::string& word);
 };

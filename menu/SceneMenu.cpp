@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/ImageButton.h"
+#include "frame/KeyboardLayer.h"
 #include "frame/SceneInput.h"
 #include "frame/SceneRoutes.h"
 #include "frame/StoreLinks.h"
@@ -26,6 +27,7 @@ constexpr int kLogoZ = 5;
 constexpr engine::Vec2 kLogoAt{384.0f, 1130.0f};
 constexpr float kButtonsY = 175.0f;
 constexpr float kIconFadeSeconds = 0.2f;
+constexpr int kFocusRingZ = 10;
 
 constexpr ImageButtonEntry<SceneMenu> kButtons[] = {
     {"menu/button_highscore.png", {96.0f, kButtonsY}, &SceneMenu::buttonHighscore},
@@ -64,7 +66,24 @@ bool SceneMenu::init() {
     }
     initStart();
     SceneInput::listen(this, &SceneMenu::onKeyReleased, &SceneMenu::onTouchBegan);
+    initKeyboard();
     return true;
+}
+
+void SceneMenu::initKeyboard() {
+    // The icons, then the buttons along the bottom; the focus starts on the
+    // icon of the mode played last.
+    KeyboardLayer::Group all;
+    all.targets = [this] {
+        std::vector<engine::Node*> targets(arrIconMode.begin(), arrIconMode.end());
+        std::vector<engine::Node*> buttons = KeyboardLayer::buttonsUnder(this, {});
+        targets.insert(targets.end(), buttons.begin(), buttons.end());
+        return targets;
+    };
+    all.ringParent = [this]() -> engine::Node* { return this; };
+    all.ringZ = kFocusRingZ;
+    all.first = [this] { return indexMode >= 0 && indexMode < kModeCount ? indexMode : 0; };
+    KeyboardLayer::attach(*this)->setButtons(std::move(all));
 }
 
 void SceneMenu::initStart() {

@@ -56,5 +56,8 @@ private:
     void initLogo();
     void initIcons();
     void initButtons();
+    // Arrows move the focus over the icons and the buttons; Enter or Space
+    // touches the one with the focus.
+    void initKeyboard();
     void submitScores();
 };

@@ -49,6 +49,9 @@ void Application::handleEvent(const InputEvent& event) {
     case InputEvent::Kind::BackKey:
         dispatcher->dispatchKeyReleased(KeyCode::Back);
         break;
+    case InputEvent::Kind::KeyPress:
+        dispatcher->dispatchKeyPressed(event.key);
+        break;
     case InputEvent::Kind::Background:
         applicationDidEnterBackground();
         break;

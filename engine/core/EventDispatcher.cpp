@@ -176,17 +176,34 @@ void EventDispatcher::deliver(int id, Vec2 location, Phase phase) {
     purgeRemoved();
 }
 
-void EventDispatcher::dispatchKeyReleased(KeyCode key) {
+std::vector<EventListenerKeyboard*> EventDispatcher::keyboardListeners() const {
     std::vector<EventListenerKeyboard*> targets;
     for (const auto& l : listeners_) {
         if (l->getType() == EventListener::Type::Keyboard && isDeliverable(l.get())) {
             targets.push_back(static_cast<EventListenerKeyboard*>(l.get()));
         }
     }
+    return targets;
+}
+
+void EventDispatcher::dispatchKeyReleased(KeyCode key) {
+    std::vector<EventListenerKeyboard*> targets = keyboardListeners();
     ++dispatching_;
     for (EventListenerKeyboard* l : targets) {
         if (isDeliverable(l) && l->onKeyReleased) {
             l->onKeyReleased(key);
+        }
+    }
+    --dispatching_;
+    purgeRemoved();
+}
+
+void EventDispatcher::dispatchKeyPressed(const KeyPress& press) {
+    std::vector<EventListenerKeyboard*> targets = keyboardListeners();
+    ++dispatching_;
+    for (EventListenerKeyboard* l : targets) {
+        if (isDeliverable(l) && l->onKeyPressed) {
+            l->onKeyPressed(press);
         }
     }
     --dispatching_;

@@ -1,4 +1,4 @@
-// Delivers touches and the back key to listeners attached to nodes. A touch
+// Delivers touches and keys to listeners attached to nodes. A touch
 // that begins is offered to touch listeners in reverse drawing order (the node
 // drawn on top first), skipping listeners that are disabled, whose node is not
 // running, or whose node or an ancestor is hidden. Listeners removed during a
@@ -38,6 +38,7 @@ public:
     void dispatchTouchEnded(int id, Vec2 location);
     void dispatchTouchCancelled(int id, Vec2 location);
     void dispatchKeyReleased(KeyCode key);
+    void dispatchKeyPressed(const KeyPress& press);
 
     // Ends every touch in progress as cancelled. The engine never calls it on
     // its own: a scene change drops the old scene's claims with its nodes, and
@@ -57,6 +58,7 @@ private:
     bool isDeliverable(const EventListener* listener) const;
     void deliver(int id, Vec2 location, Phase phase);
     void purgeRemoved();
+    std::vector<EventListenerKeyboard*> keyboardListeners() const;
 
     std::vector<std::unique_ptr<EventListener>> listeners_;
     std::map<int, ActiveTouch> touches_;

@@ -1,9 +1,11 @@
 // Listeners attached to a node. A one-by-one touch listener sees each touch on
 // its own: began may claim it (return true) and so receive its moves and its
 // end; a claiming listener that swallows hides the touch from the listeners
-// below. A keyboard listener hears the back key's release, the only key that
-// reaches the game.
+// below. A keyboard listener hears the back key's release and the other
+// keys' presses (KeyCode.h).
 #pragma once
+
+#include "engine/core/KeyCode.h"
 
 #include <functional>
 
@@ -11,8 +13,6 @@ namespace engine {
 
 class Node;
 class Touch;
-
-enum class KeyCode { Back };
 
 class EventListener {
 public:
@@ -54,6 +54,7 @@ public:
     EventListenerKeyboard() : EventListener(Type::Keyboard) {}
 
     std::function<void(KeyCode)> onKeyReleased;
+    std::function<void(const KeyPress&)> onKeyPressed;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
+#include "engine/core/KeyCode.h"
 #include "engine/core/RenderQueue.h"
 
 #include <cstdint>
@@ -45,6 +46,7 @@ struct InputEvent {
         Foreground, // the window was restored
         Resize,     // the drawable area changed to width x height pixels
         Quit,       // the window was closed
+        KeyPress,   // a key the game hears went down: `key`
         // Keys the game never sees; the replay window uses them.
         PauseKey,  // Space was released
         FasterKey, // the Right arrow was released
@@ -54,6 +56,7 @@ struct InputEvent {
     Vec2 pixel;
     int width = 0;
     int height = 0;
+    KeyPress key;
 };
 
 // Android log priorities, used for every log line.

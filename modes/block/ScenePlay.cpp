@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/SceneInput.h"
+#include "modes/block/BlockKeys.h"
 #include "modes/block/BlockLayout.h"
 #include "modes/block/ObjectItems.h"
 #include "modes/block/ObjectMoves.h"
@@ -191,6 +192,10 @@ void ScenePlay::buttonPause() {
         return;
     }
     GameFrame::buttonPause();
+}
+
+std::unique_ptr<BoardKeys> ScenePlay::makeBoardKeys() {
+    return std::make_unique<BlockKeys>(*this);
 }
 
 bool ScenePlay::isPauseShown() const {

@@ -117,6 +117,8 @@ public:
 
     // Does nothing during the tutorial and the lose sequence.
     void buttonPause() override;
+    // The tray and the board from the keyboard (BlockKeys).
+    std::unique_ptr<BoardKeys> makeBoardKeys() override;
 
     // GameFrame's fields (score, scoreShow, scoreMax, labelScore,
     // labelScoreMax, pauseState, layerDim, layerPause, layerGameOver ...),

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
+#include "platform/sdl/SdlKeys.h"
+
 namespace backend {
 
 using Kind = engine::InputEvent::Kind;
@@ -116,38 +118,19 @@ bool SdlInput::translateFinger(const SDL_Event& event, engine::InputEvent& out) 
 }
 
 bool SdlInput::translateKey(const SDL_KeyboardEvent& event, engine::InputEvent& out) {
-    if (event.repeat) {
-        return false;
-    }
     const SDL_Keycode key = event.keysym.sym;
-    if (event.type == SDL_KEYDOWN) {
-        // Ctrl+Q quits, as in every desktop program; the window closing does
-        // the same.
-        if (key == SDLK_q && (event.keysym.mod & KMOD_CTRL) != 0) {
-            out = {};
-            out.kind = Kind::Quit;
-            return true;
-        }
-        if (key != SDLK_F11 || headless_ || !renderer_.isOpen()) {
+    if (event.type == SDL_KEYUP) {
+        return keyUpEvent(key, out);
+    }
+    if (key == SDLK_F11) {
+        if (event.repeat || headless_ || !renderer_.isOpen()) {
             return false;
         }
         renderer_.toggleFullscreen();
         resize(out);
         return true;
     }
-    // Only these three releases mean "back", and two more steer a replay;
-    // every other key, F11 and the modifiers included, is swallowed.
-    Kind kind = Kind::BackKey;
-    if (key == SDLK_SPACE) {
-        kind = Kind::PauseKey;
-    } else if (key == SDLK_RIGHT) {
-        kind = Kind::FasterKey;
-    } else if (key != SDLK_ESCAPE && key != SDLK_BACKSPACE && key != SDLK_AC_BACK) {
-        return false;
-    }
-    out = {};
-    out.kind = kind;
-    return true;
+    return keyDownEvent(key, event.keysym.mod, event.repeat != 0, out);
 }
 
 bool SdlInput::translateWindow(const SDL_WindowEvent& event, engine::InputEvent& out) {

@@ -23,17 +23,23 @@ TEST(ReplayFile, WrittenLinesReadBackExactly) {
     SessionInput back;
     back.kind = Kind::Background;
     back.frame = 40;
+    SessionInput undo;
+    undo.kind = Kind::Press;
+    undo.frame = 40;
+    undo.key = {engine::KeyCode::Z, engine::keymod::kCtrl};
     nlohmann::json records = {{"aaa0", {{"type", "int"}, {"value", 120}}}};
     std::string text = ReplayFile::headerText("9.9", records) +
                        ReplayFile::inputLine(touch, digest) + ReplayFile::inputLine(back, digest) +
+                       ReplayFile::inputLine(undo, digest) +
                        ReplayFile::endLine(41, "fedcba9876543210");
+    EXPECT_EQ(ReplayFile::inputLine(undo, digest), "40 press Ctrl+Z " + digest + "\n");
 
     auto parsed = parseReplay(text);
     ASSERT_EQ(parsed.error, "");
     const ReplayFile& f = parsed.file;
     EXPECT_EQ(f.program, "9.9");
     EXPECT_EQ(f.records, records);
-    ASSERT_EQ(f.inputs.size(), 2u);
+    ASSERT_EQ(f.inputs.size(), 3u);
     EXPECT_EQ(f.inputs[0].input.kind, Kind::Move);
     EXPECT_EQ(f.inputs[0].input.frame, 12u);
     EXPECT_EQ(f.inputs[0].input.touchId, 3);
@@ -42,6 +48,8 @@ TEST(ReplayFile, WrittenLinesReadBackExactly) {
     EXPECT_EQ(f.inputs[0].digest, digest);
     EXPECT_EQ(f.inputs[0].lineNumber, 4);
     EXPECT_EQ(f.inputs[1].input.kind, Kind::Background);
+    EXPECT_EQ(f.inputs[2].input.kind, Kind::Press);
+    EXPECT_EQ(f.inputs[2].input.key, undo.key);
     EXPECT_TRUE(f.hasEnd);
     EXPECT_EQ(f.endFrame, 41u);
     EXPECT_EQ(f.endDigest, "fedcba9876543210");
@@ -53,7 +61,7 @@ TEST(ReplayFile, WrittenLinesReadBackExactly) {
     auto fromCrlf = parseReplay(crlf);
     ASSERT_EQ(fromCrlf.error, "") << "line ends of another system";
     EXPECT_EQ(fromCrlf.file.program, "9.9");
-    EXPECT_EQ(fromCrlf.file.inputs.size(), 2u);
+    EXPECT_EQ(fromCrlf.file.inputs.size(), 3u);
 }
 
 TEST(ReplayFile, ACutSessionKeepsItsWholeLinesAndDropsATornLast) {
@@ -102,6 +110,9 @@ TEST(ReplayFile, WhatIsNotAWholeReplaySaysWhy) {
         {header + "7 move 100001 2 0" + in, "X and Y from -100000 to 100000"},
         {header + "7 up 1 2 1001" + in, "an ID from 0 to 1000"},
         {header + "7 up 1 2 -1" + in, "an ID from 0 to 1000"},
+        {header + "7 press" + in, "line 4: press takes KEY DIGEST"},
+        {header + "7 press Escape" + in, "line 4: 'Escape' is not a key the game hears"},
+        {header + "7 press Nope" + in, "line 4: 'Nope' is not a key the game hears"},
         {header + "7 key 0123\n", "'0123' is not a digest"},
         {header + "7 key 0123456789ABCDEF\n", "is not a digest"},
         {header + "7 key" + in + "6 key" + in, "line 5: frame 6 comes after frame 7"},

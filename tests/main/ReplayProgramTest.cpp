@@ -218,6 +218,31 @@ TEST_F(Replay, ARecordedSessionReplaysToTheSameStateAndAChangedOneDiverges) {
     EXPECT_NE(diverged.err.find("the final state differs"), std::string::npos) << diverged.err;
 }
 
+TEST_F(Replay, KeyPressesAreRecordedAndReplayed) {
+    ASSERT_EQ(runScript("set istutorial bool false\n", dataDir).status, 0);
+    const std::string file = (store / "keys.replay").string();
+    json last;
+    {
+        ProgramSession session(dataDir, {"--record", file});
+        for (const char* line : {"press Down", "press Return", "frames 2", "press 1", "press Up",
+                                 "press Ctrl+Z", "press Return", "frames 30"}) {
+            session.send(line);
+        }
+        last = session.query("dump");
+        ASSERT_EQ(session.finish(), 0) << session.error();
+    }
+    std::string text = readText(file);
+    EXPECT_NE(text.find(" press Ctrl+Z "), std::string::npos) << text;
+    EXPECT_NE(text.find(" press Return "), std::string::npos) << text;
+    const fs::path out = store / "out.jsonl";
+    auto r = runProgram({"--replay", file, "--headless", "--out", out.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<json> dumps = jsonLines(out, "dump");
+    ASSERT_FALSE(dumps.empty());
+    EXPECT_EQ(dumps.back(), last);
+    EXPECT_GT(last["state"]["score"], 0);
+}
+
 TEST_F(Replay, RecordingAReplayAgainWritesThisProgramsDigests) {
     // As after a change to what a scene dumps: every digest is stale.
     const fs::path kept = fs::path(TESSELLON_TEST_DATA) / "replays/block-mode2-clock.replay";

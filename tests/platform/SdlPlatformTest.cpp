@@ -521,7 +521,10 @@ TEST_F(HeadlessInput, OnlyEscapeBackspaceAndAndroidBackReleasesAreBack) {
         // The replay window's keys, which the game never hears.
         {key(SDL_KEYUP, SDLK_SPACE), Kind::PauseKey},
         {key(SDL_KEYUP, SDLK_RIGHT), Kind::FasterKey},
-        {key(SDL_KEYDOWN, SDLK_SPACE), std::nullopt},
+        // Keys the game hears go down as key presses.
+        {key(SDL_KEYDOWN, SDLK_SPACE), Kind::KeyPress},
+        {key(SDL_KEYDOWN, SDLK_RETURN), Kind::KeyPress},
+        {key(SDL_KEYDOWN, SDLK_LALT), std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.event.key.keysym.sym) +
@@ -544,7 +547,7 @@ TEST_F(HeadlessInput, OnlyEscapeBackspaceAndAndroidBackReleasesAreBack) {
     EXPECT_FALSE(platform_->pollEvent(none));
 }
 
-TEST_F(HeadlessInput, ControlQQuitsAndAPlainQDoesNothing) {
+TEST_F(HeadlessInput, ControlQQuitsAndAPlainQIsAKeyPress) {
     open();
     for (Uint16 mod : {KMOD_LCTRL, KMOD_RCTRL}) {
         SDL_Event ctrlQ = key(SDL_KEYDOWN, SDLK_q);
@@ -553,7 +556,10 @@ TEST_F(HeadlessInput, ControlQQuitsAndAPlainQDoesNothing) {
         ASSERT_TRUE(got);
         EXPECT_EQ(got->kind, Kind::Quit);
     }
-    EXPECT_FALSE(feed(key(SDL_KEYDOWN, SDLK_q)));
+    std::optional<InputEvent> plainQ = feed(key(SDL_KEYDOWN, SDLK_q));
+    ASSERT_TRUE(plainQ);
+    EXPECT_EQ(plainQ->kind, Kind::KeyPress);
+    EXPECT_EQ(plainQ->key, (engine::KeyPress{engine::KeyCode::Q, 0}));
     SDL_Event released = key(SDL_KEYUP, SDLK_q);
     released.key.keysym.mod = KMOD_LCTRL;
     EXPECT_FALSE(feed(released));

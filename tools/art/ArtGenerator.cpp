@@ -6,6 +6,7 @@
 #include "tools/art/Canvas.h"
 #include "tools/art/ColourPictures.h"
 #include "tools/art/ContactSheet.h"
+#include "tools/art/FocusPictures.h"
 #include "tools/art/FramePictures.h"
 #include "tools/art/JewelPictures.h"
 #include "tools/art/LinePictures.h"
@@ -78,6 +79,7 @@ PictureList ArtGenerator::pictures() {
     addSharedPictures(all);
     addMenuPictures(all);
     addFramePictures(all);
+    addFocusPictures(all);
     addBlockPictures(all);
     addPopPictures(all);
     addColourPictures(all);

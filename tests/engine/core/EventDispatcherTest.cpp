@@ -137,4 +137,22 @@ TEST_F(EventDispatcherTest, TheBackKeyReachesEveryKeyboardListenerOfTheRunningSc
     EXPECT_EQ(heard, 2);
 }
 
+TEST_F(EventDispatcherTest, AKeyPressReachesOnlyTheListenersOfPresses) {
+    std::vector<engine::KeyPress> pressed;
+    int released = 0;
+    auto presses = std::make_unique<EventListenerKeyboard>();
+    presses->onKeyPressed = [&pressed](const engine::KeyPress& p) { pressed.push_back(p); };
+    auto releases = std::make_unique<EventListenerKeyboard>();
+    releases->onKeyReleased = [&released](KeyCode) { ++released; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(std::move(presses),
+                                                         scene()->addChild(Node::create()));
+    dispatcher()->addEventListenerWithSceneGraphPriority(std::move(releases),
+                                                         scene()->addChild(Node::create()));
+    dispatcher()->dispatchKeyPressed({KeyCode::Z, engine::keymod::kCtrl});
+    EXPECT_EQ(released, 0);
+    ASSERT_EQ(pressed.size(), 1u);
+    EXPECT_TRUE(pressed[0].is(KeyCode::Z, engine::keymod::kCtrl));
+    EXPECT_FALSE(pressed[0].is(KeyCode::Z));
+}
+
 } // namespace

@@ -57,8 +57,8 @@ TEST_F(SceneLineSetup, NodesStandWhereTheSceneDrawsThem) {
     start(1234);
     const auto& children = line->getChildren();
     // Labels, backdrop, board, 64 cells, the moving ball, the pause bar, the
-    // veil, the pause panel.
-    ASSERT_EQ(children.size(), 2u + 2u + 64u + 1u + 1u + 1u + 1u);
+    // veil, the pause panel, the keyboard's layer.
+    ASSERT_EQ(children.size(), 2u + 2u + 64u + 1u + 1u + 1u + 1u + 1u);
     EXPECT_EQ(children[0].get(), line->labelScoreMax);
     EXPECT_EQ(line->labelScoreMax->getString(), "HI-Score: 1234");
     EXPECT_EQ(line->labelScoreMax->getPosition(), Vec2(50, 1140));
