@@ -106,8 +106,8 @@ TEST_F(SceneMenuTest, IconTouchesStoreTheirModeAndStartItsScene) {
         int mode; // -1: nothing happens
     };
     const Case cases[] = {
-        {{384, 970}, 0},  {{384, 860}, 1},  {{530, 750}, 2},   {{384, 640}, -1}, {{384, 530}, -1},
-        {{384, 420}, -1}, {{384, 310}, -1}, {{384, 1130}, -1}, {{100, 970}, -1}, {{384, 1020}, 0},
+        {{384, 970}, 0},  {{384, 860}, 1}, {{530, 750}, 2},   {{384, 640}, -1}, {{384, 530}, -1},
+        {{384, 420}, -1}, {{384, 310}, 6}, {{384, 1130}, -1}, {{100, 970}, -1}, {{384, 1020}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
@@ -125,7 +125,7 @@ TEST_F(SceneMenuTest, IconTouchesStoreTheirModeAndStartItsScene) {
                                           "store flush"};
         ASSERT_GE(got.size(), expected.size() + 1);
         EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 4), expected);
-        EXPECT_EQ(got.back(), "scene ScenePlay");
+        EXPECT_EQ(got.back(), c.mode == 6 ? "scene SceneJewelry" : "scene ScenePlay");
     }
 }
 

@@ -9,7 +9,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "frame/CellBoardDump.h"
 #include "frame/GameTestFixture.h"
 #include "modes/jewel/ObjectJewel.h"
 #include "modes/jewel/ObjectJewelMove.h"
@@ -67,6 +69,9 @@ protected:
     // The well's value as rows, top row (11) first.
     std::vector<std::string> well() const { return rowsOf(jewel->wellColours); }
 
+    // "" while every cell shows the well's value.
+    std::string mismatch() const { return findMismatch(jewel->arrItems, jewel->wellColours); }
+
     // The falling piece at `middle` with these colours, bottom first.
     void setPiece(BoardPoint middle, PieceColours colours) {
         jewel->jewelMove->loadNewJewel(colours);
@@ -85,6 +90,17 @@ protected:
     }
     int stepUntilStatus(int status, int limit = 2000) {
         return stepUntil([&] { return jewel->status == status; }, limit);
+    }
+
+    // Steps until the piece put down by setPiece (anywhere but where pieces
+    // enter) has landed: a match pass has begun, or the next piece entered.
+    int stepUntilLanded(int limit = 2000) {
+        return stepUntil(
+            [&] {
+                return jewel->status != SceneJewelry::statusTouch ||
+                       piece() == SceneJewelry::pointEnter;
+            },
+            limit);
     }
 
     // The floating "+N" texts the scene holds now, oldest first.
