@@ -37,6 +37,10 @@ TEST_F(SceneJewelrySetup, BuildsAnEmptyWellUnderTheFirstPiece) {
     EXPECT_FALSE(SceneJewelry::isInMatrix({8, 0}));
     EXPECT_FALSE(SceneJewelry::isInMatrix({0, 12}));
     EXPECT_FALSE(SceneJewelry::isInMatrix({-1, 0}));
+    const BoardPoint neighbours[4] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(SceneJewelry::arrNeibor[i], neighbours[i]) << i;
+    }
 
     // A fresh process deals 0, 2, 5, then 2, 4 and a third colour.
     EXPECT_TRUE(jewel->jewelMove->isVisible());
