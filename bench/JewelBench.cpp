@@ -6,7 +6,7 @@
 // each has to look at every cell.
 #include "bench/HeadlessGame.h"
 #include "frame/GameRandom.h"
-#include "modes/jewel/JewelFall.h"
+#include "modes/common/ColumnGravity.h"
 #include "modes/jewel/JewelMatch.h"
 #include "modes/jewel/JewelPiece.h"
 #include "tests/support/JewelBot.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using tessellon::HeadlessGame;
+using tessellon::bench::HeadlessGame;
 using testsupport::JewelBot;
 
 bool pieceIsNew(const nlohmann::json& s) {
@@ -24,9 +24,8 @@ bool pieceIsNew(const nlohmann::json& s) {
 }
 
 // One game from the menu to the game-over overlay and home again; returns
-// the pieces steered.
+// the pieces steered. The other benchmarks leave the game on the menu.
 int playGame(HeadlessGame& game) {
-    game.goHome();
     game.run("tap 384 310");
     game.run("frames 1");
     int pieces = 0;
@@ -48,14 +47,19 @@ int playGame(HeadlessGame& game) {
             game.run("frames 10");
         } while (!pieceIsNew(game.state()));
     }
-    // The overlay's slide.
+    // The overlay's slide, then its home button.
     game.run("frames 30");
-    game.goHome();
+    game.run("tap 384 250");
+    game.run("frames 2");
     return pieces;
 }
 
 void BM_JewelBotPlaysWholeGames(benchmark::State& state) {
     HeadlessGame& game = HeadlessGame::get();
+    if (game.layer() != "SceneMenu") {
+        state.SkipWithError("the game is not on the menu");
+        return;
+    }
     uint64_t frames = 0;
     int64_t pieces = 0;
     for (auto _ : state) {
@@ -96,7 +100,7 @@ BENCHMARK(BM_JewelMatchPassFullWell)->Unit(benchmark::kNanosecond);
 void BM_JewelNextFallFullWell(benchmark::State& state) {
     const ColourGrid well = fullWell();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(nextJewelFall(well));
+        benchmark::DoNotOptimize(nextFall(well));
     }
 }
 BENCHMARK(BM_JewelNextFallFullWell)->Unit(benchmark::kNanosecond);

@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "modes/common/BoardGeometry.h"
-#include "modes/jewel/JewelFall.h"
+#include "modes/common/ColumnGravity.h"
 #include "modes/jewel/JewelMatch.h"
 #include "modes/jewel/JewelPiece.h"
 #include "modes/jewel/ObjectJewel.h"
@@ -154,7 +154,7 @@ void SceneJewelry::eatCell(BoardPoint cell) {
 
 void SceneJewelry::fallCell(BoardPoint from, BoardPoint to) {
     const int colour = wellColours(from);
-    applyJewelFall(wellColours, {from, to});
+    applyMove(wellColours, {from, to});
     arrItems(to)->setTypeWithMove(colour, convertToPointGame(from), convertToPointGame(to));
     arrItems(from)->setVisible(false);
 }
@@ -267,7 +267,7 @@ void SceneJewelry::updateStatusDown(float dt) {
     if (timeStatus < kDownSeconds) {
         return;
     }
-    if (const auto fall = nextJewelFall(wellColours)) {
+    if (const auto fall = nextFall(wellColours)) {
         timeStatus -= kDownSeconds;
         fallCell(fall->from, fall->to);
         return;

@@ -8,8 +8,8 @@
 // a downward drag to drop. Design pixels, origin bottom-left.
 #pragma once
 
+#include "modes/common/ColumnGravity.h"
 #include "modes/common/Grid.h"
-#include "modes/jewel/JewelFall.h"
 #include "modes/jewel/JewelMatch.h"
 #include "modes/jewel/JewelPiece.h"
 
@@ -125,8 +125,8 @@ private:
                 well(*next) = kEmpty;
                 move.points += pointsForJewel(++k);
             }
-            while (auto fall = nextJewelFall(well)) {
-                applyJewelFall(well, *fall);
+            while (auto fall = nextFall(well)) {
+                applyMove(well, *fall);
             }
         }
         for (int x = 0; x < 8; ++x) {

@@ -8,7 +8,7 @@
 // holds no match, the score never falls within a game and the shown score
 // never passes it. The sanitizer build runs it too, which is where a freed
 // node would show.
-#include "modes/jewel/JewelFall.h"
+#include "modes/common/ColumnGravity.h"
 #include "modes/jewel/JewelMatch.h"
 #include "support/JewelBot.h"
 #include "support/ProgramSession.h"
@@ -130,7 +130,7 @@ std::string brokenPromise(const json& state, int lastScore) {
                 return "the piece stands on a jewel or outside the well";
             }
         }
-        if (nextJewelFall(well)) {
+        if (nextFall(well)) {
             return "a gap under a jewel while a piece falls";
         }
         if (matchJewels(well).centres > 0) {
