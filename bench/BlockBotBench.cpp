@@ -6,19 +6,17 @@
 // to look at almost every anchor before it finds the one free cell.
 #include "bench/HeadlessGame.h"
 #include "engine/core/Director.h"
-#include "engine/scene/Scene.h"
 #include "modes/block/ObjectItems.h"
 #include "modes/block/ObjectMoves.h"
 #include "modes/block/ScenePlay.h"
 #include "tests/support/BlockBot.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-using bench::HeadlessGame;
+using tessellon::bench::HeadlessGame;
 using testsupport::BlockBot;
 
 std::string at(engine::Vec2 p) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-using bench::HeadlessGame;
+using tessellon::bench::HeadlessGame;
 using testsupport::ColourBot;
 
 // From a colour game to the menu: home from the pause panel or from the

@@ -19,7 +19,7 @@
 
 namespace {
 
-using bench::HeadlessGame;
+using tessellon::bench::HeadlessGame;
 using testsupport::LineBot;
 
 SceneLine* runningLine() {
