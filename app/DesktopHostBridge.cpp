@@ -74,6 +74,7 @@ void DesktopHostBridge::showLeaderboards() {
         logWarn("no leaderboard page: " + ec.message());
         return;
     }
+    engine::AtomicFile::removeStaleTemporaries(page.string());
     std::string error = engine::AtomicFile::write(page.string(), LeaderboardPage::html(board));
     if (!error.empty()) {
         logWarn("no leaderboard page: " + error);

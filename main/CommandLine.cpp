@@ -3,13 +3,16 @@
 #include "app/EntryHook.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/core/DirectoryLock.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Journal.h"
+#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/UserDefault.h"
 #include "main/AssetRoots.h"
 #include "main/HeadlessDriver.h"
 #include "main/Options.h"
+#include "main/StopSignals.h"
 #include "platform/sdl/SdlPlatform.h"
 
 #include <fstream>
@@ -23,7 +26,36 @@ namespace tessellon {
 
 namespace {
 
+constexpr int exitDataDirectoryInUse = 1;
+
+// Refuses a second game on one data directory: each would write back its
+// own copy of the records over the other's. False (after the message) when
+// another run holds it; a directory that cannot be locked at all is only
+// warned about, since its records cannot be written either.
+bool lockDataDirectory(engine::DirectoryLock& lock, const std::string& dir) {
+    if (dir.empty()) {
+        return true;
+    }
+    std::string message;
+    switch (lock.acquire(dir, message)) {
+    case engine::DirectoryLock::Result::Held:
+        return true;
+    case engine::DirectoryLock::Result::InUse:
+        std::cerr << "tessellon: " << message << "\n";
+        return false;
+    case engine::DirectoryLock::Result::Unusable:
+        engine::log(engine::LogPriority::Warn, "main",
+                    message + "; running without a lock on the data directory");
+        return true;
+    }
+    return true;
+}
+
 int runGame(const Options& options) {
+    if (options.headless) {
+        // Before SDL starts, so that it leaves these two signals to us.
+        StopSignals::install();
+    }
     backend::SdlPlatformConfig config;
     config.headless = options.headless;
     config.windowWidth = options.windowWidth;
@@ -32,6 +64,11 @@ int runGame(const Options& options) {
     config.dataDir = options.dataDir;
     backend::SdlPlatform sdl(config);
     engine::setPlatform(&sdl);
+    engine::DirectoryLock lock;
+    if (!lockDataDirectory(lock, sdl.userDataDirectory())) {
+        engine::setPlatform(nullptr);
+        return exitDataDirectoryInUse;
+    }
     engine::FileUtils::getInstance()->setSearchPaths(assetRoots());
     engine::UserDefault::setDirectory(sdl.userDataDirectory());
     engine::Journal::setEnabled(options.headless);
