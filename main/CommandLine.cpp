@@ -32,7 +32,8 @@ constexpr int exitDataDirectoryInUse = 1;
 // own copy of the records over the other's. False (after the message) when
 // another run holds it; a directory that cannot be locked at all is only
 // warned about, since its records cannot be written either.
-bool lockDataDirectory(engine::DirectoryLock& lock, const std::string& dir) {
+bool lockDataDirectory(engine::DirectoryLock& lock, backend::SdlPlatform& sdl) {
+    const std::string dir = sdl.userDataDirectory();
     if (dir.empty()) {
         return true;
     }
@@ -42,6 +43,7 @@ bool lockDataDirectory(engine::DirectoryLock& lock, const std::string& dir) {
         return true;
     case engine::DirectoryLock::Result::InUse:
         std::cerr << "tessellon: " << message << "\n";
+        sdl.showError("Tessellon is already running on this data directory.\n\n" + message);
         return false;
     case engine::DirectoryLock::Result::Unusable:
         engine::log(engine::LogPriority::Warn, "main",
@@ -65,7 +67,7 @@ int runGame(const Options& options) {
     backend::SdlPlatform sdl(config);
     engine::setPlatform(&sdl);
     engine::DirectoryLock lock;
-    if (!lockDataDirectory(lock, sdl.userDataDirectory())) {
+    if (!lockDataDirectory(lock, sdl)) {
         engine::setPlatform(nullptr);
         return exitDataDirectoryInUse;
     }

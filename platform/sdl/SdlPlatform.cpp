@@ -70,6 +70,12 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
+void SdlPlatform::showError(const std::string& text) {
+    if (!config_.headless) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessellon", text.c_str(), nullptr);
+    }
+}
+
 bool SdlPlatform::hasAudio() const {
     return audio_ && audio_->isOpen();
 }

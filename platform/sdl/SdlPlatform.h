@@ -28,6 +28,9 @@ public:
     const SdlPlatformConfig& config() const { return config_; }
     // False when SDL's video could not start; every call is then a no-op.
     bool isReady() const { return videoReady_; }
+    // A desktop message box for a player who has no terminal to read (a
+    // refused start); nothing in a headless run.
+    void showError(const std::string& text);
     bool hasAudio() const;
 
     bool createWindow(const std::string& title, const engine::GLContextAttrs& attrs,
