@@ -1,6 +1,9 @@
 #include "main/StopSignals.h"
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tessellon {
 
@@ -10,6 +13,16 @@ volatile std::sig_atomic_t stopSignal = 0;
 
 void onStop(int signal) {
     stopSignal = signal;
+    // A signal that comes after the driver last looked but before it blocks
+    // in read() would otherwise wait for one more line: from now on standard
+    // input reads as ended. open, dup2 and close are safe in a handler.
+    int saved = errno;
+    int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (empty >= 0) {
+        ::dup2(empty, STDIN_FILENO);
+        ::close(empty);
+    }
+    errno = saved;
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // run as a normal return, so no store write is cut short and the program
 // leaves with 128 + the signal, as a shell reports a run a signal ended.
 // Installed without SA_RESTART, so a driver waiting for its next line is
-// woken too: the read fails with EINTR and the input looks ended.
+// woken too: the read fails with EINTR and the input looks ended. The
+// handler also puts /dev/null on standard input, so a signal that comes just
+// before the driver blocks in read() cannot leave it waiting.
 #pragma once
 
 namespace tessellon {
