@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/DirectoryLock.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/InstanceBeacon.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -32,7 +33,7 @@ constexpr int exitDataDirectoryInUse = 1;
 // own copy of the records over the other's. False (after the message) when
 // another run holds it; a directory that cannot be locked at all is only
 // warned about, since its records cannot be written either.
-bool lockDataDirectory(engine::DirectoryLock& lock, backend::SdlPlatform& sdl) {
+bool lockDataDirectory(engine::DirectoryLock& lock, backend::SdlPlatform& sdl, bool headless) {
     const std::string dir = sdl.userDataDirectory();
     if (dir.empty()) {
         return true;
@@ -40,10 +41,17 @@ bool lockDataDirectory(engine::DirectoryLock& lock, backend::SdlPlatform& sdl) {
     std::string message;
     switch (lock.acquire(dir, message)) {
     case engine::DirectoryLock::Result::Held:
+        if (!headless) {
+            sdl.listenForRaise(dir);
+        }
         return true;
     case engine::DirectoryLock::Result::InUse:
         std::cerr << "tessellon: " << message << "\n";
-        sdl.showError("Tessellon is already running on this data directory.\n\n" + message);
+        // A game with a window is brought to the front instead, where it
+        // listens; otherwise the player is told.
+        if (!headless && !engine::InstanceBeacon::knock(dir)) {
+            sdl.showError("Tessellon is already running on this data directory.\n\n" + message);
+        }
         return false;
     case engine::DirectoryLock::Result::Unusable:
         engine::log(engine::LogPriority::Warn, "main",
@@ -64,10 +72,12 @@ int runGame(const Options& options) {
     config.windowHeight = options.windowHeight;
     config.fullscreen = options.fullscreen;
     config.dataDir = options.dataDir;
+    // Made before the platform so that it goes after it: the platform's
+    // socket in the directory is removed while the lock is still held.
+    engine::DirectoryLock lock;
     backend::SdlPlatform sdl(config);
     engine::setPlatform(&sdl);
-    engine::DirectoryLock lock;
-    if (!lockDataDirectory(lock, sdl)) {
+    if (!lockDataDirectory(lock, sdl, options.headless)) {
         engine::setPlatform(nullptr);
         return exitDataDirectoryInUse;
     }

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include "engine/core/InstanceBeacon.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlInput.h"
@@ -73,6 +74,13 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::showError(const std::string& text) {
     if (!config_.headless) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessellon", text.c_str(), nullptr);
+    }
+}
+
+void SdlPlatform::listenForRaise(const std::string& dataDir) {
+    auto beacon = std::make_unique<engine::InstanceBeacon>();
+    if (beacon->listen(dataDir)) {
+        beacon_ = std::move(beacon);
     }
 }
 
@@ -195,6 +203,9 @@ void SdlPlatform::stopAllEffects() {
 bool SdlPlatform::pollEvent(engine::InputEvent& out) {
     if (!videoReady_) {
         return false;
+    }
+    if (beacon_ && beacon_->poll()) {
+        renderer_->raise();
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
