@@ -182,9 +182,11 @@ void BM_OutOfMovesTestNearlyFullBoard(benchmark::State& state) {
     }
     for (int c = 0; c < 10; ++c) {
         for (int r = 0; r < 10; ++r) {
+            play->board.put({c, r}, (c + r) % 5);
             play->arrItems[c][r]->setIndexColor((c + r) % 5);
         }
     }
+    play->board.clear({9, 9});
     play->arrItems[9][9]->setIndexColorNull();
     const int shapes[3] = {10, 11, 0};
     for (int s = 0; s < 3; ++s) {

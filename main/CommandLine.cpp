@@ -13,6 +13,7 @@
 #include "main/AssetRoots.h"
 #include "main/HeadlessDriver.h"
 #include "main/Options.h"
+#include "main/ReplaySession.h"
 #include "main/StopSignals.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -66,12 +67,17 @@ int runGame(const Options& options) {
         // Before SDL starts, so that it leaves these two signals to us.
         StopSignals::install();
     }
+    ReplaySession session(options);
+    if (int status = session.prepare()) {
+        return status;
+    }
     backend::SdlPlatformConfig config;
     config.headless = options.headless;
     config.windowWidth = options.windowWidth;
     config.windowHeight = options.windowHeight;
     config.fullscreen = options.fullscreen;
     config.dataDir = options.dataDir;
+    session.configure(config);
     // Made before the platform so that it goes after it: the platform's
     // socket in the directory is removed while the lock is still held.
     engine::DirectoryLock lock;
@@ -83,14 +89,18 @@ int runGame(const Options& options) {
     }
     engine::FileUtils::getInstance()->setSearchPaths(assetRoots());
     engine::UserDefault::setDirectory(sdl.userDataDirectory());
+    int status = session.start();
     engine::Journal::setEnabled(options.headless);
 
     tessellonEntryHook(nullptr);
     engine::Application* app = engine::Application::getInstance();
-    int status = 0;
-    if (app && app->launch()) {
+    if (status != 0) {
+        // Neither the replay nor the recording could start.
+    } else if (app && app->launch()) {
         engine::Director::getInstance()->applyPendingScene();
-        if (options.headless) {
+        if (session.isReplaying()) {
+            status = session.runReplay(*app);
+        } else if (options.headless) {
             std::ofstream file;
             if (!options.out.empty()) {
                 file.open(options.out);
@@ -101,6 +111,7 @@ int runGame(const Options& options) {
             }
             std::ostream& out = options.out.empty() ? std::cout : file;
             HeadlessDriver driver(*app, out, std::cerr);
+            driver.setRecorder(session.recorder());
             if (status == 0 && (options.script.empty() || options.script == "-")) {
                 status = driver.run(std::cin);
             } else if (status == 0) {
@@ -113,8 +124,10 @@ int runGame(const Options& options) {
                 }
             }
         } else {
+            session.observeWindow(*app);
             status = app->run();
         }
+        session.finish(*app);
     } else {
         status = 1;
     }

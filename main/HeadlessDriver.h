@@ -22,6 +22,9 @@ class RenderQueue;
 
 namespace tessellon {
 
+class ReplayRecorder;
+struct SessionInput;
+
 class HeadlessDriver {
 public:
     static constexpr int exitOk = 0;
@@ -39,6 +42,10 @@ public:
     bool isFinished() const { return finished_; }
     // Lowers the bound on `frames` (a fuzzer keeps its runs short this way).
     void setFrameLimit(long limit) { frameLimit_ = limit; }
+    // Every input the script gives goes to `recorder` too (not owned; null
+    // for none). A recorded script may not `set` records: a replay starts
+    // from the records the session started with.
+    void setRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
 
 private:
     using Args = std::vector<std::string>;
@@ -47,6 +54,7 @@ private:
     bool runCommand(const Args& args, const std::string& rest, int lineNumber);
     bool touchCommand(const Args& args, int lineNumber);
     bool setCommand(const Args& args, const std::string& rest, int lineNumber);
+    void deliver(const SessionInput& input);
     void writeJson(const nlohmann::json& answer);
     void stepFrames(long count);
     void dump();
@@ -57,6 +65,7 @@ private:
     std::ostream& err_;
     bool finished_ = false;
     long frameLimit_ = maxFrames;
+    ReplayRecorder* recorder_ = nullptr;
 };
 
 } // namespace tessellon

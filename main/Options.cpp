@@ -18,6 +18,19 @@ bool parseWindowSize(const std::string& text, int& w, int& h) {
            parsePositive(text.substr(x + 1), h);
 }
 
+// A replay runs from its own records, in a directory of its own, and takes
+// no input but its file.
+std::string replayConflict(const Options& o) {
+    if (!o.script.empty()) {
+        return "options --replay and --script cannot be combined";
+    }
+    if (!o.dataDir.empty()) {
+        return "option --data-dir cannot be combined with --replay: a replay keeps its records "
+               "in a fresh directory of its own";
+    }
+    return "";
+}
+
 } // namespace
 
 const char* usageText() {
@@ -33,7 +46,12 @@ const char* usageText() {
            "  --script FILE|-     driver commands from FILE, or - for standard input\n"
            "                      (implies --headless)\n"
            "  --out FILE          write the driver's JSON lines to FILE (with --headless)\n"
-           "                      (default: standard output)\n";
+           "                      (default: standard output)\n"
+           "  --record FILE       write the session to FILE as a replay\n"
+           "  --replay FILE       play the replay in FILE again and check that it arrives\n"
+           "                      where it was recorded (Space pauses, Right speeds up;\n"
+           "                      with --headless as fast as possible, --out for dumps;\n"
+           "                      with --record, write it again with this program's digests)\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -91,8 +109,23 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 r.error = "option --out needs a file";
                 return r;
             }
+        } else if (a == "--record" || a == "--replay") {
+            std::string& file = a == "--record" ? o.record : o.replay;
+            if (!value(file)) {
+                return r;
+            }
+            if (file.empty()) {
+                r.error = "option " + a + " needs a file";
+                return r;
+            }
         } else {
             r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    if (!o.replay.empty()) {
+        r.error = replayConflict(o);
+        if (!r.error.empty()) {
             return r;
         }
     }

@@ -21,6 +21,10 @@ struct Options {
     std::string script;
     // Empty: standard output.
     std::string out;
+    // Empty: the session is not recorded.
+    std::string record;
+    // Empty: play, rather than replay a recorded session.
+    std::string replay;
 };
 
 struct ParseResult {

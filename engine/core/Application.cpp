@@ -6,6 +6,8 @@
 #include "engine/core/Journal.h"
 #include "engine/core/Platform.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 Application* Application::instance_ = nullptr;
@@ -30,6 +32,9 @@ void Application::handleEvent(const InputEvent& event) {
     EventDispatcher* dispatcher = director->getEventDispatcher();
     GLView* view = director->getOpenGLView();
     Vec2 at = view ? view->pixelToDesign(event.pixel) : event.pixel;
+    if (inputObserver_) {
+        inputObserver_(event, at);
+    }
     switch (event.kind) {
     case InputEvent::Kind::TouchDown:
         dispatcher->dispatchTouchBegan(event.touchId, at);
@@ -57,6 +62,9 @@ void Application::handleEvent(const InputEvent& event) {
         break;
     case InputEvent::Kind::Quit:
         director->end();
+        break;
+    case InputEvent::Kind::PauseKey:
+    case InputEvent::Kind::FasterKey:
         break;
     }
 }

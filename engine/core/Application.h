@@ -5,8 +5,10 @@
 // at most maxStepsPerFrame, and drops the rest of the backlog.
 #pragma once
 
+#include "engine/base/Vec2.h"
 #include "engine/core/RenderQueue.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -38,6 +40,10 @@ public:
     // Delivers one event from the platform: touches in pixels are converted
     // to design pixels through the director's view.
     void handleEvent(const InputEvent& event);
+    // Hears every event handleEvent is given, before the game does, with the
+    // touch position in design pixels. A recorder of sessions uses it.
+    using InputObserver = std::function<void(const InputEvent& event, Vec2 design)>;
+    void setInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
     // Steps one frame and draws it into the platform.
     void stepAndPresent(int steps);
 
@@ -46,6 +52,7 @@ public:
 
 private:
     RenderQueue queue_;
+    InputObserver inputObserver_;
     static Application* instance_;
 };
 

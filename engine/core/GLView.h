@@ -1,4 +1,4 @@
-// The view: the window's size in device pixels and how the 768 x 1280 design
+// The view: the window's size in device pixels and how the game's design
 // frame maps onto it. One scale factor s serves both axes:
 //   FixedHeight: s = H / designHeight, visible width  = ceil(W / s)
 //   FixedWidth:  s = W / designWidth,  visible height = ceil(H / s)
@@ -43,6 +43,12 @@ public:
     Vec2 pixelToDesign(Vec2 pixel) const;
     Vec2 designToPixel(Vec2 design) const;
 
+    // The design frame the game declares before it opens its view: a new
+    // view starts with it as its design and frame size, and the director
+    // reports it while there is no view. Zero until the game sets it.
+    static void setDefaultDesignSize(Size size) { defaultDesignSize_ = size; }
+    static Size getDefaultDesignSize() { return defaultDesignSize_; }
+
     static void setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs_ = attrs; }
     static GLContextAttrs getGLContextAttrs() { return contextAttrs_; }
 
@@ -50,13 +56,14 @@ private:
     void updateScale();
 
     std::string viewName_;
-    Size frameSize_{768.0f, 1280.0f};
-    Size designSize_{768.0f, 1280.0f};
-    Size visibleSize_{768.0f, 1280.0f};
+    Size frameSize_ = defaultDesignSize_;
+    Size designSize_ = defaultDesignSize_;
+    Size visibleSize_ = defaultDesignSize_;
     ResolutionPolicy policy_ = ResolutionPolicy::FixedWidth;
     float scale_ = 1.0f;
 
     static GLContextAttrs contextAttrs_;
+    static inline Size defaultDesignSize_;
 };
 
 } // namespace engine

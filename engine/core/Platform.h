@@ -45,6 +45,9 @@ struct InputEvent {
         Foreground, // the window was restored
         Resize,     // the drawable area changed to width x height pixels
         Quit,       // the window was closed
+        // Keys the game never sees; the replay window uses them.
+        PauseKey,  // Space was released
+        FasterKey, // the Right arrow was released
     };
     Kind kind = Kind::Quit;
     int touchId = 0;

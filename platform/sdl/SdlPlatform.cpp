@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include "engine/core/GLView.h"
 #include "engine/core/InstanceBeacon.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFonts.h"
@@ -17,10 +18,7 @@
 
 namespace backend {
 
-namespace {
-constexpr int kDesignWidth = 768;
-constexpr int kDesignHeight = 1280;
-} // namespace
+namespace {} // namespace
 
 SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) {
     if (config_.headless) {
@@ -89,6 +87,11 @@ bool SdlPlatform::hasAudio() const {
 }
 
 void SdlPlatform::defaultWindowSize(int& width, int& height) const {
+    // The window takes the shape of the game's design frame (a square
+    // while the game has declared none).
+    engine::Size design = engine::GLView::getDefaultDesignSize();
+    const int kDesignHeight = design.height > 0 ? static_cast<int>(design.height) : 1;
+    const int kDesignWidth = design.width > 0 ? static_cast<int>(design.width) : kDesignHeight;
     width = config_.windowWidth;
     height = config_.windowHeight;
     if (width > 0 && height > 0) {
@@ -230,7 +233,7 @@ bool SdlPlatform::openURL(const std::string& url) {
     // A headless run is a script or a test: it must never start a browser.
     // The engine has journalled the request already, which is all a script
     // can check.
-    if (config_.headless) {
+    if (config_.headless || !config_.openUrls) {
         return true;
     }
     // SDL hands the URL to the desktop's opener directly; no shell sees it.

@@ -21,6 +21,13 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(r.options.script, "-");
     EXPECT_EQ(r.options.out, "o.jsonl");
 
+    r = parseOptions({"--record", "s.replay", "--window", "540x900"});
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.options.record, "s.replay");
+    r = parseOptions({"--replay", "s.replay", "--headless", "--out", "o.jsonl"});
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.options.replay, "s.replay");
+
     EXPECT_TRUE(parseOptions({"--help"}).options.help);
     EXPECT_TRUE(parseOptions({"--version"}).options.version);
     EXPECT_EQ(parseOptions({}).error, "");
@@ -47,6 +54,11 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--out"}, "needs a value"},
         {{"--headless", "--fullscreen"}, "cannot be combined"},
         {{"--out", "o.jsonl"}, "--out needs --headless or --script"},
+        {{"--record"}, "needs a value"},
+        {{"--replay", ""}, "--replay needs a file"},
+        {{"--replay", "a", "--script", "-"}, "cannot be combined"},
+        {{"--replay", "a", "--data-dir", "/tmp/d"}, "a fresh directory of its own"},
+        {{"--replay", "a", "--out", "o.jsonl"}, "--out needs --headless"},
     };
     for (const Case& c : cases) {
         std::string error = parseOptions(c.args).error;

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/GameTestFixture.h"
+#include "frame/SceneRoutes.h"
 #include "frame/StoreLinks.h"
 
 #include <algorithm>
@@ -170,12 +171,12 @@ TEST_F(SceneMenuTest, BackKeyQuitsAtOnceWithoutAClick) {
     EXPECT_TRUE(director()->isEnded());
 }
 
-TEST_F(SceneMenuTest, OnlyTheBlockModesHaveAScene) {
-    for (int mode = 0; mode < 7; ++mode) {
-        EXPECT_EQ(SceneMenu::sceneOfMode(mode) != nullptr, mode <= 2) << mode;
-    }
-    EXPECT_EQ(SceneMenu::sceneOfMode(9), SceneMenu::sceneOfMode(0));
-    EXPECT_EQ(SceneMenu::sceneOfMode(-1), SceneMenu::sceneOfMode(0));
+TEST_F(SceneMenuTest, AStoredModeOutsideTheTableStartsModeZero) {
+    EXPECT_EQ(SceneRoutes::home(), &SceneMenu::createScene);
+    EXPECT_NE(SceneRoutes::sceneOfMode(0), nullptr);
+    EXPECT_EQ(SceneRoutes::sceneOfMode(9), SceneRoutes::sceneOfMode(0));
+    EXPECT_EQ(SceneRoutes::sceneOfMode(-1), SceneRoutes::sceneOfMode(0));
+    EXPECT_EQ(SceneRoutes::mode(7), nullptr);
 }
 
 } // namespace

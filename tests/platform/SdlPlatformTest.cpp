@@ -461,22 +461,31 @@ TEST_F(HeadlessInput, OnlyEscapeBackspaceAndAndroidBackReleasesAreBack) {
     open();
     struct Case {
         SDL_Event event;
-        bool back;
+        std::optional<Kind> kind;
     };
     const Case cases[] = {
-        {key(SDL_KEYUP, SDLK_ESCAPE), true},  {key(SDL_KEYUP, SDLK_BACKSPACE), true},
-        {key(SDL_KEYUP, SDLK_AC_BACK), true}, {key(SDL_KEYDOWN, SDLK_ESCAPE), false},
-        {key(SDL_KEYUP, SDLK_F11), false},    {key(SDL_KEYDOWN, SDLK_F11), false},
-        {key(SDL_KEYUP, SDLK_LALT), false},   {key(SDL_KEYUP, SDLK_RALT), false},
-        {key(SDL_KEYUP, SDLK_RETURN), false}, {key(SDL_KEYUP, SDLK_a), false},
+        {key(SDL_KEYUP, SDLK_ESCAPE), Kind::BackKey},
+        {key(SDL_KEYUP, SDLK_BACKSPACE), Kind::BackKey},
+        {key(SDL_KEYUP, SDLK_AC_BACK), Kind::BackKey},
+        {key(SDL_KEYDOWN, SDLK_ESCAPE), std::nullopt},
+        {key(SDL_KEYUP, SDLK_F11), std::nullopt},
+        {key(SDL_KEYDOWN, SDLK_F11), std::nullopt},
+        {key(SDL_KEYUP, SDLK_LALT), std::nullopt},
+        {key(SDL_KEYUP, SDLK_RALT), std::nullopt},
+        {key(SDL_KEYUP, SDLK_RETURN), std::nullopt},
+        {key(SDL_KEYUP, SDLK_a), std::nullopt},
+        // The replay window's keys, which the game never hears.
+        {key(SDL_KEYUP, SDLK_SPACE), Kind::PauseKey},
+        {key(SDL_KEYUP, SDLK_RIGHT), Kind::FasterKey},
+        {key(SDL_KEYDOWN, SDLK_SPACE), std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.event.key.keysym.sym) +
                      std::string(c.event.type == SDL_KEYUP ? " up" : " down"));
         std::optional<InputEvent> got = feed(c.event);
-        ASSERT_EQ(got.has_value(), c.back);
-        if (c.back) {
-            EXPECT_EQ(got->kind, Kind::BackKey);
+        ASSERT_EQ(got.has_value(), c.kind.has_value());
+        if (c.kind) {
+            EXPECT_EQ(got->kind, *c.kind);
         }
     }
 

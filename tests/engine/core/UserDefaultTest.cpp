@@ -206,6 +206,29 @@ TEST_F(UserDefaultTest, FileKeepsIntsAsIntsAndFloatsShort) {
     EXPECT_EQ(store->getValueForKey("f"), json({{"type", "float"}, {"value", 0.1}}));
 }
 
+TEST_F(UserDefaultTest, AllRecordsAreTakenAndReplacedWholeAsTheFileKeepsThem) {
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("i", 3);
+    store->setFloatForKey("f", std::numeric_limits<float>::infinity());
+    ASSERT_TRUE(store->flush());
+    json records = store->getRecords();
+    EXPECT_EQ(records, json::parse(readText(file()))["records"]);
+
+    json other = {{"s", {{"type", "string"}, {"value", "x"}}}};
+    ASSERT_TRUE(store->setRecords(other));
+    EXPECT_EQ(store->getRecords(), other) << "replaced, not merged";
+    ASSERT_TRUE(store->setRecords(records));
+    EXPECT_EQ(store->getIntegerForKey("i"), 3);
+    EXPECT_TRUE(std::isinf(store->getFloatForKey("f")));
+
+    // A shape the file could not hold changes nothing.
+    for (const json& bad : {json::array(), json({{"i", {{"type", "int"}, {"value", "3"}}}}),
+                            json({{"i", {{"type", "long"}, {"value", 3}}}})}) {
+        EXPECT_FALSE(store->setRecords(bad)) << bad;
+        EXPECT_EQ(store->getRecords(), records);
+    }
+}
+
 TEST_F(UserDefaultTest, OnlyFlushedChangesReachTheFile) {
     UserDefault* store = UserDefault::getInstance();
     store->setIntegerForKey("kept", 1);

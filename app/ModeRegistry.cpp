@@ -1,0 +1,19 @@
+#include "app/ModeRegistry.h"
+
+#include "engine/scene/Scene.h"
+#include "frame/SceneRoutes.h"
+#include "menu/SceneMenu.h"
+#include "modes/block/ScenePlay.h"
+
+void ModeRegistry::install() {
+    SceneRoutes::setHome(&SceneMenu::createScene);
+    SceneRoutes::setModes({
+        &ScenePlay::createScene, // 0 classic
+        &ScenePlay::createScene, // 1 bombs
+        &ScenePlay::createScene, // 2 against the clock
+        nullptr,                 // 3 pop
+        nullptr,                 // 4 colour
+        nullptr,                 // 5 line
+        nullptr,                 // 6 jewel
+    });
+}
