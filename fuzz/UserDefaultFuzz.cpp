@@ -43,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     UserDefault::setDirectory(dir.string());
     UserDefault* store = UserDefault::getInstance();
-    store->getValueForKey("aaa0");
+    store->getIntegerForKey("aaa0");
     const bool refused = fs::exists(dir / "UserDefault.json.corrupt-1");
     const std::string first = flushed();
     UserDefault::setDirectory(dir.string());
-    store->getValueForKey("aaa0");
+    store->getIntegerForKey("aaa0");
     fuzzing::check(!fs::exists(dir / "UserDefault.json.corrupt-1") || refused,
                    "the store refused a file it wrote itself");
     fuzzing::check(flushed() == first, "the records changed across a write and a read");
