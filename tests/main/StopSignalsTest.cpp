@@ -1,11 +1,14 @@
 // SIGTERM and SIGINT end a headless run within a frame, while it runs
-// frames and while it waits for its next line, with 128 + the signal as an
-// exit of its own (not a death by the signal), the store left whole.
+// frames, while it waits for its next line and while it replays, with
+// 128 + the signal as an exit of its own (not a death by the signal), the
+// store left whole.
 #include "support/ProgramFixture.h"
 #include "support/ProgramSession.h"
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <thread>
@@ -63,6 +66,26 @@ TEST_P(StopSignalsTest, EndsTheRunWithTheSignalsStatusAndTheStoreWhole) {
     ASSERT_EQ(after.ofType("store").size(), 1u);
     EXPECT_EQ(after.ofType("store")[0]["value"], 777);
     EXPECT_EQ(after.err.find("cannot read"), std::string::npos) << after.err;
+}
+
+// A replay that would run for days of frames (its end far ahead) stops too.
+TEST_F(StopSignalsTest, AHeadlessReplayStopsWithTheSignalsStatus) {
+    const std::string replay = dataDir + "/long.replay";
+    std::ofstream(replay) << "tessellon-replay 1\nprogram 0.1.0\nrecords {}\n"
+                             "end 50000000 0123456789abcdef\n";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = testsupport::spawnProgram({"--headless", "--replay", replay}, files);
+    posix_spawn_file_actions_destroy(&files);
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    int status = waitBriefly(pid);
+    ASSERT_NE(status, -1) << "still replaying ten seconds after the signal";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself: " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
 }
 
 INSTANTIATE_TEST_SUITE_P(HeadlessRun, StopSignalsTest,
