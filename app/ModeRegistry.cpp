@@ -4,6 +4,7 @@
 #include "frame/SceneRoutes.h"
 #include "menu/SceneMenu.h"
 #include "modes/block/ScenePlay.h"
+#include "modes/pop/ScenePop.h"
 
 void ModeRegistry::install() {
     SceneRoutes::setHome(&SceneMenu::createScene);
@@ -11,7 +12,7 @@ void ModeRegistry::install() {
         &ScenePlay::createScene, // 0 classic
         &ScenePlay::createScene, // 1 bombs
         &ScenePlay::createScene, // 2 against the clock
-        nullptr,                 // 3 pop
+        &ScenePop::createScene,  // 3 pop
         nullptr,                 // 4 colour
         nullptr,                 // 5 line
         nullptr,                 // 6 jewel
