@@ -92,6 +92,23 @@ protected:
         }
     }
 
+    // A full board without a group: colour (column + 2 row) mod 5.
+    static std::vector<std::string> fullWithoutGroups() {
+        std::vector<std::string> rows;
+        for (int r = 9; r >= 0; --r) {
+            std::string line;
+            for (int c = 0; c < 10; ++c) {
+                line += static_cast<char>('0' + (c + 2 * r) % 5);
+            }
+            rows.push_back(line);
+        }
+        return rows;
+    }
+    // Writes `colour` ('.' for empty) into rows given top row first.
+    static void put(std::vector<std::string>& rows, int column, int row, char colour) {
+        rows[rows.size() - 1 - static_cast<size_t>(row)][static_cast<size_t>(column)] = colour;
+    }
+
     static engine::Vec2 cellPoint(int column, int row) {
         return {static_cast<float>(column), static_cast<float>(row)};
     }
