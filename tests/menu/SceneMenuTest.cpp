@@ -106,7 +106,7 @@ TEST_F(SceneMenuTest, IconTouchesStoreTheirModeAndStartItsScene) {
         int mode; // -1: nothing happens
     };
     const Case cases[] = {
-        {{384, 970}, 0},  {{384, 860}, 1},  {{530, 750}, 2},   {{384, 640}, -1}, {{384, 530}, -1},
+        {{384, 970}, 0},  {{384, 860}, 1},  {{530, 750}, 2},   {{384, 640}, 3},  {{384, 530}, -1},
         {{384, 420}, -1}, {{384, 310}, -1}, {{384, 1130}, -1}, {{100, 970}, -1}, {{384, 1020}, 0},
     };
     for (const Case& c : cases) {
@@ -125,7 +125,7 @@ TEST_F(SceneMenuTest, IconTouchesStoreTheirModeAndStartItsScene) {
                                           "store flush"};
         ASSERT_GE(got.size(), expected.size() + 1);
         EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 4), expected);
-        EXPECT_EQ(got.back(), "scene ScenePlay");
+        EXPECT_EQ(got.back(), c.mode == 3 ? "scene ScenePop" : "scene ScenePlay");
     }
 }
 
