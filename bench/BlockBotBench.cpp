@@ -4,93 +4,20 @@
 // running, and the frames per second of the whole run are reported. A second
 // benchmark times the out-of-moves test on a nearly full board, where it has
 // to look at almost every anchor before it finds the one free cell.
-#include "app/EntryHook.h"
-#include "engine/core/Application.h"
+#include "bench/HeadlessGame.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Journal.h"
-#include "engine/core/UserDefault.h"
-#include "engine/scene/Scene.h"
-#include "main/AssetRoots.h"
-#include "main/HeadlessDriver.h"
 #include "modes/block/ObjectItems.h"
 #include "modes/block/ObjectMoves.h"
 #include "modes/block/ScenePlay.h"
-#include "platform/sdl/SdlPlatform.h"
 #include "tests/support/BlockBot.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
 
+using tessellon::bench::HeadlessGame;
 using testsupport::BlockBot;
-
-// The game as `tessellon --headless` runs it, in this process: the headless
-// platform, the store in a folder of its own, the journal on, and a driver
-// that takes one command at a time. Made once: the application object lives
-// for the process.
-class HeadlessGame {
-public:
-    static HeadlessGame& get() {
-        static HeadlessGame game;
-        return game;
-    }
-
-    void run(const std::string& line) {
-        driver_->runLine(line, ++lineNumber_);
-        // The answers and the journal are not what is measured.
-        out_.str("");
-        engine::Journal::clear();
-    }
-
-    std::string layer() const {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        return scene ? scene->getMainLayerClassName() : "";
-    }
-
-    // The state the driver's dump shows for the running scene.
-    nlohmann::json state() const {
-        nlohmann::json out = nlohmann::json::object();
-        engine::Director::getInstance()->getRunningScene()->getMainLayer()->dumpState(out);
-        return out;
-    }
-
-    uint64_t frames() const { return engine::Director::getInstance()->getTotalFrames(); }
-
-private:
-    HeadlessGame() {
-        backend::SdlPlatformConfig config;
-        config.headless = true;
-        config.dataDir = dataDir_;
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
-        platform_ = std::make_unique<backend::SdlPlatform>(config);
-        engine::setPlatform(platform_.get());
-        engine::FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());
-        engine::UserDefault::setDirectory(dataDir_);
-        // Games as every one after the first: without the tutorial.
-        engine::UserDefault::getInstance()->setBoolForKey("istutorial", false);
-        engine::UserDefault::getInstance()->flush();
-        engine::Journal::setEnabled(true);
-        tessellonEntryHook(nullptr);
-        engine::Application* app = engine::Application::getInstance();
-        app->launch();
-        engine::Director::getInstance()->applyPendingScene();
-        driver_ = std::make_unique<tessellon::HeadlessDriver>(*app, out_, err_);
-    }
-
-    std::string dataDir_ = "/tmp/tessellon-bench-block";
-    std::unique_ptr<backend::SdlPlatform> platform_;
-    std::ostringstream out_;
-    std::ostringstream err_;
-    std::unique_ptr<tessellon::HeadlessDriver> driver_;
-    int lineNumber_ = 0;
-};
 
 std::string at(engine::Vec2 p) {
     return std::to_string(p.x) + " " + std::to_string(p.y);

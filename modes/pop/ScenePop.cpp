@@ -29,14 +29,6 @@ constexpr int kZText = 3;
 constexpr int kZToast = 5;
 constexpr float kDealFromRow = 11.0f;
 
-Vec2 pointOf(BoardPoint p) {
-    return {static_cast<float>(p.column), static_cast<float>(p.row)};
-}
-
-BoardPoint cellOf(Vec2 p) {
-    return {static_cast<int>(p.x), static_cast<int>(p.y)};
-}
-
 nlohmann::json colourColumns(const ColourGrid& grid) {
     nlohmann::json columns = nlohmann::json::array();
     for (int c = 0; c < grid.columns(); ++c) {

@@ -172,6 +172,13 @@ private:
     void initButtons();
     void initLayerToast();
     ObjectItemPop* cellAt(BoardPoint p) const { return arrItems(p); }
+    // A board point as the float pair the geometry takes, and back.
+    static engine::Vec2 pointOf(BoardPoint p) {
+        return {static_cast<float>(p.column), static_cast<float>(p.row)};
+    }
+    static BoardPoint cellOf(engine::Vec2 p) {
+        return {static_cast<int>(p.x), static_cast<int>(p.y)};
+    }
     // The undo button's tag and tint: 1 and white while an undo is
     // available, 0 and grey otherwise.
     void showUndoAvailable(bool available);

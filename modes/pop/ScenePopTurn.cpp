@@ -34,10 +34,6 @@ constexpr int kComboZ = 3;
 constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kGrey{166, 166, 166};
 
-Vec2 pointOf(BoardPoint p) {
-    return {static_cast<float>(p.column), static_cast<float>(p.row)};
-}
-
 // The combo strength of a pop of `cells`: 0 for none.
 int comboOf(int cells) {
     if (cells >= 15) {
