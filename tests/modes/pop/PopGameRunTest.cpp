@@ -3,6 +3,8 @@
 // at or below its target, the game-over overlay with the new best on disk,
 // replay, then home through the pause panel. The store, the events and the
 // board's promises are checked on the way.
+#include "modes/pop/PopDumpPromises.h"
+#include "support/DriverEvents.h"
 #include "support/PopBot.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
@@ -15,39 +17,10 @@
 namespace {
 
 using nlohmann::json;
+using testsupport::at;
+using testsupport::cellsDisagree;
+using testsupport::eventsOf;
 using testsupport::PopBot;
-
-std::string at(engine::Vec2 p) {
-    return std::to_string(p.x) + " " + std::to_string(p.y);
-}
-
-std::vector<json> eventsOf(const json& events, const std::string& type,
-                           const std::string& field = "", const json& value = nullptr) {
-    std::vector<json> found;
-    for (const json& e : events["events"]) {
-        if (e.value("type", "") == type &&
-            (field.empty() || (e.contains(field) && e[field] == value))) {
-            found.push_back(e);
-        }
-    }
-    return found;
-}
-
-// "" while every cell is visible exactly where the board holds a colour,
-// showing that colour.
-std::string cellsDisagree(const json& state) {
-    for (int c = 0; c < 10; ++c) {
-        for (int r = 0; r < 10; ++r) {
-            const json& cell = state["arrItems"][c][r];
-            int colour = state["board"][c][r];
-            if (cell["visible"].get<bool>() != (colour != -1) ||
-                (colour != -1 && cell["indexColor"] != colour)) {
-                return "cell " + std::to_string(c) + "," + std::to_string(r);
-            }
-        }
-    }
-    return "";
-}
 
 TEST(PopGameRun, ABotPlaysModeThreeToGameOverThenTheBestIsStoredAndReplayAndHomeWork) {
     testsupport::TempDir dir;

@@ -7,6 +7,7 @@
 // falling but by an undo (and then to the copy's score), the shown score
 // never above the score, the best never below it. The sanitizer build runs
 // it too.
+#include "modes/pop/PopDumpPromises.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -74,16 +75,8 @@ private:
 // The promises of one dump of ScenePop, given the previous one of the same
 // game; "" when it keeps them all.
 std::string brokenPromise(const json& state, const json& last, bool undo) {
-    for (int c = 0; c < 10; ++c) {
-        for (int r = 0; r < 10; ++r) {
-            const json& cell = state["arrItems"][c][r];
-            const int colour = state["board"][c][r];
-            if (cell["visible"].get<bool>() != (colour != -1) ||
-                (colour != -1 && cell["indexColor"] != colour)) {
-                return "cell " + std::to_string(c) + "," + std::to_string(r) +
-                       " does not show the board";
-            }
-        }
+    if (std::string cells = testsupport::cellsDisagree(state); !cells.empty()) {
+        return cells;
     }
     const int score = state["score"];
     if (!last.is_null() && score < last["score"].get<int>()) {
