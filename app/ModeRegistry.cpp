@@ -7,6 +7,7 @@
 #include "modes/colour/SceneColor.h"
 #include "modes/jewel/SceneJewelry.h"
 #include "modes/line/SceneLine.h"
+#include "modes/pop/ScenePop.h"
 
 void ModeRegistry::install() {
     SceneRoutes::setHome(&SceneMenu::createScene);
@@ -14,7 +15,7 @@ void ModeRegistry::install() {
         &ScenePlay::createScene,    // 0 classic
         &ScenePlay::createScene,    // 1 bombs
         &ScenePlay::createScene,    // 2 against the clock
-        nullptr,                    // 3 pop
+        &ScenePop::createScene,     // 3 pop
         &SceneColor::createScene,   // 4 colour
         &SceneLine::createScene,    // 5 line
         &SceneJewelry::createScene, // 6 jewel

@@ -383,4 +383,11 @@ void GameFrame::dumpState(nlohmann::json& out) const {
     out["layerPause"] = layerState(layerPause);
     out["spriteMusic"] = spriteMusic ? nlohmann::json(spriteMusic->getFileName()) : nullptr;
     out["layerGameOver"] = layerState(layerGameOver);
+    // Where the pause button stands on the screen, for a driver script to press.
+    if (itemPause && itemPause->getParent()) {
+        engine::Vec2 at = itemPause->getParent()->convertToWorldSpace(itemPause->getPosition());
+        out["itemPause"] = {{"visible", itemPause->isVisible()}, {"position", {at.x, at.y}}};
+    } else {
+        out["itemPause"] = nullptr;
+    }
 }

@@ -106,7 +106,7 @@ TEST_F(SceneMenuTest, IconTouchesStoreTheirModeAndStartItsScene) {
         int mode; // -1: nothing happens
     };
     const Case cases[] = {
-        {{384, 970}, 0}, {{384, 860}, 1}, {{530, 750}, 2},   {{384, 640}, -1}, {{384, 530}, 4},
+        {{384, 970}, 0}, {{384, 860}, 1}, {{530, 750}, 2},   {{384, 640}, 3},  {{384, 530}, 4},
         {{384, 420}, 5}, {{384, 310}, 6}, {{384, 1130}, -1}, {{100, 970}, -1}, {{384, 1020}, 0},
     };
     for (const Case& c : cases) {

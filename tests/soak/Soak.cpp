@@ -101,10 +101,32 @@ std::string blockPromises(const json& state, int lastScore) {
     return {};
 }
 
+// What every other mode promises: the shown score never passes the score,
+// the score never falls (but by the pop mode's undo), and the cells show the
+// board the rules decide on, where the scene dumps that check (`field`).
+Promise modePromises(bool mayFall, const char* field) {
+    return [mayFall, field](const json& state, int lastScore) -> std::string {
+        if (!mayFall && state["score"].get<int>() < lastScore) {
+            return "the score fell";
+        }
+        if (state["scoreShow"].get<int>() > state["score"].get<int>()) {
+            return "the shown score passed the score";
+        }
+        if (field && !state.value(field, std::string()).empty()) {
+            return "the cells do not show the board: " + state[field].get<std::string>();
+        }
+        return {};
+    };
+}
+
 // Each mode scene's promises, by the class of its main layer. A scene not
 // listed must still run without a crash, a sanitizer report or an end.
 const std::map<std::string, Promise> kPromises = {
     {"ScenePlay", blockPromises},
+    {"ScenePop", modePromises(true, nullptr)},
+    {"SceneColor", modePromises(false, "mismatch")},
+    {"SceneLine", modePromises(false, nullptr)},
+    {"SceneJewelry", modePromises(false, "wellMismatch")},
 };
 
 struct Arguments {
@@ -244,6 +266,17 @@ private:
             const float x = state["layerPause"]["position"][0].get<float>() + kPauseColumnX;
             return {"tap " + std::to_string(x) + " " + std::to_string(kPauseHomeY), "frames 5"};
         }
+        // The back key opens the panel where the mode lets it; the pause
+        // button in every mode (a mode whose back key does nothing, or a
+        // tutorial that keeps both shut, stays until the next try).
+        if (keyTried_ && state.contains("itemPause") && state["itemPause"].is_object()) {
+            keyTried_ = false;
+            const json& at = state["itemPause"]["position"];
+            return {"tap " + std::to_string(at[0].get<float>()) + " " +
+                        std::to_string(at[1].get<float>()),
+                    "frames 60"};
+        }
+        keyTried_ = true;
         return {"key", "frames 60"};
     }
 
@@ -253,6 +286,8 @@ private:
     long frame_ = 0;
     int lastScore_ = 0;
     int visitLength_ = 0;
+    // The last way home was the back key: the next is the pause button.
+    bool keyTried_ = false;
     size_t nextMode_ = 0;
     std::vector<int> modesWithScene_;
     std::set<std::string> visited_;
