@@ -23,7 +23,6 @@ namespace {
 using engine::Vec2;
 
 constexpr const char* kFont = "fonts/fonts_game.ttf";
-constexpr engine::Color3B kYellow{255, 255, 0};
 constexpr int kZBackdrop = 0;
 constexpr int kZText = 3;
 constexpr int kZToast = 5;
