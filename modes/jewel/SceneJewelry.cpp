@@ -53,12 +53,11 @@ bool SceneJewelry::init() {
     }
     initStart();
     scheduleUpdate();
-    BoardTouchGuard::Handlers board;
-    board.began = [this](engine::Touch* t) { return onTouchBegan(t); };
-    board.moved = [this](engine::Touch* t) { onTouchMoved(t); };
-    board.ended = [this](engine::Touch* t) { onTouchEnded(t); };
-    board.cancelled = [this](int id) { cancelTouch(id); };
-    listenBoard(std::move(board));
+    listenBoard(
+        BoardTouchGuard::bind<SceneJewelry>(this, {.began = &SceneJewelry::onTouchBegan,
+                                                   .moved = &SceneJewelry::onTouchMoved,
+                                                   .ended = &SceneJewelry::onTouchEnded,
+                                                   .cancelled = &SceneJewelry::cancelTouch}));
     return true;
 }
 

@@ -74,9 +74,7 @@ bool ScenePop::init() {
     }
     initStart();
     scheduleUpdate();
-    BoardTouchGuard::Handlers input;
-    input.began = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    listenBoard(std::move(input));
+    listenBoard(BoardTouchGuard::bind<ScenePop>(this, {.began = &ScenePop::onTouchBegan}));
     return true;
 }
 
