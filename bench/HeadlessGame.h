@@ -53,6 +53,28 @@ public:
 
     uint64_t frames() const { return engine::Director::getInstance()->getTotalFrames(); }
 
+    // From a mode scene to the menu: home from the game-over overlay once it
+    // has slid in, or through the pause panel, opened by the scene's own
+    // pause button. Nothing on the menu.
+    void goHome() {
+        const std::string current = layer();
+        if (current.empty() || current == "SceneMenu") {
+            return;
+        }
+        nlohmann::json s = state();
+        if (s["layerGameOver"].is_null()) {
+            const nlohmann::json& at = s["itemPause"]["position"];
+            run("tap " + std::to_string(at[0].get<float>()) + " " +
+                std::to_string(at[1].get<float>()));
+            run("frames 20");
+            run("tap 518 180");
+        } else {
+            run("frames 30");
+            run("tap 384 250");
+        }
+        run("frames 2");
+    }
+
 private:
     HeadlessGame() {
         backend::SdlPlatformConfig config;

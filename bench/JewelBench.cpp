@@ -47,10 +47,7 @@ int playGame(HeadlessGame& game) {
             game.run("frames 10");
         } while (!pieceIsNew(game.state()));
     }
-    // The overlay's slide, then its home button.
-    game.run("frames 30");
-    game.run("tap 384 250");
-    game.run("frames 2");
+    game.goHome();
     return pieces;
 }
 

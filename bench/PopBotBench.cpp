@@ -15,22 +15,6 @@ namespace {
 using tessellon::bench::HeadlessGame;
 using testsupport::PopBot;
 
-// From the pop scene to the menu: home from the pause panel or from the
-// game-over overlay.
-void leavePop(HeadlessGame& game) {
-    if (game.layer() != "ScenePop") {
-        return;
-    }
-    if (game.state()["layerGameOver"].is_null()) {
-        game.run("tap 690 1230");
-        game.run("frames 20");
-        game.run("tap 518 180");
-    } else {
-        game.run("tap 384 250");
-    }
-    game.run("frames 2");
-}
-
 // One game from the menu to the game-over overlay and home again; returns
 // the taps made and adds the levels reached to `levels`.
 int playGame(HeadlessGame& game, int64_t& levels) {
@@ -54,13 +38,13 @@ int playGame(HeadlessGame& game, int64_t& levels) {
     }
     // The overlay's slide.
     game.run("frames 30");
-    leavePop(game);
+    game.goHome();
     return taps;
 }
 
 void BM_PopBotPlaysWholeGames(benchmark::State& state) {
     HeadlessGame& game = HeadlessGame::get();
-    leavePop(game);
+    game.goHome();
     uint64_t frames = 0;
     int64_t taps = 0;
     int64_t levels = 0;
