@@ -2,6 +2,7 @@
 // it on a fresh install: the jewel icon on the menu, a bot steering every
 // piece until the well is full, the game-over overlay with the new best on
 // disk and at the leaderboard, replay, then home through the pause panel.
+#include "support/DriverEvents.h"
 #include "support/JewelBot.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
@@ -13,20 +14,8 @@
 namespace {
 
 using nlohmann::json;
+using testsupport::eventsOf;
 using testsupport::JewelBot;
-
-// The events of one type whose `field` is `value` (any, when empty).
-std::vector<json> eventsOf(const json& events, const std::string& type,
-                           const std::string& field = "", const json& value = nullptr) {
-    std::vector<json> found;
-    for (const json& e : events["events"]) {
-        if (e.value("type", "") == type &&
-            (field.empty() || (e.contains(field) && e[field] == value))) {
-            found.push_back(e);
-        }
-    }
-    return found;
-}
 
 TEST(JewelGameRun, ABotPlaysToAFullWellThenTheBestIsStoredReplayAndHome) {
     testsupport::TempDir dir;
