@@ -47,6 +47,7 @@ std::string Leaderboard::path() const {
 std::string Leaderboard::load() {
     entries_.clear();
     std::string file = path();
+    engine::AtomicFile::removeStaleTemporaries(file);
     std::error_code ec;
     if (!fs::exists(file, ec)) {
         return {};

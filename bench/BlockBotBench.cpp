@@ -6,46 +6,27 @@
 // to look at almost every anchor before it finds the one free cell.
 #include "bench/HeadlessGame.h"
 #include "engine/core/Director.h"
-#include "engine/scene/Scene.h"
 #include "modes/block/ObjectItems.h"
 #include "modes/block/ObjectMoves.h"
 #include "modes/block/ScenePlay.h"
 #include "tests/support/BlockBot.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-using bench::HeadlessGame;
+using tessellon::bench::HeadlessGame;
 using testsupport::BlockBot;
 
 std::string at(engine::Vec2 p) {
     return std::to_string(p.x) + " " + std::to_string(p.y);
 }
 
-// From wherever the game is to the menu: home from the pause panel or from
-// the game-over overlay.
-void goHome(HeadlessGame& game) {
-    if (game.layer() != "ScenePlay") {
-        return;
-    }
-    nlohmann::json s = game.state();
-    if (s["layerGameOver"].is_null()) {
-        game.run("tap 698 1210");
-        game.run("frames 20");
-        game.run("tap 518 180");
-    } else {
-        game.run("tap 384 250");
-    }
-    game.run("frames 2");
-}
-
 // One game of `mode` from the menu to the game-over overlay and home again;
 // returns the placements made.
 int playGame(HeadlessGame& game, int mode) {
-    goHome(game);
+    game.goHome();
     game.run("tap 384 " + std::to_string(970 - 110 * mode));
     game.run("frames 1");
     int placements = 0;
@@ -68,7 +49,7 @@ int playGame(HeadlessGame& game, int mode) {
     }
     // The lose sequence and the overlay's slide.
     game.run("frames 230");
-    goHome(game);
+    game.goHome();
     return placements;
 }
 
@@ -100,7 +81,7 @@ BENCHMARK(BM_BotPlaysWholeGames)
 // and a single cell that fits only there, last in the search order.
 void BM_OutOfMovesTestNearlyFullBoard(benchmark::State& state) {
     HeadlessGame& game = HeadlessGame::get();
-    goHome(game);
+    game.goHome();
     game.run("tap 384 970");
     game.run("frames 1");
     auto* play = dynamic_cast<ScenePlay*>(
@@ -124,7 +105,7 @@ void BM_OutOfMovesTestNearlyFullBoard(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(play->isLoseGame());
     }
-    goHome(game);
+    game.goHome();
 }
 BENCHMARK(BM_OutOfMovesTestNearlyFullBoard)->Unit(benchmark::kMicrosecond);
 

@@ -16,24 +16,8 @@
 
 namespace {
 
-using bench::HeadlessGame;
+using tessellon::bench::HeadlessGame;
 using testsupport::ColourBot;
-
-// From a colour game to the menu: home from the pause panel or from the
-// game-over overlay.
-void goHome(HeadlessGame& game) {
-    if (game.layer() != "SceneColor") {
-        return;
-    }
-    if (game.state()["layerGameOver"].is_null()) {
-        game.run("tap 690 1230");
-        game.run("frames 20");
-        game.run("tap 518 180");
-    } else {
-        game.run("tap 384 250");
-    }
-    game.run("frames 2");
-}
 
 // Frames until the scene waits for a swipe or the game is over.
 std::string settle(HeadlessGame& game) {
@@ -50,7 +34,7 @@ std::string settle(HeadlessGame& game) {
 // One game from the menu to the game-over overlay and home again; returns
 // the swipes made.
 int playGame(HeadlessGame& game) {
-    goHome(game);
+    game.goHome();
     game.run("tap 384 530");
     game.run("frames 1");
     int swipes = 0;
@@ -68,7 +52,7 @@ int playGame(HeadlessGame& game) {
     }
     // The overlay's slide.
     game.run("frames 20");
-    goHome(game);
+    game.goHome();
     return swipes;
 }
 

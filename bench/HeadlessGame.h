@@ -1,8 +1,8 @@
-// The game as `tessellon --headless` runs it, in the benchmark's process:
-// the headless platform, the store in a folder of its own, the journal on,
-// and a driver that takes one command at a time. Made once, on first use,
-// and shared by every benchmark: the application object lives for the
-// process. Games start as every one after the first: without the tutorial.
+// The game as `tessellon --headless` runs it, in this process, for the
+// benchmarks that play whole games: the headless platform, the store in a
+// folder of its own, the journal on, and a driver that takes one command at
+// a time. Made once and shared by every benchmark of the program: the
+// application object lives for the process.
 #pragma once
 
 #include "app/EntryHook.h"
@@ -16,13 +16,14 @@
 #include "main/HeadlessDriver.h"
 #include "platform/sdl/SdlPlatform.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
-namespace bench {
+namespace tessellon::bench {
 
 class HeadlessGame {
 public:
@@ -52,6 +53,28 @@ public:
 
     uint64_t frames() const { return engine::Director::getInstance()->getTotalFrames(); }
 
+    // From a mode scene to the menu: home from the game-over overlay once it
+    // has slid in, or through the pause panel, opened by the scene's own
+    // pause button. Nothing on the menu.
+    void goHome() {
+        const std::string current = layer();
+        if (current.empty() || current == "SceneMenu") {
+            return;
+        }
+        nlohmann::json s = state();
+        if (s["layerGameOver"].is_null()) {
+            const nlohmann::json& at = s["itemPause"]["position"];
+            run("tap " + std::to_string(at[0].get<float>()) + " " +
+                std::to_string(at[1].get<float>()));
+            run("frames 20");
+            run("tap 518 180");
+        } else {
+            run("frames 30");
+            run("tap 384 250");
+        }
+        run("frames 2");
+    }
+
 private:
     HeadlessGame() {
         backend::SdlPlatformConfig config;
@@ -74,7 +97,7 @@ private:
         driver_ = std::make_unique<tessellon::HeadlessDriver>(*app, out_, err_);
     }
 
-    std::string dataDir_ = "/tmp/tessellon-bench";
+    std::string dataDir_ = "/tmp/tessellon-bench-game";
     std::unique_ptr<backend::SdlPlatform> platform_;
     std::ostringstream out_;
     std::ostringstream err_;
@@ -82,4 +105,4 @@ private:
     int lineNumber_ = 0;
 };
 
-} // namespace bench
+} // namespace tessellon::bench

@@ -19,7 +19,7 @@
 
 namespace {
 
-using bench::HeadlessGame;
+using tessellon::bench::HeadlessGame;
 using testsupport::LineBot;
 
 SceneLine* runningLine() {
@@ -27,24 +27,8 @@ SceneLine* runningLine() {
         engine::Director::getInstance()->getRunningScene()->getMainLayer());
 }
 
-// From wherever the line game is to the menu.
-void goHome(HeadlessGame& game) {
-    if (game.layer() != "SceneLine") {
-        return;
-    }
-    if (game.state()["layerGameOver"].is_null()) {
-        game.run("tap 690 1210");
-        game.run("frames 20");
-        game.run("tap 518 180");
-    } else {
-        game.run("frames 30");
-        game.run("tap 384 250");
-    }
-    game.run("frames 2");
-}
-
 void startLine(HeadlessGame& game) {
-    goHome(game);
+    game.goHome();
     game.run("tap 384 420");
     game.run("frames 1");
 }
@@ -73,7 +57,7 @@ int playGame(HeadlessGame& game) {
         game.run("frames 6");
         ++moves;
     }
-    goHome(game);
+    game.goHome();
     return moves;
 }
 
@@ -143,7 +127,7 @@ void BM_RunSearchAfterAMove(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(line->isCanEat());
     }
-    goHome(game);
+    game.goHome();
 }
 BENCHMARK(BM_RunSearchAfterAMove)->Unit(benchmark::kNanosecond);
 

@@ -26,6 +26,35 @@ public:
         std::function<bool(engine::Touch*)> veilBegan;
     };
 
+    // A scene's own operations as its handlers; those left out do nothing.
+    template <class Scene> struct Members {
+        bool (Scene::*began)(engine::Touch*) = nullptr;
+        void (Scene::*moved)(engine::Touch*) = nullptr;
+        void (Scene::*ended)(engine::Touch*) = nullptr;
+        void (Scene::*cancelled)(int) = nullptr;
+        bool (Scene::*veilBegan)(engine::Touch*) = nullptr;
+    };
+    //   listenBoard(BoardTouchGuard::bind<SceneX>(this, {.began = &SceneX::onTouchBegan}));
+    template <class Scene> static Handlers bind(Scene* scene, const Members<Scene>& m) {
+        Handlers h;
+        if (m.began) {
+            h.began = [scene, f = m.began](engine::Touch* t) { return (scene->*f)(t); };
+        }
+        if (m.moved) {
+            h.moved = [scene, f = m.moved](engine::Touch* t) { (scene->*f)(t); };
+        }
+        if (m.ended) {
+            h.ended = [scene, f = m.ended](engine::Touch* t) { (scene->*f)(t); };
+        }
+        if (m.cancelled) {
+            h.cancelled = [scene, f = m.cancelled](int id) { (scene->*f)(id); };
+        }
+        if (m.veilBegan) {
+            h.veilBegan = [scene, f = m.veilBegan](engine::Touch* t) { return (scene->*f)(t); };
+        }
+        return h;
+    }
+
     BoardTouchGuard(std::function<bool()> veilUp, Handlers board);
 
     // The guarded handlers for SceneInput; `keyReleased` is passed through.

@@ -5,14 +5,7 @@
 #include "app/DesignFrame.h"
 #include "app/TradeHelper.h"
 #include "engine/action/CallFunc.h"
-#include "engine/action/DelayTime.h"
-#include "engine/action/EaseBackOut.h"
-#include "engine/action/EaseBounceOut.h"
-#include "engine/action/FadeOut.h"
-#include "engine/action/MoveBy.h"
 #include "engine/action/MoveTo.h"
-#include "engine/action/RemoveSelf.h"
-#include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
@@ -390,4 +383,11 @@ void GameFrame::dumpState(nlohmann::json& out) const {
     out["layerPause"] = layerState(layerPause);
     out["spriteMusic"] = spriteMusic ? nlohmann::json(spriteMusic->getFileName()) : nullptr;
     out["layerGameOver"] = layerState(layerGameOver);
+    // Where the pause button stands on the screen, for a driver script to press.
+    if (itemPause && itemPause->getParent()) {
+        engine::Vec2 at = itemPause->getParent()->convertToWorldSpace(itemPause->getPosition());
+        out["itemPause"] = {{"visible", itemPause->isVisible()}, {"position", {at.x, at.y}}};
+    } else {
+        out["itemPause"] = nullptr;
+    }
 }

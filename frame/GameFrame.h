@@ -120,7 +120,8 @@ public:
     const FrameRules& getFrameRules() const { return rules_; }
 
     // modeGame, score, scoreShow, scoreMax, isMusic, and the overlays:
-    // pauseState, layerDim, layerPause, spriteMusic, layerGameOver.
+    // pauseState, layerDim, layerPause, spriteMusic, layerGameOver, and the
+    // pause button itemPause (its place on the screen).
     void dumpState(nlohmann::json& out) const override;
 
     // Shared fields, under the names every mode scene uses. The scene's child

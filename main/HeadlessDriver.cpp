@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "main/ReplayRecorder.h"
 #include "main/SessionInput.h"
+#include "main/StopSignals.h"
 #include "platform/sdl/SdlKeys.h"
 
 #include <cctype>
@@ -79,13 +80,18 @@ HeadlessDriver::HeadlessDriver(engine::Application& app, std::ostream& out, std:
 int HeadlessDriver::run(std::istream& in) {
     std::string line;
     int number = 0;
-    while (!finished_ && std::getline(in, line)) {
+    while (!finished_ && !StopSignals::received() && std::getline(in, line)) {
         if (!runLine(line, ++number)) {
             return exitBadScript;
         }
         if (engine::Director::getInstance()->isEnded()) {
             finished_ = true;
         }
+    }
+    // A signal that came while a line was read ends the input early; that
+    // is a stop, not the end of the script.
+    if (int signal = StopSignals::received()) {
+        return 128 + signal;
     }
     return exitOk;
 }
@@ -121,8 +127,9 @@ bool HeadlessDriver::runCommand(const Args& args, const std::string& rest, int l
         if (!expectCount(2)) {
             return false;
         }
-        if (!parseLong(args[1], n) || n < 0) {
-            return fail(lineNumber, "frames needs a count of 0 or more, got '" + args[1] + "'");
+        if (!parseLong(args[1], n) || n < 0 || n > frameLimit_) {
+            return fail(lineNumber, "frames needs a count from 0 to " +
+                                        std::to_string(frameLimit_) + ", got '" + args[1] + "'");
         }
         stepFrames(n);
     } else if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
@@ -307,7 +314,7 @@ void HeadlessDriver::writeJson(const nlohmann::json& answer) {
 void HeadlessDriver::stepFrames(long count) {
     engine::Director* director = engine::Director::getInstance();
     auto dt = static_cast<float>(director->getAnimationInterval());
-    for (long i = 0; i < count && !director->isEnded(); ++i) {
+    for (long i = 0; i < count && !director->isEnded() && !StopSignals::received(); ++i) {
         director->mainLoop(dt);
     }
 }

@@ -6,6 +6,7 @@
 #include "main/HeadlessDriver.h"
 #include "main/ReplayRecorder.h"
 #include "main/StateDigest.h"
+#include "main/StopSignals.h"
 
 #include <ostream>
 
@@ -25,8 +26,12 @@ ReplayPlayer::ReplayPlayer(const ReplayFile& file, engine::Application& app, Hea
 
 int ReplayPlayer::runHeadless() {
     Step s = Step::Running;
-    while (s == Step::Running) {
+    while (s == Step::Running && !StopSignals::received()) {
         s = step();
+    }
+    // Stopped by SIGTERM or SIGINT: neither arrived nor diverged.
+    if (int signal = StopSignals::received()) {
+        return 128 + signal;
     }
     return conclude(s);
 }

@@ -42,6 +42,8 @@ public:
     // scene dumps changed but its rules did not.
     void setRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
 
+    // The exit status; headless, SIGTERM or SIGINT (StopSignals) stops the
+    // replay within a frame with 128 + the signal.
     int runHeadless();
     int runWindow();
 

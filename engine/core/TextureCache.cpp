@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/GLView.h"
+#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Texture.h"
 
@@ -41,17 +42,31 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     if (it != textures_.end()) {
         return it->second;
     }
+    FileUtils* files = FileUtils::getInstance();
+    if (files->fullPathForFilename(name).empty()) {
+        files->reportMissing(name);
+        return nullptr;
+    }
     std::shared_ptr<Texture> texture;
     PixelImage image;
-    if (wantedDensity() == 2 && decode(name, 2, image)) {
+    if (wantedDensity() == 2 && decode(name, 2, image) && image.width > 0 && image.height > 0) {
         texture = Texture::createFromImage(image, name, 2);
     }
-    image = {};
-    if (!texture && decode(name, 1, image)) {
+    if (!texture) {
+        // It is there, so the trouble is in what it holds.
+        image = {};
+        if (!decode(name, 1, image)) {
+            files->reportMalformed(name, "not a picture that can be decoded");
+            return nullptr;
+        }
+        if (image.width <= 0 || image.height <= 0) {
+            files->reportMalformed(name, "a picture with no pixels");
+            return nullptr;
+        }
         texture = Texture::createFromImage(image, name);
     }
     if (!texture) {
-        FileUtils::getInstance()->reportMissing(name);
+        log(LogPriority::Warn, "engine", "no texture for " + name);
         return nullptr;
     }
     textures_[name] = texture;

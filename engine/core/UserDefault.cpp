@@ -220,7 +220,7 @@ void UserDefault::load() {
     std::error_code ec;
     // What a flush left behind when the process died before its rename; the
     // file itself still holds the previous records.
-    fs::remove(filePath_ + ".tmp", ec);
+    AtomicFile::removeStaleTemporaries(filePath_);
     fs::file_status status = fs::status(file, ec);
     if (status.type() == fs::file_type::not_found) {
         return;

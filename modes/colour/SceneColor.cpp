@@ -65,12 +65,11 @@ bool SceneColor::init() {
     }
     initStart();
     scheduleUpdate();
-    BoardTouchGuard::Handlers board;
-    board.began = [this](engine::Touch* t) { return onTouchBegan(t); };
-    board.moved = [this](engine::Touch* t) { onTouchMoved(t); };
-    board.ended = [this](engine::Touch* t) { onTouchEnded(t); };
-    board.cancelled = [this](int id) { touchCancelled(id); };
-    listenBoard(std::move(board));
+    listenBoard(
+        BoardTouchGuard::bind<SceneColor>(this, {.began = &SceneColor::onTouchBegan,
+                                                 .moved = &SceneColor::onTouchMoved,
+                                                 .ended = &SceneColor::onTouchEnded,
+                                                 .cancelled = &SceneColor::touchCancelled}));
     return true;
 }
 

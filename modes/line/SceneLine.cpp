@@ -91,10 +91,8 @@ bool SceneLine::init() {
     }
     initStart();
     scheduleUpdate();
-    BoardTouchGuard::Handlers touches;
-    touches.began = [this](engine::Touch* t) { return onTouchBegan(t); };
-    touches.veilBegan = [this](engine::Touch* t) { return onTouchVeil(t); };
-    listenBoard(std::move(touches));
+    listenBoard(BoardTouchGuard::bind<SceneLine>(
+        this, {.began = &SceneLine::onTouchBegan, .veilBegan = &SceneLine::onTouchVeil}));
     return true;
 }
 

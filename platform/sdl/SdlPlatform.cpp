@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include "engine/core/GLView.h"
+#include "engine/core/InstanceBeacon.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlInput.h"
@@ -70,6 +71,19 @@ SdlPlatform::~SdlPlatform() {
         IMG_Quit();
     }
     SDL_Quit();
+}
+
+void SdlPlatform::showError(const std::string& text) {
+    if (!config_.headless) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessellon", text.c_str(), nullptr);
+    }
+}
+
+void SdlPlatform::listenForRaise(const std::string& dataDir) {
+    auto beacon = std::make_unique<engine::InstanceBeacon>();
+    if (beacon->listen(dataDir)) {
+        beacon_ = std::move(beacon);
+    }
 }
 
 bool SdlPlatform::hasAudio() const {
@@ -273,6 +287,9 @@ void SdlPlatform::stopAllEffects() {
 bool SdlPlatform::pollEvent(engine::InputEvent& out) {
     if (!videoReady_) {
         return false;
+    }
+    if (beacon_ && beacon_->poll()) {
+        renderer_->raise();
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

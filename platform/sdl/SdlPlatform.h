@@ -12,6 +12,10 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class InstanceBeacon;
+} // namespace engine
+
 namespace backend {
 
 class SdlAudio;
@@ -32,6 +36,12 @@ public:
     void setWindowIcon(const std::string& pngPath);
     // False when SDL's video could not start; every call is then a no-op.
     bool isReady() const { return videoReady_; }
+    // A desktop message box for a player who has no terminal to read (a
+    // refused start); nothing in a headless run.
+    void showError(const std::string& text);
+    // From now on a start refused this data directory brings the window to
+    // the front (InstanceBeacon); for the holder of its lock only.
+    void listenForRaise(const std::string& dataDir);
     bool hasAudio() const;
 
     bool createWindow(const std::string& title, const engine::GLContextAttrs& attrs,
@@ -91,6 +101,7 @@ private:
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<engine::InstanceBeacon> beacon_;
 };
 
 } // namespace backend

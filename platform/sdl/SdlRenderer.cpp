@@ -87,6 +87,13 @@ void SdlRenderer::windowSize(int& width, int& height) const {
     }
 }
 
+void SdlRenderer::raise() {
+    if (window_) {
+        SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
+    }
+}
+
 void SdlRenderer::toggleFullscreen() {
     if (!window_) {
         return;

@@ -33,6 +33,9 @@ public:
     void drawableSize(int& width, int& height) const;
     void windowSize(int& width, int& height) const;
     void toggleFullscreen();
+    // Restores a minimised window and asks the desktop to bring it to the
+    // front (a desktop may decline, and only flash it).
+    void raise();
 
     engine::TextureId createTexture(const engine::PixelImage& image);
     void destroyTexture(engine::TextureId texture);

@@ -27,6 +27,8 @@ public:
     ~ProgramSession();
 
     bool isRunning() const { return pid_ > 0 && in_ && out_; }
+    // The program's process, for signalling it.
+    pid_t pid() const { return pid_; }
 
     // Writes one driver command that prints nothing.
     void send(const std::string& line);

@@ -5,6 +5,7 @@
 // step, and the cells are checked against the scene's board after every
 // turn.
 #include "support/ColourBot.h"
+#include "support/DriverEvents.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -16,18 +17,7 @@ namespace {
 
 using nlohmann::json;
 using testsupport::ColourBot;
-
-std::vector<json> eventsOf(const json& events, const std::string& type,
-                           const std::string& field = "", const json& value = nullptr) {
-    std::vector<json> found;
-    for (const json& e : events["events"]) {
-        if (e.value("type", "") == type &&
-            (field.empty() || (e.contains(field) && e[field] == value))) {
-            found.push_back(e);
-        }
-    }
-    return found;
-}
+using testsupport::eventsOf;
 
 // Runs frames until the scene waits for a swipe or the game is over.
 json settle(testsupport::ProgramSession& run) {

@@ -3,6 +3,7 @@
 // full, the game-over overlay with a new best on disk, replay, then home
 // through the pause panel. The board, the store and the events are checked
 // on the way.
+#include "support/DriverEvents.h"
 #include "support/LineBot.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
@@ -14,19 +15,8 @@
 namespace {
 
 using nlohmann::json;
+using testsupport::eventsOf;
 using testsupport::LineBot;
-
-std::vector<json> eventsOf(const json& events, const std::string& type,
-                           const std::string& field = "", const json& value = nullptr) {
-    std::vector<json> found;
-    for (const json& e : events["events"]) {
-        if (e.value("type", "") == type &&
-            (field.empty() || (e.contains(field) && e[field] == value))) {
-            found.push_back(e);
-        }
-    }
-    return found;
-}
 
 int ballsOf(const json& state, int statusItem) {
     int n = 0;
