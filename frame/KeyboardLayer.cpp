@@ -144,6 +144,10 @@ void KeyboardLayer::tap(Vec2 at) {
     dispatcher()->dispatchTouchEnded(kTapId, at);
 }
 
+void KeyboardLayer::tapOn(const engine::Node* node) {
+    tap(middleOf(worldBox(node)));
+}
+
 void KeyboardLayer::fingerDown(Vec2 at) {
     fingerDown_ = true;
     fingerAt_ = at;
@@ -235,7 +239,7 @@ void KeyboardLayer::groupKey(GroupState& state, const engine::KeyPress& press, b
             index_ = nearestToward(targets, index_, *dir);
         }
     } else if (isPress(press)) {
-        tap(middleOf(worldBox(targets[static_cast<size_t>(index_)])));
+        tapOn(targets[static_cast<size_t>(index_)]);
     } else if (press.is(KeyCode::Tab) && focus_ == Focus::Buttons && board_) {
         focus_ = Focus::Board;
     } else if (press.is(KeyCode::Tab)) {

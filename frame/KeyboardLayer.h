@@ -71,6 +71,8 @@ public:
 
     // --- the touches boards make ---
     void tap(engine::Vec2 at);
+    // A tap in the middle of `node` as it stands on the screen.
+    void tapOn(const engine::Node* node);
     void fingerDown(engine::Vec2 at);
     void fingerMove(engine::Vec2 at);
     void fingerUp(engine::Vec2 at);

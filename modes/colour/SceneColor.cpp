@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/CellBoardDump.h"
 #include "frame/GameRandom.h"
+#include "frame/GestureKeys.h"
 #include "modes/colour/BorderColour.h"
 #include "modes/colour/FieldMatch.h"
 #include "modes/colour/FieldShift.h"
@@ -338,4 +339,17 @@ void SceneColor::dumpState(nlohmann::json& out) const {
     out["timeBegin"] = timeBegin;
     out["timeEat"] = timeEat;
     out["mismatch"] = findMismatch(arrItems, board);
+}
+
+std::unique_ptr<BoardKeys> SceneColor::makeBoardKeys() {
+    // From the middle of the field, a little further than a swipe must go.
+    constexpr float kSwipe = 100.0f;
+    auto keys = std::make_unique<GestureKeys>(
+        engine::Vec2(boards::colour.centreX((boards::colour.columns - 1) / 2.0f),
+                     boards::colour.centreY((boards::colour.rows - 1) / 2.0f)));
+    keys->bind({engine::KeyCode::Left}, {-kSwipe, 0.0f});
+    keys->bind({engine::KeyCode::Right}, {kSwipe, 0.0f});
+    keys->bind({engine::KeyCode::Down}, {0.0f, -kSwipe});
+    keys->bind({engine::KeyCode::Up}, {0.0f, kSwipe});
+    return keys;
 }

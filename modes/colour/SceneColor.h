@@ -56,6 +56,8 @@ public:
     ~SceneColor() override;
 
     bool init() override;
+    // The arrows swipe the field.
+    std::unique_ptr<BoardKeys> makeBoardKeys() override;
     void update(float dt) override;
     // Claims every touch on an open board; one that begins while the player
     // may swipe is the one whose travel can make a swipe.

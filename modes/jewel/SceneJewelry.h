@@ -61,6 +61,9 @@ public:
     ~SceneJewelry() override;
 
     bool init() override;
+    // Left and Right shift the piece, Down drops it, Up or Space cycles
+    // its colours.
+    std::unique_ptr<BoardKeys> makeBoardKeys() override;
     void update(float dt) override;
     void initStart();
 

@@ -4,9 +4,12 @@
 // blocked step still counts), down more than 80 pixels it drops the piece
 // unless it has shifted it, and lifted within 10 pixels of where it went
 // down it cycles the piece's colours. The veil guard (GameFrame) keeps every
-// touch off the well while an overlay is up.
+// touch off the well while an overlay is up. The keys make the same
+// gestures (makeBoardKeys).
 #include "app/ControlAudio.h"
 #include "engine/core/Touch.h"
+#include "frame/GestureKeys.h"
+#include "modes/common/BoardGeometry.h"
 #include "modes/jewel/ObjectJewelMove.h"
 #include "modes/jewel/SceneJewelry.h"
 
@@ -81,4 +84,19 @@ void SceneJewelry::cancelTouch(int id) {
     if (id == idTouch) {
         idTouch = -1;
     }
+}
+
+std::unique_ptr<BoardKeys> SceneJewelry::makeBoardKeys() {
+    // From the middle of the well: one column's travel for a shift or a
+    // drop, and none for the tap that cycles.
+    constexpr float kGesture = 90.0f;
+    auto keys = std::make_unique<GestureKeys>(
+        engine::Vec2(boards::jewel.centreX((boards::jewel.columns - 1) / 2.0f),
+                     boards::jewel.centreY((boards::jewel.rows - 1) / 2.0f)));
+    keys->bind({engine::KeyCode::Left}, {-kGesture, 0.0f});
+    keys->bind({engine::KeyCode::Right}, {kGesture, 0.0f});
+    keys->bind({engine::KeyCode::Down}, {0.0f, -kGesture});
+    keys->bind({engine::KeyCode::Up}, {0.0f, 0.0f});
+    keys->bind({engine::KeyCode::Space}, {0.0f, 0.0f});
+    return keys;
 }

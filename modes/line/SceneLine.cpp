@@ -13,6 +13,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "frame/CellBoardDump.h"
+#include "frame/CellCursorKeys.h"
 #include "frame/GameRandom.h"
 #include "modes/common/BallRuns.h"
 #include "modes/common/BoardGeometry.h"
@@ -521,4 +522,8 @@ void SceneLine::dumpState(nlohmann::json& out) const {
     out["numColor"] = numColor;
     out["timeTick"] = timeTick;
     out["timeAni"] = timeAni;
+}
+
+std::unique_ptr<BoardKeys> SceneLine::makeBoardKeys() {
+    return std::make_unique<CellCursorKeys>(boards::line);
 }

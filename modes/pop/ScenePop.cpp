@@ -12,6 +12,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "frame/CellBoardDump.h"
+#include "frame/CellCursorKeys.h"
 #include "frame/GameRandom.h"
 #include "frame/ImageButton.h"
 
@@ -335,4 +336,12 @@ void ScenePop::dumpState(nlohmann::json& out) const {
     out["scoreBonus"] = scoreBonus;
     out["numFireWork"] = numFireWork;
     out["timeFireWork"] = timeFireWork;
+}
+
+std::unique_ptr<BoardKeys> ScenePop::makeBoardKeys() {
+    auto keys = std::make_unique<CellCursorKeys>(boards::pop);
+    auto undo = [this]() -> engine::Node* { return itemUndo; };
+    keys->bindButton({engine::KeyCode::U}, undo);
+    keys->bindButton({engine::KeyCode::Z, engine::keymod::kCtrl}, undo);
+    return keys;
 }

@@ -73,6 +73,9 @@ public:
     ~ScenePop() override;
 
     bool init() override;
+    // The arrows move a cursor over the cells, Enter or Space pops the group
+    // under it, U or Ctrl+Z undoes.
+    std::unique_ptr<BoardKeys> makeBoardKeys() override;
     void update(float dt) override;
     bool onTouchBegan(engine::Touch* touch);
 

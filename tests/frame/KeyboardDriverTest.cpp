@@ -101,6 +101,63 @@ TEST_F(KeyboardDriver, ABlockGameFromTheKeysArrivesWhereTheSameTouchesDo) {
     EXPECT_EQ(got[2]["idTouch"], -1);
 }
 
+// The other modes, each from its icon: a few keys, and the touches they
+// stand for (at the cells' centres, from the board's middle for gestures).
+TEST_F(KeyboardDriver, EveryModeFromTheKeysArrivesWhereTheSameTouchesDo) {
+    struct Case {
+        const char* mode;
+        const char* icon;
+        const char* keys;
+        const char* touches;
+    };
+    const Case cases[] = {
+        // Pop: the cursor starts on cell (4, 4) at (347, 496); the undo
+        // button stands at (690, 1100). A pop; U before the board has
+        // settled does nothing; a touch on a lone cell; Ctrl+Z undoes the pop.
+        {"pop", "tap 384 640\nframes 400\n",
+         "press Return\nframes 120\ndump\npress u\nframes 30\ndump\n"
+         "press Left\npress Space\nframes 120\ndump\npress Ctrl+Z\nframes 30\ndump\n",
+         "down 347 496\nup 347 496\nframes 120\ndump\ndown 690 1100\nup 690 1100\n"
+         "frames 30\ndump\ndown 273 496\nup 273 496\nframes 120\ndump\n"
+         "down 690 1100\nup 690 1100\nframes 30\ndump\n"},
+        // Colour: swipes of 100 pixels from the middle of the field.
+        {"colour", "tap 384 530\nframes 120\n",
+         "press Left\nframes 90\ndump\npress Up\nframes 90\npress Right\nframes 90\n"
+         "press Down\nframes 90\ndump\n",
+         "down 384 586\nmove 284 586\nup 284 586\nframes 90\ndump\n"
+         "down 384 586\nmove 384 686\nup 384 686\nframes 90\n"
+         "down 384 586\nmove 484 586\nup 484 586\nframes 90\n"
+         "down 384 586\nmove 384 486\nup 384 486\nframes 90\ndump\n"},
+        // Line: the cursor starts on cell (3, 3) at (344, 460); the big
+        // ball of (6, 7) goes to (3, 3), then that of (1, 7) to (1, 5).
+        {"line", "tap 384 420\nframes 30\n",
+         "press Right\npress Right\npress Right\npress Right\npress Up\npress Up\npress Up\n"
+         "press Up\npress Return\npress Left\npress Left\npress Left\npress Down\n"
+         "press Down\npress Down\npress Down\npress Space\nframes 90\ndump\n"
+         "press Up\npress Up\npress Up\npress Up\npress Left\npress Left\npress Return\n"
+         "press Down\npress Down\npress Return\nframes 90\ndump\n",
+         "down 584 780\nup 584 780\ndown 344 460\nup 344 460\nframes 90\ndump\n"
+         "down 184 780\nup 184 780\ndown 184 620\nup 184 620\nframes 90\ndump\n"},
+        // Jewel: shifts and a drop of 90 pixels and taps, from the middle
+        // of the well at (384, 640).
+        {"jewel", "tap 384 310\nframes 30\n",
+         "press Left\npress Left\npress Space\nframes 20\npress Up\npress Right\ndump\n"
+         "press Down\nframes 120\ndump\n",
+         "down 384 640\nmove 294 640\nup 294 640\ndown 384 640\nmove 294 640\nup 294 640\n"
+         "down 384 640\nup 384 640\nframes 20\ndown 384 640\nup 384 640\n"
+         "down 384 640\nmove 474 640\nup 474 640\ndump\n"
+         "down 384 640\nmove 384 550\nup 384 550\nframes 120\ndump\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        std::string start = std::string(kNoTutorial) + c.icon;
+        std::vector<json> got = sameStates(start + c.keys, start + c.touches);
+        ASSERT_GE(got.size(), 2u);
+        EXPECT_NE(got.front(), got.back()) << "the keys played";
+        EXPECT_EQ(got.back()["pauseState"], "playing");
+    }
+}
+
 TEST_F(KeyboardDriver, TheBoardsKeysWaitWhileTheVeilIsUpAndThePanelsKeysWork) {
     auto r = runScript(std::string(kNoTutorial) + "tap 384 970\nframes 1\n"
                                                   "press Escape\nframes 30\n"
@@ -124,6 +181,35 @@ TEST_F(KeyboardDriver, TheBoardsKeysWaitWhileTheVeilIsUpAndThePanelsKeysWork) {
     EXPECT_EQ(dumps[1]["state"]["pauseState"], "playing");
     EXPECT_EQ(dumps[2]["state"]["idTouch"], 5002);
     EXPECT_EQ(dumps[2]["state"]["indexTouch"], 0);
+}
+
+// Colour ignores the back key: Tab takes the focus to the pause button.
+// While the panel is up the arrows walk its buttons and swipe nothing.
+TEST_F(KeyboardDriver, TabReachesThePauseButtonOfAModeWithoutTheBackKey) {
+    auto r = runScript(std::string(kNoTutorial) + "tap 384 530\nframes 120\ndump\n"
+                                                  "press Tab\npress Return\nframes 30\n"
+                                                  "press Left\npress Down\nframes 90\ndump\n"
+                                                  "press Up\npress Return\nframes 30\n"
+                                                  "press Left\nframes 90\ndump\n",
+                       dataDir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto dumps = r.ofType("dump");
+    ASSERT_EQ(dumps.size(), 3u);
+    auto colours = [](const json& dump) {
+        std::vector<int> out;
+        for (const json& column : dump["state"]["arrItems"]) {
+            for (const json& cell : column) {
+                out.push_back(cell["indexColor"]);
+            }
+        }
+        return out;
+    };
+    const json& paused = dumps[1]["state"];
+    EXPECT_EQ(paused["pauseState"], "paused");
+    EXPECT_EQ(colours(dumps[1]), colours(dumps[0]));
+    EXPECT_EQ((*keyboardIn(dumps[1]["tree"]))["index"], 1) << "Down from continue: replay";
+    EXPECT_EQ(dumps[2]["state"]["pauseState"], "playing");
+    EXPECT_NE(colours(dumps[2]), colours(dumps[0])) << "swiped";
 }
 
 TEST_F(KeyboardDriver, ATouchHidesTheCursorAndAKeyShowsItAgain) {
