@@ -29,6 +29,9 @@ public:
     // showing before this key; an arrow that only brings it back moves
     // nothing. False for a key the board does not use.
     virtual bool press(const engine::KeyPress& press, bool shown, KeyboardLayer& keys) = 0;
+    // A finger or the mouse has come: whatever the keyboard's finger holds
+    // is let go the way a finger would let go of it, so the touch can take it.
+    virtual void letGo(KeyboardLayer& /*keys*/) {}
     // The cell the cursor marks, none for a board without a cursor.
     virtual std::optional<CellMark> cursorCell() const { return std::nullopt; }
     // The board's keyboard state for the driver's dump of the layer.

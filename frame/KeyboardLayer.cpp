@@ -166,7 +166,13 @@ void KeyboardLayer::fingerUp(Vec2 at) {
 }
 
 bool KeyboardLayer::onTouchBegan(engine::Touch* touch) {
-    if (touch->getId() != kTapId && touch->getId() != kDragId && cursorShown_) {
+    if (touch->getId() == kTapId || touch->getId() == kDragId) {
+        return false;
+    }
+    if (board_) {
+        board_->letGo(*this);
+    }
+    if (cursorShown_) {
         cursorShown_ = false;
         refresh();
     }

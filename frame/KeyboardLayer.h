@@ -10,7 +10,8 @@
 // between the board and the scene's own buttons (a scene without a board
 // has only its buttons). The cursor (a FocusRing on buttons, a cell mark on
 // a board) shows from the first key press and hides when a finger or the
-// mouse touches the screen; an arrow that brings it back only shows it.
+// mouse touches the screen (and the board lets go of what the keyboard's
+// finger holds); an arrow that brings it back only shows it.
 // The ring of a group is drawn in the node the group names (a panel's ring
 // in the panel), a board's mark in the node the board names, both above
 // what they mark.

@@ -36,6 +36,26 @@ std::string manPage(const std::string& version) {
             "The mouse, or a finger on a touch screen, is the touch.\n"
             ".PP\nEscape or Backspace pauses a game, closes the pause panel, and on the menu "
             "quits. F11 toggles fullscreen. Ctrl+Q quits from anywhere.\n";
+    page += ".SH KEYS\n"
+            "Every scene can be played with the keys alone; a key makes the touch or the drag "
+            "a finger would. The first key shows the cursor, a touch hides it.\n"
+            ".TP\n.B Menu and panels\n"
+            "The arrow keys move the focus, Enter or Space presses; Tab and Shift+Tab step "
+            "through a panel's buttons.\n"
+            ".TP\n.B Every game\n"
+            "Tab takes the focus from the board to the game's own buttons (pause, undo) and "
+            "back; an open panel takes every key.\n"
+            ".TP\n.B Classic, Bomb, Time\n"
+            "1, 2, 3 pick up a tray piece, the arrow keys carry it over the board, Enter or "
+            "Space lets go, its number again or Delete puts it back.\n"
+            ".TP\n.B Pop\n"
+            "The arrow keys move the cursor, Enter or Space pops, U or Ctrl+Z undoes.\n"
+            ".TP\n.B Colour\n"
+            "The arrow keys swipe.\n"
+            ".TP\n.B Line\n"
+            "The arrow keys move the cursor, Enter or Space picks a ball, then sends it.\n"
+            ".TP\n.B Jewel\n"
+            "Left and Right shift the piece, Down drops it, Up or Space cycles its colours.\n";
     page += ".SH OPTIONS\n";
     for (const OptionHelp& option : optionHelp()) {
         page += ".TP\n.B ";

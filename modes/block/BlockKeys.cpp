@@ -86,9 +86,14 @@ void BlockKeys::pick(int slot, KeyboardLayer& keys) {
 }
 
 void BlockKeys::putBack(KeyboardLayer& keys) {
-    Vec2 away = fingerOver({cursor_.cell().x, kOffBoardRow});
-    keys.fingerMove(away);
-    keys.fingerUp(away);
+    // Let go where it cannot fit: it flies back from where it hovers.
+    keys.fingerUp(fingerOver({cursor_.cell().x, kOffBoardRow}));
+}
+
+void BlockKeys::letGo(KeyboardLayer& keys) {
+    if (keys.isFingerDown()) {
+        putBack(keys);
+    }
 }
 
 std::optional<CellMark> BlockKeys::cursorCell() const {

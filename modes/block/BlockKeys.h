@@ -3,8 +3,8 @@
 // the board cell by cell with its shadow and line preview (the finger
 // moving so that the piece's anchor is on the cursor's cell), Enter or Space
 // lets go there (placed if it fits, back to the tray if not), and a second
-// press of its number, or Delete, carries it off the board and lets go, so
-// it flies back. With no piece held the arrows move the cursor alone.
+// press of its number, or Delete, lets go of it below the board, so it flies
+// back. With no piece held the arrows move the cursor alone.
 #pragma once
 
 #include "frame/BoardKeys.h"
@@ -16,6 +16,8 @@ public:
     explicit BlockKeys(const ScenePlay& scene);
 
     bool press(const engine::KeyPress& press, bool shown, KeyboardLayer& keys) override;
+    // A held piece goes back to the tray.
+    void letGo(KeyboardLayer& keys) override;
     std::optional<CellMark> cursorCell() const override;
     // "cell" [column, row] and "heldSlot" (-1 for none).
     void describe(nlohmann::json& out) const override;

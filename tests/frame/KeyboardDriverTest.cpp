@@ -90,7 +90,7 @@ TEST_F(KeyboardDriver, ABlockGameFromTheKeysArrivesWhereTheSameTouchesDo) {
                    start + "down 204 220 7\nmove 351 410 7\nmove 351 476 7\nup 351 476 7\n"
                            "frames 60\ndump\n"
                            "down 384 220 7\nmove 351 476 7\nmove 417 476 7\nmove 483 476 7\n"
-                           "move 483 -52 7\nup 483 -52 7\nframes 60\ndump\n"
+                           "up 483 -52 7\nframes 60\ndump\n"
                            "down 564 220 7\nmove 483 476 7\nmove 549 476 7\nmove 549 410 7\n"
                            "move 549 344 7\nmove 549 278 7\nup 549 278 7\n"
                            "frames 60\ndump\n");
@@ -233,6 +233,30 @@ TEST_F(KeyboardDriver, ATouchHidesTheCursorAndAKeyShowsItAgain) {
     }
     // Each arrow that brought it back did not move it: one step in all.
     EXPECT_EQ((*keyboardIn(dumps[3]["tree"]))["cell"], json({3, 4}));
+}
+
+// A piece held from the keys goes back to the tray when a finger comes, so
+// the finger can take one.
+TEST_F(KeyboardDriver, AFingerTakesOverFromAPieceHeldByTheKeys) {
+    auto r = runScript(std::string(kNoTutorial) + "tap 384 970\nframes 1\n"
+                                                  "press 1\npress Up\nevents\n"
+                                                  "down 384 220 3\nevents\ndump\n",
+                       dataDir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto dumps = r.ofType("dump");
+    ASSERT_EQ(dumps.size(), 1u);
+    const json& state = dumps[0]["state"];
+    EXPECT_EQ(state["idTouch"], 3);
+    EXPECT_EQ(state["indexTouch"], 1);
+    EXPECT_FALSE(state["arrItemShadow"][0]["visible"].get<bool>());
+    bool backSound = false;
+    const std::vector<json> events = r.ofType("events");
+    ASSERT_EQ(events.size(), 2u);
+    for (const json& e : events[1]["events"]) {
+        backSound = backSound || e.value("file", std::string()) == "raw/sound_back.mp3";
+    }
+    EXPECT_TRUE(backSound);
+    EXPECT_FALSE((*keyboardIn(dumps[0]["tree"]))["fingerDown"].get<bool>());
 }
 
 TEST_F(KeyboardDriver, PressTakesSdlKeyNamesAndTheBackKeysAreTheBackKey) {
