@@ -1,13 +1,14 @@
 // tessellon_soak STEPS [SEED [VISIT]]: a long run of random input through the
 // headless program over every scene the menu can start. At the menu it
 // starts the next mode that has a scene, in turn; in a mode it taps
-// anywhere, swipes, drags from the block tray, presses the back key, leaves
-// and returns, for at most VISIT inputs (default 60), then goes home through
-// the pause panel or the game-over overlay. After every input the dump must
-// keep the promises of its scene (the table below). Run against the
-// sanitizer build, a freed node or a leak ends the program, and the soak
-// with it. Exits 0 when every step kept its promises and every scene was
-// visited, else 1 with the step, the frame and the input that broke it.
+// anywhere, swipes, drags from the block tray, presses the back key and the
+// keyboard's keys, leaves and returns, for at most VISIT inputs (default
+// 60), then goes home through the pause panel or the game-over overlay.
+// After every input the dump must keep the promises of its scene (the table
+// below). Run against the sanitizer build, a freed node or a leak ends the
+// program, and the soak with it. Exits 0 when every step kept its promises
+// and every scene was visited, else 1 with the step, the frame and the input
+// that broke it.
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -67,6 +68,18 @@ public:
         if (roll < 90) {
             return {"down " + point(40, 120, 728, 760), "background", "frames 5", "foreground",
                     "frames 2"};
+        }
+        if (roll < 95) {
+            // A few of the keys the modes and panels hear.
+            static const char* const kKeys[] = {"Up",    "Down", "Left",   "Right", "Return",
+                                                "Space", "Tab",  "Delete", "1",     "2",
+                                                "3",     "U",    "Ctrl+Z"};
+            std::vector<std::string> lines;
+            for (int i = between(1, 6); i > 0; --i) {
+                lines.push_back(std::string("press ") + kKeys[between(0, std::size(kKeys) - 1)]);
+            }
+            lines.push_back(frames(1, 20));
+            return lines;
         }
         return {frames(30, 300)};
     }
