@@ -188,32 +188,16 @@ void ObjectItems::runActionEat(int, float delay) {
 }
 
 void ObjectItems::runParDead() {
-    if (spriteDead) {
-        return;
-    }
-    indexDead = 0;
-    timeDead = 0.0f;
-    auto sprite = engine::Sprite::create(arrFileBlockDead[0]);
-    sprite->setPosition(getPosition());
-    spriteDead = nodeParent->addChild(std::move(sprite), kZBreakUp);
+    breakUp().start(*nodeParent, getPosition(), kZBreakUp);
 }
 
 void ObjectItems::updateSchedule(float dt) {
-    if (!spriteDead) {
-        return;
-    }
-    timeDead += dt;
-    if (timeDead > kBreakUpFrameSeconds) {
-        // The surplus is carried, so the pace does not depend on the frame rate.
-        timeDead -= kBreakUpFrameSeconds;
-        indexDead += 1;
-        if (indexDead > 6) {
-            spriteDead->removeFromParentAndCleanup(true);
-            spriteDead = nullptr;
-        } else {
-            spriteDead->setTexture(arrFileBlockDead[indexDead]);
-        }
-    }
+    breakUp().step(dt);
+}
+
+CellEffect ObjectItems::breakUp() {
+    static const CellEffect::Frames frames{arrFileBlockDead, 7, kBreakUpFrameSeconds};
+    return CellEffect(frames, spriteDead, indexDead, timeDead);
 }
 
 bool ObjectItems::subBomb() {

@@ -9,6 +9,7 @@
 
 #include "engine/base/Vec2.h"
 #include "engine/scene/Sprite.h"
+#include "frame/CellEffect.h"
 
 #include <memory>
 
@@ -75,6 +76,8 @@ public:
 
 private:
     static const char* imageOfColour(int colour);
+    // The break-up effect on this cell's fields.
+    CellEffect breakUp();
     // The explosion played where a bomb went off; it removes itself.
     static std::unique_ptr<engine::Node> makeExplosion();
     void explode();

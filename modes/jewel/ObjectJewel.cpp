@@ -55,30 +55,15 @@ void ObjectJewel::setTypeWithMove(int type, engine::Vec2 from, engine::Vec2 to) 
 void ObjectJewel::runActionEat() {
     setVisible(false);
     isEat = false;
-    if (spriteDead) {
-        return;
-    }
-    indexDead = 0;
-    timeDead = 0.0f;
-    auto effect = engine::Sprite::create(arrFileJewelDead[0]);
-    effect->setPosition(getPosition());
-    spriteDead = nodeParent->addChild(std::move(effect), kZEffect);
+    vanish().start(*nodeParent, getPosition(), kZEffect);
 }
 
 void ObjectJewel::updateSchedule(float dt) {
-    if (!spriteDead) {
-        return;
-    }
-    timeDead += dt;
-    if (timeDead > kEffectFrameSeconds) {
-        // The surplus is carried, so the pace does not depend on the frame rate.
-        timeDead -= kEffectFrameSeconds;
-        indexDead += 1;
-        if (indexDead > kEffectLastFrame) {
-            spriteDead->removeFromParentAndCleanup(true);
-            spriteDead = nullptr;
-        } else {
-            spriteDead->setTexture(arrFileJewelDead[indexDead]);
-        }
-    }
+    vanish().step(dt);
+}
+
+CellEffect ObjectJewel::vanish() {
+    static const CellEffect::Frames frames{arrFileJewelDead, kEffectLastFrame + 1,
+                                           kEffectFrameSeconds};
+    return CellEffect(frames, spriteDead, indexDead, timeDead);
 }

@@ -63,30 +63,14 @@ void ObjectItemPop::setTypeWithMoveDelay(int t, engine::Vec2 from, engine::Vec2 
 
 void ObjectItemPop::callDead() {
     setVisible(false);
-    if (spriteDead) {
-        return;
-    }
-    indexDead = 0;
-    timeDead = 0.0f;
-    auto frame = engine::Sprite::create(arrFilePopDead[0]);
-    frame->setPosition(getPosition());
-    spriteDead = nodeParent->addChild(std::move(frame), kPopZ);
+    popFrames().start(*nodeParent, getPosition(), kPopZ);
 }
 
 void ObjectItemPop::updateSchedule(float dt) {
-    if (!spriteDead) {
-        return;
-    }
-    timeDead += dt;
-    if (!(timeDead > kPopFrameSeconds)) {
-        return;
-    }
-    timeDead -= kPopFrameSeconds;
-    indexDead += 1;
-    if (indexDead < kPopFrames) {
-        spriteDead->setTexture(arrFilePopDead[indexDead]);
-    } else {
-        spriteDead->removeFromParentAndCleanup(true);
-        spriteDead = nullptr;
-    }
+    popFrames().step(dt);
+}
+
+CellEffect ObjectItemPop::popFrames() {
+    static const CellEffect::Frames frames{arrFilePopDead, kPopFrames, kPopFrameSeconds};
+    return CellEffect(frames, spriteDead, indexDead, timeDead);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/base/Vec2.h"
 #include "engine/scene/Sprite.h"
+#include "frame/CellEffect.h"
 
 namespace engine {
 class Node;
@@ -48,4 +49,8 @@ public:
     int indexDead = 0;
     float timeDead = 0.0f;
     engine::Sprite* spriteDead = nullptr;
+
+private:
+    // The pop animation on this cell's fields.
+    CellEffect popFrames();
 };

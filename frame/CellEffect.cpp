@@ -1,0 +1,32 @@
+#include "frame/CellEffect.h"
+
+#include "engine/scene/Sprite.h"
+
+void CellEffect::start(engine::Node& parent, engine::Vec2 at, int z) {
+    if (sprite_) {
+        return;
+    }
+    index_ = 0;
+    time_ = 0.0f;
+    auto sprite = engine::Sprite::create(frames_.files[0]);
+    sprite->setPosition(at);
+    sprite_ = parent.addChild(std::move(sprite), z);
+}
+
+void CellEffect::step(float dt) {
+    if (!sprite_) {
+        return;
+    }
+    time_ += dt;
+    if (!(time_ > frames_.seconds)) {
+        return;
+    }
+    time_ -= frames_.seconds;
+    index_ += 1;
+    if (index_ < frames_.count) {
+        sprite_->setTexture(frames_.files[index_]);
+    } else {
+        sprite_->removeFromParentAndCleanup(true);
+        sprite_ = nullptr;
+    }
+}
