@@ -150,18 +150,15 @@ void KeyboardLayer::tapOn(const engine::Node* node) {
 
 void KeyboardLayer::fingerDown(Vec2 at) {
     fingerDown_ = true;
-    fingerAt_ = at;
     dispatcher()->dispatchTouchBegan(kDragId, at);
 }
 
 void KeyboardLayer::fingerMove(Vec2 at) {
-    fingerAt_ = at;
     dispatcher()->dispatchTouchMoved(kDragId, at);
 }
 
 void KeyboardLayer::fingerUp(Vec2 at) {
     fingerDown_ = false;
-    fingerAt_ = at;
     dispatcher()->dispatchTouchEnded(kDragId, at);
 }
 

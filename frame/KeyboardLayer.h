@@ -130,5 +130,4 @@ private:
     // The buttons' first focus is taken at the first key.
     bool placed_ = false;
     bool fingerDown_ = false;
-    engine::Vec2 fingerAt_;
 };
