@@ -12,6 +12,7 @@
 #include "main/Options.h"
 #include "platform/sdl/SdlPlatform.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -23,8 +24,29 @@ namespace tessellon {
 
 namespace {
 
+// The option, else TESSELLON_RENDERER, else software; a value that names no
+// renderer is reported and ignored.
+backend::RendererKind rendererKind(const Options& options) {
+    std::string name = options.renderer;
+    if (name.empty()) {
+        const char* env = std::getenv("TESSELLON_RENDERER");
+        name = env ? env : "";
+        if (!name.empty() && name != "software" && name != "gl") {
+            std::cerr << "tessellon: TESSELLON_RENDERER is '" << name
+                      << "', not software or gl; drawing in software\n";
+        }
+    }
+    return name == "gl" && !options.headless ? backend::RendererKind::Gl
+                                             : backend::RendererKind::Software;
+}
+
 int runGame(const Options& options) {
     backend::SdlPlatformConfig config;
+    config.renderer = rendererKind(options);
+    // Redraws every frame whole, as the game once did: the yardstick the
+    // window benchmarks measure the frugal drawing against.
+    const char* redraw = std::getenv("TESSELLON_REDRAW");
+    config.fullRedraw = redraw && std::string(redraw) == "full";
     config.headless = options.headless;
     config.windowWidth = options.windowWidth;
     config.windowHeight = options.windowHeight;

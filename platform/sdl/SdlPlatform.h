@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Platform.h"
+#include "platform/sdl/PresentStats.h"
 #include "platform/sdl/SdlPlatformConfig.h"
 
 #include <cstdint>
@@ -29,6 +30,9 @@ public:
     // False when SDL's video could not start; every call is then a no-op.
     bool isReady() const { return videoReady_; }
     bool hasAudio() const;
+    // False when a GL renderer draws the window.
+    bool isSoftware() const;
+    const PresentStats& presentStats() const;
 
     bool createWindow(const std::string& title, const engine::GLContextAttrs& attrs,
                       int& pixelWidth, int& pixelHeight) override;
@@ -55,6 +59,7 @@ public:
     // drains the queue wait for the next frame, so a busy mouse cannot stall it.
     bool pollEvent(engine::InputEvent& out) override;
     double nowSeconds() override;
+    // Ends early when an event arrives.
     void sleepSeconds(double seconds) override;
 
     bool openURL(const std::string& url) override;

@@ -21,6 +21,10 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(r.options.script, "-");
     EXPECT_EQ(r.options.out, "o.jsonl");
 
+    EXPECT_EQ(parseOptions({"--renderer", "gl"}).options.renderer, "gl");
+    EXPECT_EQ(parseOptions({"--headless", "--renderer", "software"}).error, "");
+    EXPECT_EQ(parseOptions({}).options.renderer, "") << "the environment decides";
+
     EXPECT_TRUE(parseOptions({"--help"}).options.help);
     EXPECT_TRUE(parseOptions({"--version"}).options.version);
     EXPECT_EQ(parseOptions({}).error, "");
@@ -47,6 +51,9 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--out"}, "needs a value"},
         {{"--headless", "--fullscreen"}, "cannot be combined"},
         {{"--out", "o.jsonl"}, "--out needs --headless or --script"},
+        {{"--renderer"}, "needs a value"},
+        {{"--renderer", "vulkan"}, "expects software or gl, got 'vulkan'"},
+        {{"--script", "-", "--renderer", "gl"}, "needs a window"},
     };
     for (const Case& c : cases) {
         std::string error = parseOptions(c.args).error;
