@@ -47,6 +47,7 @@ int runGame(const Options& options) {
     // window benchmarks measure the frugal drawing against.
     const char* redraw = std::getenv("TESSELLON_REDRAW");
     config.fullRedraw = redraw && std::string(redraw) == "full";
+    config.presentLog = std::getenv("TESSELLON_PRESENT_LOG") != nullptr;
     config.headless = options.headless;
     config.windowWidth = options.windowWidth;
     config.windowHeight = options.windowHeight;

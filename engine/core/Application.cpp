@@ -88,10 +88,12 @@ int Application::run() {
         }
         double now = p.nowSeconds();
         if (!director->isAnimating()) {
-            // Held (in the background): idle, and do not count this time.
-            last = now;
+            // Held (in the background): idle until the event that brings the
+            // game back, and do not count this time.
             backlog = 0.0;
-            p.sleepSeconds(0.02);
+            p.sleepSeconds(heldWaitSeconds);
+            // Counted from the wake, which may be the event that resumes.
+            last = p.nowSeconds();
             continue;
         }
         double interval = director->getAnimationInterval();
@@ -108,6 +110,8 @@ int Application::run() {
         if (steps > 0) {
             stepAndPresent(steps);
         } else {
+            // Until the next step is due; input ends the sleep early and is
+            // handled at once, without a step of its own.
             p.sleepSeconds(interval - backlog);
         }
     }

@@ -2,7 +2,9 @@
 // (context attributes, launch finished, background, foreground) and runs the
 // window's frame loop. The loop always steps the game by the fixed frame
 // interval; when drawing falls behind it runs several steps per drawn frame,
-// at most maxStepsPerFrame, and drops the rest of the backlog.
+// at most maxStepsPerFrame, and drops the rest of the backlog. Between steps
+// it sleeps in the platform, which wakes it early for input. Every step's draw
+// list goes to the platform, which shows only what changed.
 #pragma once
 
 #include "engine/core/RenderQueue.h"
@@ -16,6 +18,8 @@ struct InputEvent;
 class Application {
 public:
     static constexpr int maxStepsPerFrame = 5;
+    // The longest sleep of a held (background) loop between looks at input.
+    static constexpr double heldWaitSeconds = 0.25;
 
     static Application* getInstance() { return instance_; }
     Application();

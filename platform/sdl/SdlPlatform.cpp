@@ -155,6 +155,23 @@ bool SdlPlatform::renderText(const std::string& fontPath, int pointSize, const s
 
 void SdlPlatform::present(const engine::RenderQueue& queue, const engine::GLView& view) {
     renderer_->present(queue, view);
+    if (config_.presentLog) {
+        logPresents();
+    }
+}
+
+void SdlPlatform::logPresents() {
+    // The first frame on screen, then once a second: what the benchmarks read.
+    const PresentStats& stats = renderer_->stats();
+    const double now = nowSeconds();
+    if (stats.presents == 0 || (loggedPresents_ > 0 && now - presentLogTime_ < 1.0)) {
+        return;
+    }
+    presentLogTime_ = now;
+    loggedPresents_ = stats.presents;
+    writeLog(engine::LogPriority::Info, "present",
+             "at " + std::to_string(now) + " s: " + std::to_string(stats.presents) + " presents, " +
+                 std::to_string(stats.fullPresents) + " whole");
 }
 
 bool SdlPlatform::saveScreenshot(const engine::RenderQueue& queue, const engine::GLView& view,
@@ -164,6 +181,10 @@ bool SdlPlatform::saveScreenshot(const engine::RenderQueue& queue, const engine:
 
 const PresentStats& SdlPlatform::presentStats() const {
     return renderer_->stats();
+}
+
+bool SdlPlatform::readFrame(engine::PixelImage& out) {
+    return renderer_->isOpen() && renderer_->readPixels(out);
 }
 
 bool SdlPlatform::isSoftware() const {

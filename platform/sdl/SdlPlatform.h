@@ -33,6 +33,8 @@ public:
     // False when a GL renderer draws the window.
     bool isSoftware() const;
     const PresentStats& presentStats() const;
+    // The picture the window shows now (what present() left there).
+    bool readFrame(engine::PixelImage& out);
 
     bool createWindow(const std::string& title, const engine::GLContextAttrs& attrs,
                       int& pixelWidth, int& pixelHeight) override;
@@ -69,12 +71,15 @@ public:
 
 private:
     void defaultWindowSize(int& width, int& height) const;
+    void logPresents();
 
     SdlPlatformConfig config_;
     bool videoReady_ = false;
     bool imageReady_ = false;
     uint64_t clockStart_ = 0;
     double clockFrequency_ = 1.0;
+    double presentLogTime_ = 0.0;
+    uint64_t loggedPresents_ = 0;
     std::string dataDir_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlFonts> fonts_;

@@ -22,6 +22,8 @@ struct SdlPlatformConfig {
     // Every frame drawn and presented in full, changed or not: the old way,
     // kept as the yardstick of the benchmarks.
     bool fullRedraw = false;
+    // Logs the count of presents at the first frame and then once a second.
+    bool presentLog = false;
     // Empty means SDL_GetPrefPath("tessellon", "tessellon").
     std::string dataDir;
 };

@@ -93,6 +93,11 @@ bool SdlRenderer::open(const std::string& title, int width, int height, bool hea
         window_ = nullptr;
         return false;
     }
+    if (kind_ == RendererKind::Software) {
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+            targetFormat_ = surface->format->format;
+        }
+    }
     const Uint32 opaqueWhite = 0xffffffff;
     SDL_UpdateTexture(white_, nullptr, &opaqueWhite, 4);
     return true;
@@ -248,10 +253,18 @@ void SdlRenderer::drawAll(const engine::RenderQueue& queue) {
 }
 
 void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip) {
-    SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, clip.w, clip.h);
+    if (!target) {
+        return;
+    }
+    int width = 0, height = 0;
+    drawableSize(width, height);
+    SDL_SetRenderTarget(renderer_, target);
+    const SDL_Rect shifted{-clip.x, -clip.y, width, height};
+    SDL_RenderSetViewport(renderer_, &shifted);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &clip);
+    SDL_RenderClear(renderer_);
     const auto& indices = queue.indices();
     for (const engine::DrawBatch& batch : queue.batches()) {
         if (batch.indexCount == 0 ||
@@ -272,6 +285,10 @@ void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& 
             drawBatch(batch, clippedIndices_.data(), static_cast<int>(clippedIndices_.size()));
         }
     }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, target, nullptr, &clip);
+    SDL_DestroyTexture(target);
 }
 
 void SdlRenderer::remember(const engine::RenderQueue& queue, const Mapping& mapping) {
@@ -327,30 +344,50 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
     remember(queue, mapping);
 }
 
+bool SdlRenderer::readPixels(engine::PixelImage& out) {
+    drawableSize(out.width, out.height);
+    if (out.width <= 0 || out.height <= 0) {
+        return false;
+    }
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                                out.width * 4) == 0;
+}
+
 bool SdlRenderer::savePng(const engine::RenderQueue& queue, const engine::GLView& view,
                           const std::string& path) {
     if (!renderer_) {
         return false;
     }
+    // The software renderer draws in the window's own surface, which the next
+    // partial present builds on: its picture is put back afterwards. A GL
+    // frame cannot be, and is drawn whole next time instead.
+    SDL_Surface* surface = nullptr;
+    std::vector<uint8_t> kept;
+    if (kind_ == RendererKind::Software && shownValid_) {
+        SDL_RenderFlush(renderer_);
+        surface = SDL_GetWindowSurface(window_);
+    }
+    if (surface && !SDL_MUSTLOCK(surface)) {
+        const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+        kept.assign(pixels, pixels + static_cast<size_t>(surface->h) * surface->pitch);
+    } else {
+        invalidate();
+    }
     toPixels(queue, view);
     drawAll(queue);
-    // The frame now holds this picture, not the one on the window.
-    invalidate();
-    int width = 0;
-    int height = 0;
-    drawableSize(width, height);
-    if (width <= 0 || height <= 0) {
+    engine::PixelImage image;
+    bool ok = readPixels(image);
+    if (!kept.empty()) {
+        std::copy(kept.begin(), kept.end(), static_cast<uint8_t*>(surface->pixels));
+    }
+    if (!ok) {
         return false;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        return false;
-    }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                                   surface->pitch) == 0 &&
-              IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.rgba.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    ok = png && IMG_SavePNG(png, path.c_str()) == 0;
+    SDL_FreeSurface(png);
     return ok;
 }
 

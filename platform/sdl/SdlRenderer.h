@@ -53,9 +53,12 @@ public:
     // The window lost its picture (uncovered, resized): the next present
     // draws and pushes it whole.
     void invalidate() { shownValid_ = false; }
-    // Draws the whole queue and writes it as a PNG; the window is not updated.
+    // Draws the whole queue and writes it as a PNG; the window, and the
+    // picture the next present builds on, stay as they were.
     bool savePng(const engine::RenderQueue& queue, const engine::GLView& view,
                  const std::string& path);
+    // What the frame holds now, as straight RGBA rows from the top.
+    bool readPixels(engine::PixelImage& out);
     const PresentStats& stats() const { return stats_; }
 
 private:
@@ -80,6 +83,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     RendererKind kind_ = RendererKind::Software;
+    Uint32 targetFormat_ = SDL_PIXELFORMAT_RGB888;
     bool fullRedraw_ = false;
     // Stands in for "no texture": white times the vertex colour is the colour.
     SDL_Texture* white_ = nullptr;
