@@ -192,7 +192,7 @@ def first_frames(x, args, runs=5):
 
 def scene_changes(data, count=1000):
     """RSS (MB) of a run at the menu, then after `count` scene changes."""
-    script = "".join("tap 384 970\nframes 2\nkey\nframes 40\ntap 692 180\nframes 2\n"
+    script = "".join("tap 384 970\nframes 2\nkey\nframes 40\ntap 692 180\nframes 2\nevents\n"
                      for _ in range(count // 2))
     proc = subprocess.Popen([BIN, "--script", "-", "--data-dir", data], stdin=subprocess.PIPE,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True,

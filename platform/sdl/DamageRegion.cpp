@@ -32,11 +32,39 @@ void DamageRegion::addAll() {
     add({0, 0, width_, height_});
 }
 
-double DamageRegion::coverage() const {
-    return tiles_.empty() ? 0.0 : static_cast<double>(marked_) / tiles_.size();
+namespace {
+
+long area(const SDL_Rect& r) {
+    return static_cast<long>(r.w) * r.h;
 }
 
-std::vector<SDL_Rect> DamageRegion::rects() const {
+// Merges the two rectangles whose bounding box adds the least area until
+// at most `maxCount` are left. Each redrawn rectangle costs a pass over every
+// quad it touches, so a few larger ones beat many small ones.
+void mergeDown(std::vector<SDL_Rect>& rects, size_t maxCount) {
+    while (rects.size() > std::max<size_t>(maxCount, 1)) {
+        size_t bestA = 0, bestB = 1;
+        long bestGrowth = -1;
+        for (size_t a = 0; a < rects.size(); ++a) {
+            for (size_t b = a + 1; b < rects.size(); ++b) {
+                SDL_Rect both;
+                SDL_UnionRect(&rects[a], &rects[b], &both);
+                const long growth = area(both) - area(rects[a]) - area(rects[b]);
+                if (bestGrowth < 0 || growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        }
+        SDL_UnionRect(&rects[bestA], &rects[bestB], &rects[bestA]);
+        rects.erase(rects.begin() + static_cast<long>(bestB));
+    }
+}
+
+} // namespace
+
+std::vector<SDL_Rect> DamageRegion::rects(size_t maxCount) const {
     // Runs of marked tiles in each row; a run with the same columns as one in
     // the row above extends that rectangle downwards.
     std::vector<SDL_Rect> done;
@@ -69,6 +97,7 @@ std::vector<SDL_Rect> DamageRegion::rects() const {
         open.swap(next);
     }
     done.insert(done.end(), open.begin(), open.end());
+    mergeDown(done, maxCount);
     for (SDL_Rect& r : done) {
         r.w = std::min(r.x + r.w, width_) - r.x;
         r.h = std::min(r.y + r.h, height_) - r.y;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,10 +22,10 @@ public:
     void add(const SDL_Rect& rect);
     void addAll();
     bool isEmpty() const { return marked_ == 0; }
-    // The share of the window marked, 0 to 1.
-    double coverage() const;
-    // Disjoint rectangles covering exactly the marked tiles, clipped to the window.
-    std::vector<SDL_Rect> rects() const;
+    // At most `maxCount` rectangles covering every marked tile, clipped to the
+    // window: disjoint, and exactly the marked tiles, until they are merged
+    // down to that count.
+    std::vector<SDL_Rect> rects(size_t maxCount) const;
 
 private:
     int width_;

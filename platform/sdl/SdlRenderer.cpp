@@ -15,6 +15,8 @@ namespace {
 // A frame changed over more than this share of the window is drawn whole:
 // one pass is then cheaper than many clipped ones.
 constexpr double kWholeFrameCoverage = 0.5;
+// Rectangles redrawn a frame at most.
+constexpr size_t kMaxRects = 4;
 
 // SDL's own software renderer, found by name, so SDL_RENDER_DRIVER in the
 // environment cannot swap a GL renderer in behind the software path.
@@ -325,19 +327,22 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
         return;
     }
     ++stats_.presents;
-    if (region.coverage() > kWholeFrameCoverage) {
+    rects_ = region.rects(kMaxRects);
+    long redrawn = 0;
+    for (const SDL_Rect& rect : rects_) {
+        redrawn += static_cast<long>(rect.w) * rect.h;
+    }
+    if (redrawn > kWholeFrameCoverage * mapping.width * mapping.height) {
         drawAll(queue);
         SDL_RenderPresent(renderer_);
         ++stats_.fullPresents;
         stats_.lastRects.clear();
     } else {
-        rects_ = region.rects();
         stats_.lastRects.clear();
         for (const SDL_Rect& rect : rects_) {
             drawClipped(queue, rect);
             stats_.lastRects.push_back({rect.x, rect.y, rect.w, rect.h});
         }
-        SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderFlush(renderer_);
         SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
     }
