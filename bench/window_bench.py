@@ -82,10 +82,15 @@ class Game:
         return (float(counts[-1][0]), int(counts[-1][1])) if counts else (0.0, 0)
 
     def window(self):
-        if not self.wid:
-            out = subprocess.run(["xdotool", "search", "--sync", "--pid", str(self.proc.pid)],
+        end = time.time() + 20.0
+        while not self.wid and time.time() < end:
+            if self.proc.poll() is not None:
+                self.log.seek(0)
+                sys.exit("the game ended early: " + self.log.read())
+            out = subprocess.run(["xdotool", "search", "--pid", str(self.proc.pid)],
                                  env=self.env, capture_output=True, text=True, timeout=20).stdout
-            self.wid = out.split()[0]
+            self.wid = out.split()[0] if out.split() else None
+            time.sleep(0.1)
         return self.wid
 
     def xdo(self, *args):
