@@ -221,7 +221,8 @@ SDL_Rect SdlRenderer::pixelBounds(const engine::Rect& design, const engine::GLVi
     return {left, top, right - left, bottom - top};
 }
 
-void SdlRenderer::drawBatch(const engine::DrawBatch& batch, const int* indices, int count) {
+void SdlRenderer::drawBatch(const engine::DrawBatch& batch, const std::vector<SDL_Vertex>& vertices,
+                            const int* indices, int count) {
     const SDL_BlendMode blend =
         batch.blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     // Untextured batches draw with the white texture too: SDL 2.26's
@@ -237,7 +238,7 @@ void SdlRenderer::drawBatch(const engine::DrawBatch& batch, const int* indices, 
         texture = it->second;
     }
     SDL_SetTextureBlendMode(texture, blend);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices, count);
 }
 
@@ -251,8 +252,52 @@ void SdlRenderer::drawAll(const engine::RenderQueue& queue) {
             static_cast<size_t>(batch.firstIndex) + batch.indexCount > indices.size()) {
             continue;
         }
-        drawBatch(batch, indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount));
+        drawBatch(batch, vertices_, indices.data() + batch.firstIndex,
+                  static_cast<int>(batch.indexCount));
     }
+}
+
+bool SdlRenderer::addSolidPart(size_t quad, const SDL_Rect& clip) {
+    // A plain colour box on whole pixels, like the backdrop and the veils.
+    // Cut by the target's edge, SDL would first stretch its one white pixel
+    // to the box's whole size in a scratch surface; the part inside the
+    // target covers the same pixels in the same colour at a fraction of that.
+    const SDL_Vertex* v = vertices_.data() + 4 * quad;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int k = 1; k < 4; ++k) {
+        if (std::memcmp(&v[k].color, &v[0].color, sizeof v[0].color) != 0) {
+            return false;
+        }
+        x0 = std::min(x0, v[k].position.x);
+        x1 = std::max(x1, v[k].position.x);
+        y0 = std::min(y0, v[k].position.y);
+        y1 = std::max(y1, v[k].position.y);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const SDL_FPoint p = v[k].position;
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1) || p.x != std::floor(p.x) ||
+            p.y != std::floor(p.y)) {
+            return false;
+        }
+    }
+    const float cx0 = std::max(x0, static_cast<float>(clip.x));
+    const float cy0 = std::max(y0, static_cast<float>(clip.y));
+    const float cx1 = std::min(x1, static_cast<float>(clip.x + clip.w));
+    const float cy1 = std::min(y1, static_cast<float>(clip.y + clip.h));
+    if (cx0 >= cx1 || cy0 >= cy1) {
+        return true;
+    }
+    const int base = static_cast<int>(clipVertices_.size());
+    for (int k = 0; k < 4; ++k) {
+        SDL_Vertex part = v[k];
+        part.position.x = part.position.x == x0 ? cx0 : cx1;
+        part.position.y = part.position.y == y0 ? cy0 : cy1;
+        clipVertices_.push_back(part);
+    }
+    for (int i : {0, 1, 2, 2, 1, 3}) {
+        clippedIndices_.push_back(base + i);
+    }
+    return true;
 }
 
 void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip) {
@@ -268,24 +313,30 @@ void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& 
     SDL_RenderSetViewport(renderer_, &shifted);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    clipVertices_ = vertices_;
     const auto& indices = queue.indices();
     for (const engine::DrawBatch& batch : queue.batches()) {
         if (batch.indexCount == 0 ||
             static_cast<size_t>(batch.firstIndex) + batch.indexCount > indices.size()) {
             continue;
         }
-        // Only the quads over the rectangle: the clip would drop the rest,
+        // Only the quads over the rectangle: the target would drop the rest,
         // but not before SDL had set each one up.
         clippedIndices_.clear();
         for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
             const size_t quad = i / 6;
-            if (quad < quadBounds_.size() && SDL_HasIntersection(&quadBounds_[quad], &clip)) {
-                clippedIndices_.insert(clippedIndices_.end(), indices.begin() + i,
-                                       indices.begin() + i + 6);
+            if (quad >= quadBounds_.size() || !SDL_HasIntersection(&quadBounds_[quad], &clip)) {
+                continue;
             }
+            if (batch.texture == 0 && addSolidPart(quad, clip)) {
+                continue;
+            }
+            clippedIndices_.insert(clippedIndices_.end(), indices.begin() + i,
+                                   indices.begin() + i + 6);
         }
         if (!clippedIndices_.empty()) {
-            drawBatch(batch, clippedIndices_.data(), static_cast<int>(clippedIndices_.size()));
+            drawBatch(batch, clipVertices_, clippedIndices_.data(),
+                      static_cast<int>(clippedIndices_.size()));
         }
     }
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -77,7 +77,11 @@ private:
     void drawAll(const engine::RenderQueue& queue);
     // Redraws the quads over `clip` and nothing outside it.
     void drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip);
-    void drawBatch(const engine::DrawBatch& batch, const int* indices, int count);
+    // Adds the part of a plain colour quad inside `clip` to the clipped
+    // draw; false when the quad is not one SDL fills as a plain box.
+    bool addSolidPart(size_t quad, const SDL_Rect& clip);
+    void drawBatch(const engine::DrawBatch& batch, const std::vector<SDL_Vertex>& vertices,
+                   const int* indices, int count);
     void remember(const engine::RenderQueue& queue, const Mapping& mapping);
 
     SDL_Window* window_ = nullptr;
@@ -93,6 +97,8 @@ private:
     // Device-pixel bounds of each quad of the queue being drawn.
     std::vector<SDL_Rect> quadBounds_;
     std::vector<int> clippedIndices_;
+    // The frame's vertices and, after them, the parts of plain colour quads.
+    std::vector<SDL_Vertex> clipVertices_;
 
     engine::RenderQueue shown_;
     Mapping shownMapping_;
