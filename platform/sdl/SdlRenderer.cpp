@@ -16,8 +16,8 @@ namespace {
 // one pass is then cheaper than many clipped ones.
 constexpr double kWholeFrameCoverage = 0.5;
 // Rectangles redrawn a frame at most: each costs a render target of its own
-// and a pass over the quads it touches, so two larger ones beat many small.
-constexpr size_t kMaxRects = 2;
+// and a pass over the quads it touches, so a few larger ones beat many small.
+constexpr size_t kMaxRects = 6;
 
 // SDL's own software renderer, found by name, so SDL_RENDER_DRIVER in the
 // environment cannot swap a GL renderer in behind the software path.
