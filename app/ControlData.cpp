@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kDefaultScoreMax = 30;
+constexpr int kDefaultScoreMax = ControlData::defaultScoreMax;
 constexpr int kDefaultMode = 0;
 constexpr const char* kKeyMode = "bbb";
 

@@ -10,6 +10,9 @@ class ControlData {
 public:
     ControlData() = delete;
 
+    // What a mode that has never beaten it reports as its best.
+    static constexpr int defaultScoreMax = 30;
+
     static int getValueScoreMax(int mode);
     // Stores unconditionally; comparing with the old best is the caller's job.
     static void setValueScoreMax(int mode, int score);

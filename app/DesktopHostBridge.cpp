@@ -1,14 +1,12 @@
 #include "app/DesktopHostBridge.h"
 
 #include "app/Leaderboard.h"
-#include "app/LeaderboardPage.h"
+#include "app/LeaderboardDialog.h"
 #include "engine/core/Application.h"
-#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserDefault.h"
 
 #include <ctime>
-#include <filesystem>
 
 namespace {
 
@@ -65,23 +63,9 @@ void DesktopHostBridge::submitScore(int mode, int score) {
 }
 
 void DesktopHostBridge::showLeaderboards() {
-    std::string dir = directory();
-    Leaderboard board = loadBoard(dir);
-    std::error_code ec;
-    std::filesystem::path page =
-        std::filesystem::absolute(std::filesystem::path(dir) / LeaderboardPage::fileName, ec);
-    if (ec) {
-        logWarn("no leaderboard page: " + ec.message());
-        return;
-    }
-    std::string error = engine::AtomicFile::write(page.string(), LeaderboardPage::html(board));
-    if (!error.empty()) {
-        logWarn("no leaderboard page: " + error);
-        return;
-    }
-    logInfo("leaderboard page: " + page.string());
+    Leaderboard board = loadBoard(directory());
     if (engine::Application* app = engine::Application::getInstance()) {
-        app->openURL(fileURL(page.string()));
+        app->showMessage(LeaderboardDialog::title, LeaderboardDialog::text(board));
     }
 }
 
@@ -93,22 +77,4 @@ std::string DesktopHostBridge::localDate() {
         std::strftime(text, sizeof text, "%Y-%m-%d", &local);
     }
     return text;
-}
-
-std::string DesktopHostBridge::fileURL(const std::string& absolutePath) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (char c : absolutePath) {
-        auto byte = static_cast<unsigned char>(c);
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                     c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
-        if (plain) {
-            url += c;
-        } else {
-            url += '%';
-            url += kHex[byte >> 4];
-            url += kHex[byte & 0xF];
-        }
-    }
-    return url;
 }

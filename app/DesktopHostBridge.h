@@ -1,8 +1,8 @@
 // The host of a desktop run, where there is no Java activity. There are no
 // advertisements on the desktop, so those two calls are only logged. The
 // best submitted score of each mode is kept in the data directory
-// (Leaderboard), and showing the leaderboard writes it there as a small
-// HTML page and opens that with the platform's open-URL service.
+// (Leaderboard), and showing the leaderboard lists the modes played in a
+// message box of the game's window (LeaderboardDialog).
 #pragma once
 
 #include "app/HostBridge.h"
@@ -27,9 +27,6 @@ public:
     void setDateSource(DateSource today) { today_ = std::move(today); }
     // The local date of the machine.
     static std::string localDate();
-    // A file: URL for an absolute path, bytes outside the unreserved set
-    // percent-encoded.
-    static std::string fileURL(const std::string& absolutePath);
 
 private:
     std::string directory() const;

@@ -1,16 +1,17 @@
 #include "app/GameApp.h"
 
 #include "app/ControlAudio.h"
+#include "app/DesignFrame.h"
+#include "app/ModeRegistry.h"
 #include "engine/core/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
-#include "menu/SceneMenu.h"
-#include "modes/block/ScenePlay.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "frame/SceneRoutes.h"
 
 namespace {
 
-constexpr float kDesignWidth = 768.0f;
-constexpr float kDesignHeight = 1280.0f;
 // Deliberately not 1280 / 768 (about 1.667): screens between the two keep
 // the full height and lose a sliver on the right.
 constexpr float kFixedWidthRatio = 1.7f;
@@ -26,6 +27,7 @@ void GameApp::initGLContextAttrs() {
     attrs.depthBits = 24;
     attrs.stencilBits = 8;
     engine::GLView::setGLContextAttrs(attrs);
+    engine::GLView::setDefaultDesignSize({designframe::kWidth, designframe::kHeight});
 }
 
 bool GameApp::applicationDidFinishLaunching() {
@@ -40,7 +42,8 @@ bool GameApp::applicationDidFinishLaunching() {
     setDesignFrame(*view);
     director->setContentScaleFactor(1.0f);
 
-    director->runWithScene(SceneMenu::createScene());
+    ModeRegistry::install();
+    director->runWithScene(SceneRoutes::home()());
     return true;
 }
 
@@ -53,7 +56,7 @@ void GameApp::applicationScreenSizeChanged(int, int) {
 void GameApp::setDesignFrame(engine::GLView& view) {
     engine::Size frame = view.getFrameSize();
     float ratio = frame.height / frame.width;
-    view.setDesignResolutionSize(kDesignWidth, kDesignHeight,
+    view.setDesignResolutionSize(designframe::kWidth, designframe::kHeight,
                                  ratio < kFixedWidthRatio ? engine::ResolutionPolicy::FixedHeight
                                                           : engine::ResolutionPolicy::FixedWidth);
 }
@@ -65,8 +68,15 @@ void GameApp::applicationDidEnterBackground() {
 
 void GameApp::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
-    ScenePlay::isResume = true;
+    resumeRunningScene();
     if (ControlAudio::isMusic) {
         engine::AudioEngine::resumeBackgroundMusic();
+    }
+}
+
+void GameApp::resumeRunningScene() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (auto* layer = scene ? dynamic_cast<engine::Layer*>(scene->getMainLayer()) : nullptr) {
+        layer->onResume();
     }
 }

@@ -26,4 +26,5 @@ public:
 
 private:
     static void setDesignFrame(engine::GLView& view);
+    static void resumeRunningScene();
 };

@@ -1,5 +1,6 @@
 #include "app/Leaderboard.h"
 
+#include "app/ControlData.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/FileUtils.h"
 
@@ -33,6 +34,10 @@ bool isInt(const json& v) {
 
 } // namespace
 
+bool Leaderboard::isRecord(int score) {
+    return score != ControlData::defaultScoreMax;
+}
+
 Leaderboard::Leaderboard(std::string directory) : directory_(std::move(directory)) {}
 
 std::string Leaderboard::path() const {
@@ -42,6 +47,7 @@ std::string Leaderboard::path() const {
 std::string Leaderboard::load() {
     entries_.clear();
     std::string file = path();
+    engine::AtomicFile::removeStaleTemporaries(file);
     std::error_code ec;
     if (!fs::exists(file, ec)) {
         return {};
@@ -76,6 +82,10 @@ bool Leaderboard::decode(const std::string& text) {
 }
 
 bool Leaderboard::submit(int mode, int score, const std::string& date) {
+    // The menu submits every mode's stored best, played or not.
+    if (!isRecord(score)) {
+        return false;
+    }
     auto found = entries_.find(mode);
     if (found != entries_.end() && found->second.score >= score) {
         return false;

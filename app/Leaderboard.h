@@ -23,8 +23,12 @@ public:
     // Reads the file; a missing file is an empty board. "" on success, else
     // a warning worth logging (the board is then empty).
     std::string load();
-    // Keeps `score` when it beats the mode's best, or the mode has none yet;
-    // true when it did. An equal score keeps the earlier date.
+    // A stored best that is still the default was never reached in a game.
+    static bool isRecord(int score);
+
+    // Keeps `score` when it is a record and beats the mode's best, or the
+    // mode has none yet; true when it did. An equal score keeps the earlier
+    // date.
     bool submit(int mode, int score, const std::string& date);
     // Replaces the file atomically; "" on success, else what went wrong.
     std::string save() const;

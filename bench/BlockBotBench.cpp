@@ -4,119 +4,29 @@
 // running, and the frames per second of the whole run are reported. A second
 // benchmark times the out-of-moves test on a nearly full board, where it has
 // to look at almost every anchor before it finds the one free cell.
-#include "app/EntryHook.h"
-#include "engine/core/Application.h"
+#include "bench/HeadlessGame.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Journal.h"
-#include "engine/core/UserDefault.h"
-#include "engine/scene/Scene.h"
-#include "main/AssetRoots.h"
-#include "main/HeadlessDriver.h"
 #include "modes/block/ObjectItems.h"
 #include "modes/block/ObjectMoves.h"
 #include "modes/block/ScenePlay.h"
-#include "platform/sdl/SdlPlatform.h"
 #include "tests/support/BlockBot.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
 
+using tessellon::bench::HeadlessGame;
 using testsupport::BlockBot;
-
-// The game as `tessellon --headless` runs it, in this process: the headless
-// platform, the store in a folder of its own, the journal on, and a driver
-// that takes one command at a time. Made once: the application object lives
-// for the process.
-class HeadlessGame {
-public:
-    static HeadlessGame& get() {
-        static HeadlessGame game;
-        return game;
-    }
-
-    void run(const std::string& line) {
-        driver_->runLine(line, ++lineNumber_);
-        // The answers and the journal are not what is measured.
-        out_.str("");
-        engine::Journal::clear();
-    }
-
-    std::string layer() const {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        return scene ? scene->getMainLayerClassName() : "";
-    }
-
-    // The state the driver's dump shows for the running scene.
-    nlohmann::json state() const {
-        nlohmann::json out = nlohmann::json::object();
-        engine::Director::getInstance()->getRunningScene()->getMainLayer()->dumpState(out);
-        return out;
-    }
-
-    uint64_t frames() const { return engine::Director::getInstance()->getTotalFrames(); }
-
-private:
-    HeadlessGame() {
-        backend::SdlPlatformConfig config;
-        config.headless = true;
-        config.dataDir = dataDir_;
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
-        platform_ = std::make_unique<backend::SdlPlatform>(config);
-        engine::setPlatform(platform_.get());
-        engine::FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());
-        engine::UserDefault::setDirectory(dataDir_);
-        // Games as every one after the first: without the tutorial.
-        engine::UserDefault::getInstance()->setBoolForKey("istutorial", false);
-        engine::UserDefault::getInstance()->flush();
-        engine::Journal::setEnabled(true);
-        tessellonEntryHook(nullptr);
-        engine::Application* app = engine::Application::getInstance();
-        app->launch();
-        engine::Director::getInstance()->applyPendingScene();
-        driver_ = std::make_unique<tessellon::HeadlessDriver>(*app, out_, err_);
-    }
-
-    std::string dataDir_ = "/tmp/tessellon-bench-block";
-    std::unique_ptr<backend::SdlPlatform> platform_;
-    std::ostringstream out_;
-    std::ostringstream err_;
-    std::unique_ptr<tessellon::HeadlessDriver> driver_;
-    int lineNumber_ = 0;
-};
 
 std::string at(engine::Vec2 p) {
     return std::to_string(p.x) + " " + std::to_string(p.y);
 }
 
-// From wherever the game is to the menu: home from the pause panel or from
-// the game-over overlay.
-void goHome(HeadlessGame& game) {
-    if (game.layer() != "ScenePlay") {
-        return;
-    }
-    nlohmann::json s = game.state();
-    if (s["layerGameOver"].is_null()) {
-        game.run("tap 698 1210");
-        game.run("frames 20");
-        game.run("tap 518 180");
-    } else {
-        game.run("tap 384 250");
-    }
-    game.run("frames 2");
-}
-
 // One game of `mode` from the menu to the game-over overlay and home again;
 // returns the placements made.
 int playGame(HeadlessGame& game, int mode) {
-    goHome(game);
+    game.goHome();
     game.run("tap 384 " + std::to_string(970 - 110 * mode));
     game.run("frames 1");
     int placements = 0;
@@ -139,7 +49,7 @@ int playGame(HeadlessGame& game, int mode) {
     }
     // The lose sequence and the overlay's slide.
     game.run("frames 230");
-    goHome(game);
+    game.goHome();
     return placements;
 }
 
@@ -171,7 +81,7 @@ BENCHMARK(BM_BotPlaysWholeGames)
 // and a single cell that fits only there, last in the search order.
 void BM_OutOfMovesTestNearlyFullBoard(benchmark::State& state) {
     HeadlessGame& game = HeadlessGame::get();
-    goHome(game);
+    game.goHome();
     game.run("tap 384 970");
     game.run("frames 1");
     auto* play = dynamic_cast<ScenePlay*>(
@@ -182,9 +92,11 @@ void BM_OutOfMovesTestNearlyFullBoard(benchmark::State& state) {
     }
     for (int c = 0; c < 10; ++c) {
         for (int r = 0; r < 10; ++r) {
+            play->board.put({c, r}, (c + r) % 5);
             play->arrItems[c][r]->setIndexColor((c + r) % 5);
         }
     }
+    play->board.clear({9, 9});
     play->arrItems[9][9]->setIndexColorNull();
     const int shapes[3] = {10, 11, 0};
     for (int s = 0; s < 3; ++s) {
@@ -193,7 +105,7 @@ void BM_OutOfMovesTestNearlyFullBoard(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(play->isLoseGame());
     }
-    goHome(game);
+    game.goHome();
 }
 BENCHMARK(BM_OutOfMovesTestNearlyFullBoard)->Unit(benchmark::kMicrosecond);
 

@@ -31,6 +31,7 @@ public:
         // cached textures of another platform's renderer, and release its
         // scene's textures through this one.
         engine::Director::destroyInstance();
+        engine::GLView::setDefaultDesignSize({768, 1280});
         backend::SdlPlatformConfig config;
         config.headless = true;
         config.dataDir = "/tmp/tessellon-bench";

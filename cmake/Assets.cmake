@@ -11,6 +11,11 @@ list(APPEND roots ${TESSELLON_GENERATED_ASSETS} ${CMAKE_SOURCE_DIR}/resources)
 list(JOIN roots ":" TESSELLON_ASSET_ROOTS)
 target_compile_definitions(tessellon_driver PRIVATE TESSELLON_ASSET_ROOTS="${TESSELLON_ASSET_ROOTS}")
 
+# Made beside the asset tree and installed elsewhere (cmake/Install.cmake):
+# the desktop's icons in the hicolor theme, and the manual page.
+set(TESSELLON_DESKTOP_ICONS ${CMAKE_BINARY_DIR}/icons)
+set(TESSELLON_MAN_PAGE ${CMAKE_BINARY_DIR}/man/tessellon.6)
+
 # Every generator adds its files to this target.
 add_custom_target(tessellon_assets ALL)
 add_dependencies(tessellon tessellon_assets)

@@ -18,7 +18,12 @@ endif()
 
 if(TESSELLON_HAVE_JNI)
     # The game goes into a shared library, so its code must be relocatable.
-    set_property(TARGET tessellon_engine tessellon_game PROPERTY POSITION_INDEPENDENT_CODE ON)
+    foreach(layer IN ITEMS tessellon_engine ${TESSELLON_GAME_LAYERS})
+        get_target_property(type ${layer} TYPE)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            set_property(TARGET ${layer} PROPERTY POSITION_INDEPENDENT_CODE ON)
+        endif()
+    endforeach()
 
     add_library(tessellon_jni STATIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/jni/JniHostBridge.cpp)
     set_property(TARGET tessellon_jni PROPERTY POSITION_INDEPENDENT_CODE ON)

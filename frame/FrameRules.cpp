@@ -15,14 +15,18 @@ constexpr ScoreStyle kScorePop{
     .bestPosition = {50.0f, 1140.0f},
     .shownFontSize = 60.0f,
     .shownPosition = {384.0f, 1050.0f},
-    .floatFontSize = 30.0f,
-    .floatZ = 3,
-    .floatFades = true,
-    .floatGrowTime = 0.3f,
-    .floatGrowEase = ScoreGrowEase::BackOut,
-    .floatHoldTime = 0.3f,
-    .floatRise = 100.0f,
-    .floatRiseTime = 1.0f,
+    .floating =
+        {
+            .fontSize = 30.0f,
+            .z = 3,
+            .fades = true,
+            .startScale = 0.01f,
+            .growTime = 0.3f,
+            .growEase = ScoreGrowEase::BackOut,
+            .holdTime = 0.3f,
+            .rise = 100.0f,
+            .riseTime = 1.0f,
+        },
 };
 
 // The pop scene's, with larger labels placed higher.
@@ -35,54 +39,60 @@ constexpr ScoreStyle kScoreColour = [] {
     return style;
 }();
 
-constexpr ScoreStyle kScoreLine{
-    .bigStep = 50,
-    .smallStep = 5,
-    .shownFormat = ScoreFormat::SixDigit,
-    .bestFormat = ScoreFormat::HiScore,
-    .bestFontSize = 40.0f,
-    .bestAnchor = kBottomLeft,
-    .bestPosition = {50.0f, 1140.0f},
-    .shownFontSize = 60.0f,
-    .shownPosition = {384.0f, 1050.0f},
-    .floatFontSize = 40.0f,
-    .floatZ = 4,
-    .floatFades = false,
-    .floatGrowTime = 0.5f,
-    .floatGrowEase = ScoreGrowEase::BounceOut,
-    .floatHoldTime = 1.0f,
-    .floatRise = 200.0f,
-    .floatRiseTime = 0.8f,
-};
+// The pop scene's labels and counter, with a floating label that bounces
+// up, holds a second and rises twice as far.
+constexpr ScoreStyle kScoreLine = [] {
+    ScoreStyle style = kScorePop;
+    style.floating = {
+        .fontSize = 40.0f,
+        .z = 4,
+        .fades = false,
+        .startScale = 0.01f,
+        .growTime = 0.5f,
+        .growEase = ScoreGrowEase::BounceOut,
+        .holdTime = 1.0f,
+        .rise = 200.0f,
+        .riseTime = 0.8f,
+    };
+    return style;
+}();
 
-constexpr ScoreStyle kScoreJewel{
-    .bigStep = 10,
-    .smallStep = 1,
-    .shownFormat = ScoreFormat::SixDigit,
-    .bestFormat = ScoreFormat::SixDigit,
-    .bestFontSize = 40.0f,
-    .bestAnchor = kCentre,
-    .bestPosition = {384.0f, 1220.0f},
-    .shownFontSize = 60.0f,
-    .shownPosition = {384.0f, 1140.0f},
-    .floatFontSize = 40.0f,
-    .floatZ = 4,
-    .floatFades = false,
-    .floatGrowTime = 0.5f,
-    .floatGrowEase = ScoreGrowEase::BounceOut,
-    .floatHoldTime = 0.3f,
-    .floatRise = 200.0f,
-    .floatRiseTime = 0.4f,
-};
+// Counts in ones and tens with six-digit texts centred at the top; the line
+// scene's floating label, held and risen faster.
+constexpr ScoreStyle kScoreJewel = [] {
+    ScoreStyle style = kScoreLine;
+    style.bigStep = 10;
+    style.smallStep = 1;
+    style.bestFormat = ScoreFormat::SixDigit;
+    style.bestAnchor = kCentre;
+    style.bestPosition = {384.0f, 1220.0f};
+    style.shownPosition = {384.0f, 1140.0f};
+    style.floating.holdTime = 0.3f;
+    style.floating.riseTime = 0.4f;
+    return style;
+}();
 
-// The block-puzzle scene builds its own labels and floating label; only the
-// counter applies: +10 a frame while below the score, plain texts.
+// The block-puzzle scene builds its own labels; the counter rolls +10 a
+// frame while below the score, with plain texts. Its floating label starts
+// at a tenth of its size, pops up at once and moves to its end point.
 constexpr ScoreStyle kScoreBlock = [] {
     ScoreStyle style = kScorePop;
     style.bigStep = 10;
     style.smallStep = 10;
     style.shownFormat = ScoreFormat::Plain;
     style.bestFormat = ScoreFormat::Plain;
+    style.floating = {
+        .fontSize = 50.0f,
+        .z = 3,
+        .fades = false,
+        .startScale = 0.1f,
+        .growTime = 0.3f,
+        .growEase = ScoreGrowEase::BounceOut,
+        .holdTime = 0.0f,
+        .rise = 100.0f,
+        .riseTime = 0.5f,
+        .riseTo = true,
+    };
     return style;
 }();
 

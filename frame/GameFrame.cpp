@@ -2,16 +2,10 @@
 
 #include "app/ControlAudio.h"
 #include "app/ControlData.h"
+#include "app/DesignFrame.h"
 #include "app/TradeHelper.h"
 #include "engine/action/CallFunc.h"
-#include "engine/action/DelayTime.h"
-#include "engine/action/EaseBackOut.h"
-#include "engine/action/EaseBounceOut.h"
-#include "engine/action/FadeOut.h"
-#include "engine/action/MoveBy.h"
 #include "engine/action/MoveTo.h"
-#include "engine/action/RemoveSelf.h"
-#include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
@@ -19,14 +13,18 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "frame/FloatingLabel.h"
 #include "frame/GameOverPanel.h"
+#include "frame/GameRandom.h"
 #include "frame/ImageButton.h"
 #include "frame/PausePanel.h"
+#include "frame/SceneInput.h"
+#include "frame/SceneRoutes.h"
 #include "frame/ScoreText.h"
 #include "frame/StoreLinks.h"
-#include "menu/SceneMenu.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -65,14 +63,6 @@ nlohmann::json layerState(const engine::Node* node) {
     return {{"visible", node->isVisible()}, {"position", {at.x, at.y}}};
 }
 
-std::unique_ptr<engine::ActionInterval> growAction(const ScoreStyle& style) {
-    auto grow = engine::ScaleTo::create(style.floatGrowTime, 1.0f);
-    if (style.floatGrowEase == ScoreGrowEase::BackOut) {
-        return engine::EaseBackOut::create(std::move(grow));
-    }
-    return engine::EaseBounceOut::create(std::move(grow));
-}
-
 } // namespace
 
 GameFrame::GameFrame(const FrameRules& rules, SceneFactory createSame)
@@ -109,50 +99,42 @@ void GameFrame::initLabelScore() {
 
 void GameFrame::updateFontsScore(float /*dt*/) {
     const ScoreStyle& style = rules_.score;
-    // Never counts down; the small step may pass the score by less than a step.
-    int step = 0;
+    // Never counts down, and never shows more than the score: the small step
+    // stops at it.
+    int shown = scoreShow;
     if (score > scoreShow + 1000) {
-        step = style.bigStep;
+        shown += style.bigStep;
     } else if (score > scoreShow) {
-        step = style.smallStep;
+        shown = std::min(scoreShow + style.smallStep, score);
     }
-    if (step > 0) {
-        scoreShow += step;
+    if (shown != scoreShow) {
+        scoreShow = shown;
         if (labelScore) {
             labelScore->setString(formatScore(style.shownFormat, scoreShow));
         }
     }
+    raiseBestToScore();
+}
+
+void GameFrame::raiseBestToScore() {
     if (score > scoreMax) {
         scoreMax = score;
         if (labelScoreMax) {
-            labelScoreMax->setString(formatScore(style.bestFormat, scoreMax));
+            labelScoreMax->setString(formatScore(rules_.score.bestFormat, scoreMax));
         }
     }
 }
 
 void GameFrame::createItemsScore(int /*kind*/, int points, engine::Vec2 at) {
-    const ScoreStyle& style = rules_.score;
     score += points;
-
-    auto label = engine::Label::createWithTTF(std::to_string(points).insert(0, 1, '+'), kFont,
-                                              style.floatFontSize);
-    label->setPosition(at);
-    label->setScale(0.01f);
-    engine::Label* shown = addChild(std::move(label), style.floatZ);
-    if (style.floatFades) {
-        shown->runAction(engine::Sequence::create(engine::DelayTime::create(0.6f),
-                                                  engine::FadeOut::create(1.0f)));
-    }
-    shown->runAction(engine::Sequence::create(
-        growAction(style), engine::DelayTime::create(style.floatHoldTime),
-        engine::MoveBy::create(style.floatRiseTime, {0.0f, style.floatRise}),
-        engine::RemoveSelf::create()));
+    FloatingLabel::show(*this, FloatingLabel::plus(points), at, rules_.score.floating);
 }
 
 // --- pause overlay ---
 
 void GameFrame::initLayerDim() {
-    auto dim = engine::LayerColor::create({0, 0, 0, kDimOpacity}, 768.0f, 1280.0f);
+    auto dim = engine::LayerColor::create({0, 0, 0, kDimOpacity}, designframe::kWidth,
+                                          designframe::kHeight);
     dim->setPosition(0.0f, 0.0f);
     dim->setVisible(false);
     // What a scene puts inside the veil (a tutorial's demonstration) is drawn
@@ -178,6 +160,7 @@ void GameFrame::displayGamePause() {
     }
     layerDim->setVisible(true);
     layerPause->setVisible(true);
+    cancelBoardTouches();
     // A second close (continue pressed again while closing) may still be
     // moving the hidden panel; left running, its end would hide this panel.
     layerPause->stopAllActions();
@@ -272,7 +255,7 @@ void GameFrame::buttonReload() {
 void GameFrame::buttonMenu() {
     ControlAudio::runSoundButton();
     maybeShowInterstitial();
-    replaceSceneBy(SceneMenu::createScene());
+    replaceSceneBy(SceneRoutes::home()());
 }
 
 void GameFrame::buttonAudioMusic() {
@@ -310,6 +293,8 @@ void GameFrame::displayGameOver() {
     layerDim->setVisible(true);
     putAwayPause();
     engine::LayerColor* panel = GameOverPanel::create(*this);
+    cancelBoardTouches();
+    raiseBestToScore();
     TradeHelper::submitScore(modeGame, scoreMax);
     if (scoreMax > ControlData::getValueScoreMax(modeGame)) {
         ControlAudio::runSoundNewScore();
@@ -334,6 +319,7 @@ void GameFrame::putAwayPause() {
 }
 
 bool GameFrame::storeBestScore() {
+    raiseBestToScore();
     if (scoreMax <= ControlData::getValueScoreMax(modeGame)) {
         return false;
     }
@@ -342,13 +328,30 @@ bool GameFrame::storeBestScore() {
 }
 
 void GameFrame::maybeShowInterstitial() {
-    if (lrand48() % 2 == 0) {
+    if (GameRandom::draw(2) == 0) {
         TradeHelper::showIntertitial();
     }
 }
 
 void GameFrame::replaceSceneBy(std::unique_ptr<engine::Scene> scene) {
     engine::Director::getInstance()->replaceScene(std::move(scene));
+}
+
+bool GameFrame::isVeilUp() const {
+    return layerGameOver || (layerPause && layerPause->isVisible());
+}
+
+void GameFrame::listenBoard(BoardTouchGuard::Handlers board) {
+    boardGuard_ =
+        std::make_unique<BoardTouchGuard>([this] { return isVeilUp(); }, std::move(board));
+    SceneInput::listen(this,
+                       boardGuard_->wrap([this](engine::KeyCode key) { onKeyReleased(key); }));
+}
+
+void GameFrame::cancelBoardTouches() {
+    if (boardGuard_) {
+        boardGuard_->cancelAll();
+    }
 }
 
 GameFrame::PauseState GameFrame::getPauseState() const {
@@ -380,4 +383,11 @@ void GameFrame::dumpState(nlohmann::json& out) const {
     out["layerPause"] = layerState(layerPause);
     out["spriteMusic"] = spriteMusic ? nlohmann::json(spriteMusic->getFileName()) : nullptr;
     out["layerGameOver"] = layerState(layerGameOver);
+    // Where the pause button stands on the screen, for a driver script to press.
+    if (itemPause && itemPause->getParent()) {
+        engine::Vec2 at = itemPause->getParent()->convertToWorldSpace(itemPause->getPosition());
+        out["itemPause"] = {{"visible", itemPause->isVisible()}, {"position", {at.x, at.y}}};
+    } else {
+        out["itemPause"] = nullptr;
+    }
 }

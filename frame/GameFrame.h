@@ -16,8 +16,9 @@
 //     whose call-back is buttonPause()) in a menu of its own, and keeps it in
 //     itemPause;
 //   - calls initLayerDim(), then initGamePause(), in its own order of set-up;
-//   - registers its input with SceneInput::listen (onKeyReleased and its
-//     touch handlers).
+//   - registers its input with listenBoard (its touch handlers behind the
+//     veil guard, and onKeyReleased); the block puzzle, which guards its
+//     drag itself, uses SceneInput::listen.
 // Per frame it calls updateFontsScore(dt) (if the shared counter is its
 // counter) and points with createItemsScore(); when the game ends it stops its
 // play and calls displayGameOver() once. A scene with extra guards (the
@@ -26,12 +27,13 @@
 // through. Its dumpState() calls GameFrame::dumpState() first.
 //
 // Replay builds a fresh scene with the factory given to the constructor;
-// home builds a new main menu. Both replace the running scene. The menu
-// starts a new mode scene once its factory is in SceneMenu::arrModeScene.
+// home builds a new main menu (SceneRoutes::home). Both replace the running
+// scene. The menu starts a mode scene once it is in ModeRegistry's table.
 #pragma once
 
 #include "engine/core/EventListener.h"
 #include "engine/scene/Layer.h"
+#include "frame/BoardTouchGuard.h"
 #include "frame/FrameRules.h"
 
 #include <memory>
@@ -60,8 +62,8 @@ public:
     void initScoreLabels();
     void initLabelScoreMax();
     void initLabelScore();
-    // The rolling counter: moves scoreShow towards score and raises scoreMax
-    // to score. `dt` is not used.
+    // The rolling counter: moves scoreShow towards score, never past it, and
+    // raises scoreMax to score. `dt` is not used.
     void updateFontsScore(float dt);
     // Adds `points` to score and floats "+points" at `at`. `kind` is not used.
     void createItemsScore(int kind, int points, engine::Vec2 at);
@@ -91,11 +93,21 @@ public:
     // Once, when the game has ended; a pause panel still showing goes at once.
     void displayGameOver();
 
+    // --- board input ---
+    // Whether the veil is up: the pause panel shows (also while it slides)
+    // or the game is over. No touch may change the board then.
+    bool isVeilUp() const;
+    // Registers the scene's input: the back key (onKeyReleased) and the
+    // board's touch handlers behind the veil guard (BoardTouchGuard). Every
+    // mode scene but the block puzzle's takes its touches this way.
+    void listenBoard(BoardTouchGuard::Handlers board);
+
     PauseState getPauseState() const;
     const FrameRules& getFrameRules() const { return rules_; }
 
     // modeGame, score, scoreShow, scoreMax, isMusic, and the overlays:
-    // pauseState, layerDim, layerPause, spriteMusic, layerGameOver.
+    // pauseState, layerDim, layerPause, spriteMusic, layerGameOver, and the
+    // pause button itemPause (its place on the screen).
     void dumpState(nlohmann::json& out) const override;
 
     // Shared fields, under the names every mode scene uses. The scene's child
@@ -116,6 +128,10 @@ protected:
     GameFrame(const FrameRules& rules, SceneFactory createSame);
 
 private:
+    // Best scores stored, submitted or shown are taken from the live score:
+    // points won since the last frame's roll count too.
+    void raiseBestToScore();
+    void cancelBoardTouches();
     // Hides the pause panel at once, stopping its moves, for the game-over
     // panel.
     void putAwayPause();
@@ -126,4 +142,5 @@ private:
 
     const FrameRules& rules_;
     SceneFactory createSame_;
+    std::unique_ptr<BoardTouchGuard> boardGuard_;
 };

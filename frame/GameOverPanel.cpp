@@ -1,5 +1,6 @@
 #include "frame/GameOverPanel.h"
 
+#include "app/DesignFrame.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
@@ -34,7 +35,8 @@ void addText(engine::LayerColor* panel, const std::string& text, float size, flo
 } // namespace
 
 engine::LayerColor* GameOverPanel::create(GameFrame& host) {
-    auto panel = engine::LayerColor::create({0, 0, 0, 0}, 768.0f, 1280.0f);
+    auto panel =
+        engine::LayerColor::create({0, 0, 0, 0}, designframe::kWidth, designframe::kHeight);
     panel->setAnchorPoint({0.0f, 0.0f});
     panel->setPosition(0.0f, kStartY);
     // The layer itself is invisible; only its children show.

@@ -1,5 +1,6 @@
 #include "frame/PausePanel.h"
 
+#include "app/DesignFrame.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -30,7 +31,7 @@ constexpr ImageButtonEntry<GameFrame> kLowerButtons[] = {
 } // namespace
 
 void PausePanel::build(GameFrame& host) {
-    auto panel = engine::LayerColor::create({0, 0, 0, 150}, 500.0f, 1280.0f);
+    auto panel = engine::LayerColor::create({0, 0, 0, 150}, 500.0f, designframe::kHeight);
     panel->setPosition(kRestX, 0.0f);
     panel->setOpacity(150);
     panel->setAnchorPoint({0.0f, 0.0f});

@@ -9,9 +9,26 @@
 // The easing of the floating label's growth to full size.
 enum class ScoreGrowEase { BackOut, BounceOut };
 
+// A floating "+points" label: grows from `startScale` to 1.0, holds, rises
+// by `rise` and removes itself; when `fades`, it also waits 0.6 s and fades
+// out over 1 s. `riseTo` moves it to its end point instead of by an offset
+// (the same path; the in-between points are computed differently).
+struct FloatStyle {
+    float fontSize;
+    int z;
+    bool fades;
+    float startScale;
+    float growTime;
+    ScoreGrowEase growEase;
+    float holdTime;
+    float rise;
+    float riseTime;
+    bool riseTo = false;
+};
+
 struct ScoreStyle {
     // Rolling counter: the big step while the gap is above 1000, else the
-    // small one (which may overshoot by less than a step).
+    // small one, which stops at the score.
     int bigStep;
     int smallStep;
     ScoreFormat shownFormat; // labelScore
@@ -24,14 +41,5 @@ struct ScoreStyle {
     float shownFontSize;
     engine::Vec2 shownPosition;
 
-    // Floating label: grows from 0.01 to 1.0, holds, rises and removes
-    // itself; when `floatFades`, it also waits 0.6 s and fades out over 1 s.
-    float floatFontSize;
-    int floatZ;
-    bool floatFades;
-    float floatGrowTime;
-    ScoreGrowEase floatGrowEase;
-    float floatHoldTime;
-    float floatRise;
-    float floatRiseTime;
+    FloatStyle floating;
 };

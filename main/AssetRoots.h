@@ -1,7 +1,9 @@
-// Where FileUtils looks for the game's files: the roots the build names (an
-// asset pack, the generated tree, the source resources), then the folders an
-// installed copy keeps beside its binary. The program and the benchmarks
-// search the same list.
+// Where FileUtils looks for the game's files. A program installed under
+// PREFIX/bin finds PREFIX/share/tessellon (and the asset pack installed as its
+// "pack" folder, first) and nothing else; a program in its build tree
+// searches the roots the build names (an asset pack, the generated tree, the
+// source resources), then "assets" beside itself. The program and the
+// benchmarks search the same list.
 #pragma once
 
 #include <string>
@@ -11,8 +13,7 @@ namespace tessellon {
 
 // The build's roots alone, in search order.
 std::vector<std::string> builtAssetRoots();
-// The build's roots, then "assets" beside the binary and "share/tessellon"
-// beside its folder.
+// The installed tree, or the build's roots and "assets" beside the binary.
 std::vector<std::string> assetRoots();
 
 } // namespace tessellon

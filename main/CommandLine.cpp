@@ -3,13 +3,18 @@
 #include "app/EntryHook.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/core/DirectoryLock.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/InstanceBeacon.h"
 #include "engine/core/Journal.h"
+#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/UserDefault.h"
 #include "main/AssetRoots.h"
 #include "main/HeadlessDriver.h"
 #include "main/Options.h"
+#include "main/ReplaySession.h"
+#include "main/StopSignals.h"
 #include "platform/sdl/SdlPlatform.h"
 
 #include <cstdlib>
@@ -40,7 +45,51 @@ backend::RendererKind rendererKind(const Options& options) {
                                              : backend::RendererKind::Software;
 }
 
+constexpr const char* kWindowIcon = "icons/tessellon.png";
+
+constexpr int exitDataDirectoryInUse = 1;
+
+// Refuses a second game on one data directory: each would write back its
+// own copy of the records over the other's. False (after the message) when
+// another run holds it; a directory that cannot be locked at all is only
+// warned about, since its records cannot be written either.
+bool lockDataDirectory(engine::DirectoryLock& lock, backend::SdlPlatform& sdl, bool headless) {
+    const std::string dir = sdl.userDataDirectory();
+    if (dir.empty()) {
+        return true;
+    }
+    std::string message;
+    switch (lock.acquire(dir, message)) {
+    case engine::DirectoryLock::Result::Held:
+        if (!headless) {
+            sdl.listenForRaise(dir);
+        }
+        return true;
+    case engine::DirectoryLock::Result::InUse:
+        std::cerr << "tessellon: " << message << "\n";
+        // A game with a window is brought to the front instead, where it
+        // listens; otherwise the player is told.
+        if (!headless && !engine::InstanceBeacon::knock(dir)) {
+            sdl.showError("Tessellon is already running on this data directory.\n\n" + message);
+        }
+        return false;
+    case engine::DirectoryLock::Result::Unusable:
+        engine::log(engine::LogPriority::Warn, "main",
+                    message + "; running without a lock on the data directory");
+        return true;
+    }
+    return true;
+}
+
 int runGame(const Options& options) {
+    if (options.headless) {
+        // Before SDL starts, so that it leaves these two signals to us.
+        StopSignals::install();
+    }
+    ReplaySession session(options);
+    if (int status = session.prepare()) {
+        return status;
+    }
     backend::SdlPlatformConfig config;
     config.renderer = rendererKind(options);
     // Redraws every frame whole, as the game once did: the yardstick the
@@ -53,18 +102,34 @@ int runGame(const Options& options) {
     config.windowHeight = options.windowHeight;
     config.fullscreen = options.fullscreen;
     config.dataDir = options.dataDir;
+    session.configure(config);
+    // Made before the platform so that it goes after it: the platform's
+    // socket in the directory is removed while the lock is still held.
+    engine::DirectoryLock lock;
     backend::SdlPlatform sdl(config);
     engine::setPlatform(&sdl);
+    if (!lockDataDirectory(lock, sdl, options.headless)) {
+        engine::setPlatform(nullptr);
+        return exitDataDirectoryInUse;
+    }
     engine::FileUtils::getInstance()->setSearchPaths(assetRoots());
+    if (!options.headless) {
+        // Drawn by the art generator like every other picture.
+        sdl.setWindowIcon(engine::FileUtils::getInstance()->fullPathForFilename(kWindowIcon));
+    }
     engine::UserDefault::setDirectory(sdl.userDataDirectory());
+    int status = session.start();
     engine::Journal::setEnabled(options.headless);
 
     tessellonEntryHook(nullptr);
     engine::Application* app = engine::Application::getInstance();
-    int status = 0;
-    if (app && app->launch()) {
+    if (status != 0) {
+        // Neither the replay nor the recording could start.
+    } else if (app && app->launch()) {
         engine::Director::getInstance()->applyPendingScene();
-        if (options.headless) {
+        if (session.isReplaying()) {
+            status = session.runReplay(*app);
+        } else if (options.headless) {
             std::ofstream file;
             if (!options.out.empty()) {
                 file.open(options.out);
@@ -75,6 +140,7 @@ int runGame(const Options& options) {
             }
             std::ostream& out = options.out.empty() ? std::cout : file;
             HeadlessDriver driver(*app, out, std::cerr);
+            driver.setRecorder(session.recorder());
             if (status == 0 && (options.script.empty() || options.script == "-")) {
                 status = driver.run(std::cin);
             } else if (status == 0) {
@@ -87,8 +153,10 @@ int runGame(const Options& options) {
                 }
             }
         } else {
+            session.observeWindow(*app);
             status = app->run();
         }
+        session.finish(*app);
     } else {
         status = 1;
     }

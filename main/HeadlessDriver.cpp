@@ -2,13 +2,15 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Platform.h"
 #include "engine/core/RenderQueue.h"
 #include "engine/core/UserDefault.h"
 #include "engine/scene/Scene.h"
+#include "main/ReplayRecorder.h"
+#include "main/SessionInput.h"
+#include "main/StopSignals.h"
 
 #include <cctype>
 #include <charconv>
@@ -77,13 +79,18 @@ HeadlessDriver::HeadlessDriver(engine::Application& app, std::ostream& out, std:
 int HeadlessDriver::run(std::istream& in) {
     std::string line;
     int number = 0;
-    while (!finished_ && std::getline(in, line)) {
+    while (!finished_ && !StopSignals::received() && std::getline(in, line)) {
         if (!runLine(line, ++number)) {
             return exitBadScript;
         }
         if (engine::Director::getInstance()->isEnded()) {
             finished_ = true;
         }
+    }
+    // A signal that came while a line was read ends the input early; that
+    // is a stop, not the end of the script.
+    if (int signal = StopSignals::received()) {
+        return 128 + signal;
     }
     return exitOk;
 }
@@ -119,28 +126,20 @@ bool HeadlessDriver::runCommand(const Args& args, const std::string& rest, int l
         if (!expectCount(2)) {
             return false;
         }
-        if (!parseLong(args[1], n) || n < 0) {
-            return fail(lineNumber, "frames needs a count of 0 or more, got '" + args[1] + "'");
+        if (!parseLong(args[1], n) || n < 0 || n > frameLimit_) {
+            return fail(lineNumber, "frames needs a count from 0 to " +
+                                        std::to_string(frameLimit_) + ", got '" + args[1] + "'");
         }
         stepFrames(n);
     } else if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
         return touchCommand(args, lineNumber);
-    } else if (cmd == "key") {
+    } else if (cmd == "key" || cmd == "background" || cmd == "foreground") {
         if (!expectCount(1)) {
             return false;
         }
-        engine::Director::getInstance()->getEventDispatcher()->dispatchKeyReleased(
-            engine::KeyCode::Back);
-    } else if (cmd == "background") {
-        if (!expectCount(1)) {
-            return false;
-        }
-        app_.applicationDidEnterBackground();
-    } else if (cmd == "foreground") {
-        if (!expectCount(1)) {
-            return false;
-        }
-        app_.applicationWillEnterForeground();
+        SessionInput input;
+        input.kind = *SessionInput::kindNamed(cmd);
+        deliver(input);
     } else if (cmd == "dump") {
         if (!expectCount(1)) {
             return false;
@@ -201,26 +200,35 @@ bool HeadlessDriver::touchCommand(const Args& args, int lineNumber) {
     if (args.size() == 4 && (!parseLong(args[3], id) || id < 0 || id > 1000)) {
         return fail(lineNumber, cmd + " needs a touch ID from 0 to 1000, got '" + args[3] + "'");
     }
-    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    int touchId = static_cast<int>(id);
-    engine::Vec2 at(x, y);
-    if (cmd == "down") {
-        dispatcher->dispatchTouchBegan(touchId, at);
-    } else if (cmd == "move") {
-        dispatcher->dispatchTouchMoved(touchId, at);
-    } else if (cmd == "up") {
-        dispatcher->dispatchTouchEnded(touchId, at);
-    } else {
-        dispatcher->dispatchTouchBegan(touchId, at);
+    SessionInput input;
+    input.touchId = static_cast<int>(id);
+    input.at = engine::Vec2(x, y);
+    if (cmd == "tap") {
+        input.kind = SessionInput::Kind::Down;
+        deliver(input);
         stepFrames(1);
-        dispatcher->dispatchTouchEnded(touchId, at);
+        input.kind = SessionInput::Kind::Up;
+    } else {
+        input.kind = *SessionInput::kindNamed(cmd);
     }
+    deliver(input);
     return true;
+}
+
+void HeadlessDriver::deliver(const SessionInput& input) {
+    if (recorder_) {
+        recorder_->record(input);
+    }
+    input.deliver(app_);
 }
 
 bool HeadlessDriver::setCommand(const Args& args, const std::string& rest, int lineNumber) {
     if (args.size() < 4) {
         return fail(lineNumber, "set takes KEY int|bool|float|double|string VALUE");
+    }
+    if (recorder_) {
+        return fail(lineNumber, "set cannot be recorded: a replay starts from the records the "
+                                "session started with (set them in a run of their own first)");
     }
     const std::string& key = args[1];
     const std::string& type = args[2];
@@ -269,7 +277,7 @@ void HeadlessDriver::writeJson(const nlohmann::json& answer) {
 void HeadlessDriver::stepFrames(long count) {
     engine::Director* director = engine::Director::getInstance();
     auto dt = static_cast<float>(director->getAnimationInterval());
-    for (long i = 0; i < count && !director->isEnded(); ++i) {
+    for (long i = 0; i < count && !director->isEnded() && !StopSignals::received(); ++i) {
         director->mainLoop(dt);
     }
 }

@@ -4,9 +4,10 @@
 //   frames N | down X Y [ID] | move X Y [ID] | up X Y [ID] | tap X Y [ID]
 //   key | background | foreground | dump | events | store KEY
 //   set KEY int|bool|float|double|string VALUE | screenshot FILE.png | quit
-// "#" starts a comment. A bad line is reported on the error stream as
-// "line N: what is wrong"; the run then stops with status 2, and the store
-// takes no writes from that moment on.
+// "#" starts a comment; N is at most maxFrames. A bad line is reported on
+// the error stream as "line N: what is wrong"; the run then stops with
+// status 2, and the store takes no writes from that moment on. SIGTERM or
+// SIGINT (StopSignals) ends the run within a frame with 128 + the signal.
 #pragma once
 
 #include <iosfwd>
@@ -21,10 +22,15 @@ class RenderQueue;
 
 namespace tessellon {
 
+class ReplayRecorder;
+struct SessionInput;
+
 class HeadlessDriver {
 public:
     static constexpr int exitOk = 0;
     static constexpr int exitBadScript = 2;
+    // Frames one `frames` command may ask for: over four hours of play.
+    static constexpr long maxFrames = 1000000;
 
     HeadlessDriver(engine::Application& app, std::ostream& out, std::ostream& err);
 
@@ -34,6 +40,12 @@ public:
     // Runs one line; false when it was bad (the message is already written).
     bool runLine(const std::string& line, int lineNumber);
     bool isFinished() const { return finished_; }
+    // Lowers the bound on `frames` (a fuzzer keeps its runs short this way).
+    void setFrameLimit(long limit) { frameLimit_ = limit; }
+    // Every input the script gives goes to `recorder` too (not owned; null
+    // for none). A recorded script may not `set` records: a replay starts
+    // from the records the session started with.
+    void setRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
 
 private:
     using Args = std::vector<std::string>;
@@ -42,6 +54,7 @@ private:
     bool runCommand(const Args& args, const std::string& rest, int lineNumber);
     bool touchCommand(const Args& args, int lineNumber);
     bool setCommand(const Args& args, const std::string& rest, int lineNumber);
+    void deliver(const SessionInput& input);
     void writeJson(const nlohmann::json& answer);
     void stepFrames(long count);
     void dump();
@@ -51,6 +64,8 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool finished_ = false;
+    long frameLimit_ = maxFrames;
+    ReplayRecorder* recorder_ = nullptr;
 };
 
 } // namespace tessellon

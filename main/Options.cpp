@@ -1,5 +1,6 @@
 #include "main/Options.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tessellon {
@@ -18,24 +19,73 @@ bool parseWindowSize(const std::string& text, int& w, int& h) {
            parsePositive(text.substr(x + 1), h);
 }
 
+// A replay runs from its own records, in a directory of its own, and takes
+// no input but its file.
+std::string replayConflict(const Options& o) {
+    if (!o.script.empty()) {
+        return "options --replay and --script cannot be combined";
+    }
+    if (!o.dataDir.empty()) {
+        return "option --data-dir cannot be combined with --replay: a replay keeps its records "
+               "in a fresh directory of its own";
+    }
+    return "";
+}
+
 } // namespace
 
-const char* usageText() {
-    return "usage: tessellon [options]\n"
-           "  --help              show this help and exit\n"
-           "  --version           show the version and exit\n"
-           "  --data-dir DIR      keep the stored records in DIR\n"
-           "                      (default: the per-user data directory)\n"
-           "  --window WxH        open a window of W x H pixels\n"
-           "  --fullscreen        start in fullscreen (F11 toggles it)\n"
-           "  --renderer NAME     draw the window with software (the default) or gl\n"
-           "                      (default: $TESSELLON_RENDERER, else software)\n"
-           "  --headless          run without a window or sound device; read driver\n"
-           "                      commands from --script, or standard input\n"
-           "  --script FILE|-     driver commands from FILE, or - for standard input\n"
-           "                      (implies --headless)\n"
-           "  --out FILE          write the driver's JSON lines to FILE (with --headless)\n"
-           "                      (default: standard output)\n";
+const std::vector<OptionHelp>& optionHelp() {
+    static const std::vector<OptionHelp> options{
+        {"--help", "", {"show this help and exit"}},
+        {"--version", "", {"show the version and exit"}},
+        {"--data-dir",
+         "DIR",
+         {"keep the stored records in DIR", "(default: the per-user data directory)"}},
+        {"--window", "WxH", {"open a window of W x H pixels"}},
+        {"--fullscreen", "", {"start in fullscreen (F11 toggles it)"}},
+        {"--renderer",
+         "NAME",
+         {"draw the window with software (the default) or gl",
+          "(default: $TESSELLON_RENDERER, else software)"}},
+        {"--headless",
+         "",
+         {"run without a window or sound device; read driver",
+          "commands from --script, or standard input"}},
+        {"--script",
+         "FILE|-",
+         {"driver commands from FILE, or - for standard input", "(implies --headless)"}},
+        {"--out",
+         "FILE",
+         {"write the driver's JSON lines to FILE (with --headless)", "(default: standard output)"}},
+        {"--record", "FILE", {"write the session to FILE as a replay"}},
+        {"--replay",
+         "FILE",
+         {"play the replay in FILE again and check that it arrives",
+          "where it was recorded (Space pauses, Right speeds up;",
+          "with --headless as fast as possible, --out for dumps;",
+          "with --record, write it again with this program's digests)"}},
+    };
+    return options;
+}
+
+const std::string& usageText() {
+    static const std::string text = [] {
+        constexpr size_t kColumn = 22;
+        std::string usage = "usage: tessellon [options]\n";
+        for (const OptionHelp& option : optionHelp()) {
+            std::string head = std::string("  ") + option.name;
+            if (*option.argument) {
+                head += std::string(" ") + option.argument;
+            }
+            for (const char* line : option.lines) {
+                head.resize(std::max(head.size() + 1, kColumn), ' ');
+                usage += head + line + "\n";
+                head.clear();
+            }
+        }
+        return usage;
+    }();
+    return text;
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -101,8 +151,23 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 r.error = "option --out needs a file";
                 return r;
             }
+        } else if (a == "--record" || a == "--replay") {
+            std::string& file = a == "--record" ? o.record : o.replay;
+            if (!value(file)) {
+                return r;
+            }
+            if (file.empty()) {
+                r.error = "option " + a + " needs a file";
+                return r;
+            }
         } else {
             r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    if (!o.replay.empty()) {
+        r.error = replayConflict(o);
+        if (!r.error.empty()) {
             return r;
         }
     }

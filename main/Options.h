@@ -1,5 +1,7 @@
 // The options of the `tessellon` command line, and their parser. Parsing is
 // a pure function so every malformed form can be tested without a process.
+// optionHelp() is the one description of the options: --help prints it and
+// the build writes the manual page from it (ManPage.h), so neither can drift.
 #pragma once
 
 #include <string>
@@ -23,6 +25,10 @@ struct Options {
     std::string script;
     // Empty: standard output.
     std::string out;
+    // Empty: the session is not recorded.
+    std::string record;
+    // Empty: play, rather than replay a recorded session.
+    std::string replay;
 };
 
 struct ParseResult {
@@ -34,7 +40,17 @@ struct ParseResult {
 // `args` excludes the program name.
 ParseResult parseOptions(const std::vector<std::string>& args);
 
+struct OptionHelp {
+    const char* name;     // "--data-dir"
+    const char* argument; // "DIR", or "" for none
+    // What it does, one short line each; a line in parentheses adds a note.
+    std::vector<const char*> lines;
+};
+
+// Every option, in the order the usage lists them.
+const std::vector<OptionHelp>& optionHelp();
+
 // The usage text printed by --help and after an error.
-const char* usageText();
+const std::string& usageText();
 
 } // namespace tessellon

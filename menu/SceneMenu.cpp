@@ -2,6 +2,7 @@
 
 #include "app/ControlAudio.h"
 #include "app/ControlData.h"
+#include "app/DesignFrame.h"
 #include "app/TradeHelper.h"
 #include "engine/action/FadeIn.h"
 #include "engine/core/Director.h"
@@ -13,8 +14,10 @@
 #include "engine/scene/Sprite.h"
 #include "frame/ImageButton.h"
 #include "frame/SceneInput.h"
+#include "frame/SceneRoutes.h"
 #include "frame/StoreLinks.h"
-#include "modes/block/ScenePlay.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -47,24 +50,6 @@ const std::array<engine::Vec2, SceneMenu::kModeCount> SceneMenu::arrMenuPosIcon 
     return at;
 }();
 
-// Pop (3), colour (4), line (5) and jewel (6) get their scenes here.
-const std::array<SceneMenu::SceneFactory, SceneMenu::kModeCount> SceneMenu::arrModeScene = {
-    &ScenePlay::createScene,
-    &ScenePlay::createScene,
-    &ScenePlay::createScene,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-};
-
-SceneMenu::SceneFactory SceneMenu::sceneOfMode(int mode) {
-    if (mode < 0 || mode >= kModeCount) {
-        return &ScenePlay::createScene;
-    }
-    return arrModeScene[mode];
-}
-
 std::unique_ptr<engine::Scene> SceneMenu::createScene() {
     return engine::Scene::createWithLayer<SceneMenu>();
 }
@@ -86,7 +71,8 @@ void SceneMenu::initStart() {
     isStart = false;
     indexMode = ControlData::getValueMode();
 
-    auto black = engine::LayerColor::create({0, 0, 0, 255}, 768.0f, 1280.0f);
+    auto black =
+        engine::LayerColor::create({0, 0, 0, 255}, designframe::kWidth, designframe::kHeight);
     black->setAnchorPoint({0.0f, 0.0f});
     black->setPosition(0.0f, 0.0f);
     addChild(std::move(black), 0);
@@ -136,7 +122,7 @@ bool SceneMenu::onTouchBegan(engine::Touch* touch) {
     engine::Vec2 at = touch->getLocation();
     for (int i = 0; i < kModeCount; ++i) {
         // A mode without a scene yet is not offered at all.
-        if (!arrModeScene[i] || !arrIconMode[i]->getBoundingBox().containsPoint(at)) {
+        if (!SceneRoutes::mode(i) || !arrIconMode[i]->getBoundingBox().containsPoint(at)) {
             continue;
         }
         ControlAudio::runSoundButton();
@@ -155,7 +141,7 @@ void SceneMenu::onKeyReleased(engine::KeyCode key) {
 }
 
 void SceneMenu::buttonPlay() {
-    SceneFactory factory = sceneOfMode(indexMode);
+    SceneRoutes::Factory factory = SceneRoutes::sceneOfMode(indexMode);
     if (!factory) {
         return;
     }
@@ -193,7 +179,7 @@ void SceneMenu::dumpState(nlohmann::json& out) const {
         icons.push_back({{"image", arrMenuModeGameIcon[i]},
                          {"position", {at.x, at.y}},
                          {"opacity", icon ? icon->getOpacity() : 0},
-                         {"hasScene", arrModeScene[i] != nullptr}});
+                         {"hasScene", SceneRoutes::mode(i) != nullptr}});
     }
     out["indexMode"] = indexMode;
     out["isStart"] = isStart;

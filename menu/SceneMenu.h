@@ -5,9 +5,8 @@
 // a menu is built it submits the seven best scores, restarts the music and
 // asks the host for the banner.
 //
-// Which scene an icon starts is the table arrModeScene; a mode whose scene
-// does not exist yet has no entry there, and its icon ignores touches
-// entirely (no click, nothing stored).
+// Which scene an icon starts is SceneRoutes' table; the icon of a mode
+// without a scene ignores touches entirely (no click, nothing stored).
 #pragma once
 
 #include "engine/base/Vec2.h"
@@ -25,16 +24,10 @@ class Touch;
 
 class SceneMenu : public engine::Layer {
 public:
-    using SceneFactory = std::unique_ptr<engine::Scene> (*)();
     static constexpr int kModeCount = 7;
 
     static const std::array<const char*, kModeCount> arrMenuModeGameIcon;
     static const std::array<engine::Vec2, kModeCount> arrMenuPosIcon;
-    // The scene each mode starts; null while a mode has no scene.
-    static const std::array<SceneFactory, kModeCount> arrModeScene;
-    // The scene that starts `mode`: its entry in arrModeScene, or the
-    // block-puzzle scene for a value outside 0..6.
-    static SceneFactory sceneOfMode(int mode);
 
     static std::unique_ptr<engine::Scene> createScene();
     // Null if initialisation failed.

@@ -5,6 +5,9 @@
 #include "engine/core/GLView.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Platform.h"
+#include "engine/core/TextureCache.h"
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -30,6 +33,9 @@ void Application::handleEvent(const InputEvent& event) {
     EventDispatcher* dispatcher = director->getEventDispatcher();
     GLView* view = director->getOpenGLView();
     Vec2 at = view ? view->pixelToDesign(event.pixel) : event.pixel;
+    if (inputObserver_) {
+        inputObserver_(event, at);
+    }
     switch (event.kind) {
     case InputEvent::Kind::TouchDown:
         dispatcher->dispatchTouchBegan(event.touchId, at);
@@ -53,10 +59,14 @@ void Application::handleEvent(const InputEvent& event) {
         if (view && event.width > 0 && event.height > 0) {
             view->setFrameSize(static_cast<float>(event.width), static_cast<float>(event.height));
             applicationScreenSizeChanged(event.width, event.height);
+            director->getTextureCache()->refreshDensity();
         }
         break;
     case InputEvent::Kind::Quit:
         director->end();
+        break;
+    case InputEvent::Kind::PauseKey:
+    case InputEvent::Kind::FasterKey:
         break;
     }
 }
@@ -121,6 +131,11 @@ int Application::run() {
 bool Application::openURL(const std::string& url) {
     Journal::record({{"type", "url"}, {"url", url}});
     return platform().openURL(url);
+}
+
+void Application::showMessage(const std::string& title, const std::string& text) {
+    Journal::record({{"type", "dialog"}, {"title", title}, {"text", text}});
+    platform().showMessage(title, text);
 }
 
 } // namespace engine

@@ -7,8 +7,10 @@
 // list goes to the platform, which shows only what changed.
 #pragma once
 
+#include "engine/base/Vec2.h"
 #include "engine/core/RenderQueue.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -42,14 +44,22 @@ public:
     // Delivers one event from the platform: touches in pixels are converted
     // to design pixels through the director's view.
     void handleEvent(const InputEvent& event);
+    // Hears every event handleEvent is given, before the game does, with the
+    // touch position in design pixels. A recorder of sessions uses it.
+    using InputObserver = std::function<void(const InputEvent& event, Vec2 design)>;
+    void setInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
     // Steps one frame and draws it into the platform.
     void stepAndPresent(int steps);
 
     // Opens a URL with the platform's service; never through a shell.
     bool openURL(const std::string& url);
+    // Shows a message box through the platform and journals it as
+    // {"type": "dialog", "title", "text"}.
+    void showMessage(const std::string& title, const std::string& text);
 
 private:
     RenderQueue queue_;
+    InputObserver inputObserver_;
     static Application* instance_;
 };
 

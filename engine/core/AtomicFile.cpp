@@ -1,9 +1,14 @@
 #include "engine/core/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -12,17 +17,86 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kTemporaryMark = ".tmp-";
+constexpr size_t kRandomLength = 6;
+// As the kernel's own limit on links followed in one lookup.
+constexpr int kMaxLinks = 40;
+constexpr int kMaxNameTries = 100;
+
 std::string errnoText(const std::string& what) {
     return what + ": " + std::strerror(errno);
 }
 
-// The whole of `text` in a new file at `path`, on the disk before this
-// returns. "" on success, else what went wrong.
-std::string writeSynced(const std::string& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return errnoText("cannot create " + path);
+// Six characters of [A-Za-z0-9] from the kernel's generator (never the
+// game's lrand48, whose sequence must not move); a clock and a counter when
+// the kernel has none to give.
+std::string randomName() {
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[kRandomLength] = {};
+    if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+        static std::atomic<unsigned long> counter{0};
+        auto mixed = static_cast<unsigned long>(
+                         std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                     (static_cast<unsigned long>(::getpid()) << 20) ^ (counter++ * 2654435761u);
+        for (unsigned char& b : bytes) {
+            b = static_cast<unsigned char>(mixed);
+            mixed = mixed >> 8 | mixed << (sizeof mixed * CHAR_BIT - 8);
+            mixed *= 6364136223846793005u;
+        }
     }
+    std::string name;
+    for (unsigned char b : bytes) {
+        name += kAlphabet[b % (sizeof kAlphabet - 1)];
+    }
+    return name;
+}
+
+AtomicFile::NameSource nameSource = &randomName;
+
+// The file `path` finally names once every symbolic link in its last part
+// is followed (it may not exist yet). "" with `error` set on a loop.
+std::string followLinks(const std::string& path, std::string& error) {
+    fs::path at = path;
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(at, ec))) {
+            return at.string();
+        }
+        fs::path target = fs::read_symlink(at, ec);
+        if (ec) {
+            error = "cannot read the link " + at.string() + ": " + ec.message();
+            return {};
+        }
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    error = "too many links from " + path;
+    return {};
+}
+
+// A new, empty file beside `target`, opened for writing; -1 with `error` set
+// when none can be made. O_EXCL with O_CREAT refuses any name that exists,
+// a link included, so nothing planted on the name is ever opened.
+int createTemporary(const fs::path& target, std::string& temporary, std::string& error) {
+    for (int tries = 0; tries < kMaxNameTries; ++tries) {
+        temporary = target.string() + kTemporaryMark + nameSource();
+        int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            return fd;
+        }
+        if (errno != EEXIST) {
+            error = errnoText("cannot create " + temporary);
+            return -1;
+        }
+    }
+    error = "cannot create a temporary beside " + target.string() + ": every name taken";
+    return -1;
+}
+
+// The whole of `text` through `fd`, on the disk before this returns, and
+// `fd` closed. "" on success, else what went wrong.
+std::string writeSynced(int fd, const std::string& name, const std::string& text) {
     std::string error;
     size_t done = 0;
     while (done < text.size()) {
@@ -31,17 +105,17 @@ std::string writeSynced(const std::string& path, const std::string& text) {
             continue;
         }
         if (n < 0) {
-            error = errnoText("cannot write " + path);
+            error = errnoText("cannot write " + name);
             break;
         }
         done += static_cast<size_t>(n);
     }
     if (error.empty() && ::fsync(fd) != 0) {
-        error = errnoText("cannot sync " + path);
+        error = errnoText("cannot sync " + name);
     }
     // Some file systems only report a failed write at close.
     if (::close(fd) != 0 && error.empty()) {
-        error = errnoText("cannot close " + path);
+        error = errnoText("cannot close " + name);
     }
     return error;
 }
@@ -65,16 +139,33 @@ std::string syncDirectory(const std::string& dir) {
 
 std::string AtomicFile::write(const std::string& path, const std::string& text,
                               std::string* syncWarning) {
-    const std::string temporary = path + ".tmp";
-    std::string error = writeSynced(temporary, text);
-    if (error.empty() && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::string error;
+    const std::string target = followLinks(path, error);
+    if (target.empty()) {
+        return error;
+    }
+    std::string temporary;
+    int fd = createTemporary(target, temporary, error);
+    if (fd < 0) {
+        return error;
+    }
+    // A replaced file keeps its permissions (a private store stays private).
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ::fchmod(fd, old.st_mode & 07777) != 0) {
+        error = errnoText("cannot set the mode of " + temporary);
+        ::close(fd);
+    } else {
+        error = writeSynced(fd, temporary, text);
+    }
+    if (error.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
         error = errnoText("cannot rename " + temporary);
     }
     if (!error.empty()) {
         ::unlink(temporary.c_str());
         return error;
     }
-    const std::string dir = fs::path(path).parent_path().string();
+    const std::string dir = fs::path(target).parent_path().string();
     std::string dirError = syncDirectory(dir.empty() ? "." : dir);
     if (syncWarning) {
         *syncWarning = std::move(dirError);
@@ -99,6 +190,34 @@ std::string AtomicFile::moveAside(const std::string& path, std::string& error) {
     }
     error = "no free name";
     return {};
+}
+
+bool AtomicFile::isTemporaryName(const std::string& fileName, const std::string& targetName) {
+    const std::string stem = targetName + kTemporaryMark;
+    return fileName.size() > stem.size() && fileName.compare(0, stem.size(), stem) == 0;
+}
+
+void AtomicFile::removeStaleTemporaries(const std::string& path) {
+    std::string error;
+    std::string target = followLinks(path, error);
+    if (target.empty()) {
+        return;
+    }
+    fs::path dir = fs::path(target).parent_path();
+    std::string name = fs::path(target).filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        // unlink removes a planted link itself, never what it leads to.
+        if (isTemporaryName(entry, name) || entry == name + ".tmp") {
+            ::unlink(it->path().c_str());
+        }
+    }
+}
+
+void AtomicFile::setNameSource(NameSource source) {
+    nameSource = source ? source : &randomName;
 }
 
 } // namespace engine

@@ -8,6 +8,8 @@
 #include "engine/core/TextureCache.h"
 #include "engine/scene/Scene.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 Director* Director::instance_ = nullptr;
@@ -46,7 +48,7 @@ void Director::setOpenGLView(std::unique_ptr<GLView> view) {
 }
 
 Size Director::getWinSize() const {
-    return view_ ? view_->getDesignResolutionSize() : Size(768.0f, 1280.0f);
+    return view_ ? view_->getDesignResolutionSize() : GLView::getDefaultDesignSize();
 }
 
 Size Director::getVisibleSize() const {

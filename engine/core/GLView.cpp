@@ -41,6 +41,8 @@ void GLView::updateScale() {
         designSize_.height <= 0) {
         scale_ = 1.0f;
         visibleSize_ = designSize_;
+        visibleOrigin_ = {};
+        offset_ = {};
         return;
     }
     // The visible side is ceil(frame / s) with s = frame' / design', taken as
@@ -56,14 +58,18 @@ void GLView::updateScale() {
         visibleSize_ = {designSize_.width,
                         visibleSide(frameSize_.height, designSize_.width, frameSize_.width)};
     }
+    // Whole pixels, so the frame's edges stay sharp.
+    offset_ = {std::floor((frameSize_.width - designSize_.width * scale_) / 2.0f),
+               std::floor((frameSize_.height - designSize_.height * scale_) / 2.0f)};
+    visibleOrigin_ = {-offset_.x / scale_, -offset_.y / scale_};
 }
 
 Vec2 GLView::pixelToDesign(Vec2 pixel) const {
-    return {pixel.x / scale_, (frameSize_.height - pixel.y) / scale_};
+    return {(pixel.x - offset_.x) / scale_, (frameSize_.height - offset_.y - pixel.y) / scale_};
 }
 
 Vec2 GLView::designToPixel(Vec2 design) const {
-    return {design.x * scale_, frameSize_.height - design.y * scale_};
+    return {offset_.x + design.x * scale_, frameSize_.height - offset_.y - design.y * scale_};
 }
 
 } // namespace engine

@@ -1,9 +1,11 @@
-// The view: the window's size in device pixels and how the 768 x 1280 design
+// The view: the window's size in device pixels and how the game's design
 // frame maps onto it. One scale factor s serves both axes:
 //   FixedHeight: s = H / designHeight, visible width  = ceil(W / s)
 //   FixedWidth:  s = W / designWidth,  visible height = ceil(H / s)
-// The design origin is the bottom-left corner of the screen in both; space
-// beyond the design frame shows on the right or at the top.
+// The design frame is centred in the window: whatever the frame leaves free
+// (or, in a window a little too narrow, cuts) is split evenly between the
+// two sides, and the visible origin is negative by one half of it. Touches
+// come back through the same offset, so design coordinates never change.
 #pragma once
 
 #include "engine/base/Size.h"
@@ -33,15 +35,24 @@ public:
     Size getDesignResolutionSize() const { return designSize_; }
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
 
-    // The part of design space the screen shows, from the origin (0, 0).
+    // The part of design space the screen shows, from its bottom-left corner.
     Size getVisibleSize() const { return visibleSize_; }
-    Vec2 getVisibleOrigin() const { return {0.0f, 0.0f}; }
+    Vec2 getVisibleOrigin() const { return visibleOrigin_; }
+    // Device pixels from the window's top-left corner to the design frame's:
+    // half the pixels the frame leaves free on each axis.
+    Vec2 getFrameOffset() const { return offset_; }
     float getScaleX() const { return scale_; }
     float getScaleY() const { return scale_; }
 
     // Device pixels have their origin at the top-left, y downwards.
     Vec2 pixelToDesign(Vec2 pixel) const;
     Vec2 designToPixel(Vec2 design) const;
+
+    // The design frame the game declares before it opens its view: a new
+    // view starts with it as its design and frame size, and the director
+    // reports it while there is no view. Zero until the game sets it.
+    static void setDefaultDesignSize(Size size) { defaultDesignSize_ = size; }
+    static Size getDefaultDesignSize() { return defaultDesignSize_; }
 
     static void setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs_ = attrs; }
     static GLContextAttrs getGLContextAttrs() { return contextAttrs_; }
@@ -50,13 +61,16 @@ private:
     void updateScale();
 
     std::string viewName_;
-    Size frameSize_{768.0f, 1280.0f};
-    Size designSize_{768.0f, 1280.0f};
-    Size visibleSize_{768.0f, 1280.0f};
+    Size frameSize_ = defaultDesignSize_;
+    Size designSize_ = defaultDesignSize_;
+    Size visibleSize_ = defaultDesignSize_;
+    Vec2 visibleOrigin_;
+    Vec2 offset_;
     ResolutionPolicy policy_ = ResolutionPolicy::FixedWidth;
     float scale_ = 1.0f;
 
     static GLContextAttrs contextAttrs_;
+    static inline Size defaultDesignSize_;
 };
 
 } // namespace engine

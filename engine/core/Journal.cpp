@@ -1,5 +1,7 @@
 #include "engine/core/Journal.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 bool Journal::enabled_ = false;

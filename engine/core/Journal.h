@@ -4,7 +4,7 @@
 // and prints it; when off (the default), record() costs one test.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 namespace engine {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Journal.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 void log(LogPriority priority, const std::string& tag, const std::string& text) {

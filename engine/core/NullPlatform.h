@@ -2,6 +2,7 @@
 // until a real backend is installed, and by tests that need no pictures.
 #pragma once
 
+#include "engine/core/GLView.h"
 #include "engine/core/Platform.h"
 
 namespace engine {
@@ -9,8 +10,9 @@ namespace engine {
 class NullPlatform : public Platform {
 public:
     bool createWindow(const std::string&, const GLContextAttrs&, int& w, int& h) override {
-        w = 768;
-        h = 1280;
+        // A window just the size of the design frame.
+        w = static_cast<int>(GLView::getDefaultDesignSize().width);
+        h = static_cast<int>(GLView::getDefaultDesignSize().height);
         return true;
     }
     bool decodeImage(const std::string&, PixelImage&) override { return false; }

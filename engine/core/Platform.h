@@ -45,6 +45,9 @@ struct InputEvent {
         Foreground, // the window was restored
         Resize,     // the drawable area changed to width x height pixels
         Quit,       // the window was closed
+        // Keys the game never sees; the replay window uses them.
+        PauseKey,  // Space was released
+        FasterKey, // the Right arrow was released
     };
     Kind kind = Kind::Quit;
     int touchId = 0;
@@ -95,6 +98,9 @@ public:
     virtual void sleepSeconds(double seconds) = 0;
 
     virtual bool openURL(const std::string& url) = 0;
+    // A message box over the game's window with one button to close it;
+    // returns once it is closed. Where there is no window, nothing shows.
+    virtual void showMessage(const std::string& /*title*/, const std::string& /*text*/) {}
     virtual void writeLog(LogPriority priority, const std::string& tag,
                           const std::string& text) = 0;
     virtual std::string userDataDirectory() = 0;

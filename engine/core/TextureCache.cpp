@@ -1,10 +1,41 @@
 #include "engine/core/TextureCache.h"
 
+#include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/GLView.h"
+#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Texture.h"
 
+#include <filesystem>
+
 namespace engine {
+
+int TextureCache::wantedDensity() {
+    const GLView* view = Director::getInstance()->getOpenGLView();
+    return view && view->getScaleX() >= kDoubleSizeScale ? 2 : 1;
+}
+
+std::string TextureCache::doubleSizePath(const std::string& path) {
+    std::filesystem::path file(path);
+    file.replace_filename(file.stem().string() + "@2x" + file.extension().string());
+    return file.string();
+}
+
+bool TextureCache::decode(const std::string& name, int density, PixelImage& image) {
+    std::string path = FileUtils::getInstance()->fullPathForFilename(name);
+    if (path.empty()) {
+        return false;
+    }
+    if (density == 2) {
+        path = doubleSizePath(path);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            return false;
+        }
+    }
+    return platform().decodeImage(path, image);
+}
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     auto it = textures_.find(name);
@@ -12,18 +43,48 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
         return it->second;
     }
     FileUtils* files = FileUtils::getInstance();
-    std::string path = files->fullPathForFilename(name);
-    PixelImage image;
+    if (files->fullPathForFilename(name).empty()) {
+        files->reportMissing(name);
+        return nullptr;
+    }
     std::shared_ptr<Texture> texture;
-    if (!path.empty() && platform().decodeImage(path, image)) {
+    PixelImage image;
+    if (wantedDensity() == 2 && decode(name, 2, image) && image.width > 0 && image.height > 0) {
+        texture = Texture::createFromImage(image, name, 2);
+    }
+    if (!texture) {
+        // It is there, so the trouble is in what it holds.
+        image = {};
+        if (!decode(name, 1, image)) {
+            files->reportMalformed(name, "not a picture that can be decoded");
+            return nullptr;
+        }
+        if (image.width <= 0 || image.height <= 0) {
+            files->reportMalformed(name, "a picture with no pixels");
+            return nullptr;
+        }
         texture = Texture::createFromImage(image, name);
     }
     if (!texture) {
-        files->reportMissing(name);
+        log(LogPriority::Warn, "engine", "no texture for " + name);
         return nullptr;
     }
     textures_[name] = texture;
     return texture;
+}
+
+void TextureCache::refreshDensity() {
+    const int density = wantedDensity();
+    for (auto& [name, texture] : textures_) {
+        if (texture->getDensity() == density) {
+            continue;
+        }
+        // A picture with no double-size drawing stays as it is.
+        PixelImage image;
+        if (decode(name, density, image)) {
+            texture->replaceImage(image, density);
+        }
+    }
 }
 
 void TextureCache::removeAllTextures() {

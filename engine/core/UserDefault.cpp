@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -150,19 +151,33 @@ template <typename Value> bool jsonToValue(const json& record, Value& out) {
     return false;
 }
 
-template <typename Map> bool decode(const std::string& text, Map& out) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || doc.size() != 2 || !doc.contains("version") ||
-        doc["version"] != kFormatVersion || !doc.contains("records") ||
-        !doc["records"].is_object()) {
+template <typename Map> bool decodeRecords(const json& records, Map& out) {
+    if (!records.is_object()) {
         return false;
     }
-    for (const auto& [key, record] : doc["records"].items()) {
+    for (const auto& [key, record] : records.items()) {
         if (!jsonToValue(record, out[key])) {
             return false;
         }
     }
     return true;
+}
+
+template <typename Map> bool decode(const std::string& text, Map& out) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || doc.size() != 2 || !doc.contains("version") ||
+        doc["version"] != kFormatVersion || !doc.contains("records")) {
+        return false;
+    }
+    return decodeRecords(doc["records"], out);
+}
+
+template <typename Map> json encodeRecords(const Map& values) {
+    json records = json::object();
+    for (const auto& [key, value] : values) {
+        records[key] = {{"type", typeName(value.index())}, {"value", valueToJson(value)}};
+    }
+    return records;
 }
 
 } // namespace
@@ -205,7 +220,7 @@ void UserDefault::load() {
     std::error_code ec;
     // What a flush left behind when the process died before its rename; the
     // file itself still holds the previous records.
-    fs::remove(filePath_ + ".tmp", ec);
+    AtomicFile::removeStaleTemporaries(filePath_);
     fs::file_status status = fs::status(file, ec);
     if (status.type() == fs::file_type::not_found) {
         return;
@@ -312,6 +327,24 @@ void UserDefault::deleteValueForKey(const std::string& key) {
     Journal::record({{"type", "store"}, {"action", "delete"}, {"key", key}});
 }
 
+json UserDefault::getRecords() {
+    ensureLoaded();
+    return encodeRecords(values_);
+}
+
+bool UserDefault::setRecords(const json& records) {
+    if (writesBlocked_) {
+        return false;
+    }
+    ensureLoaded();
+    std::map<std::string, Value> values;
+    if (!decodeRecords(records, values)) {
+        return false;
+    }
+    values_ = std::move(values);
+    return true;
+}
+
 bool UserDefault::flush() {
     if (writesBlocked_) {
         return false;
@@ -319,11 +352,7 @@ bool UserDefault::flush() {
     ensureLoaded();
     Journal::record({{"type", "store"}, {"action", "flush"}});
 
-    json records = json::object();
-    for (const auto& [key, value] : values_) {
-        records[key] = {{"type", typeName(value.index())}, {"value", valueToJson(value)}};
-    }
-    json doc = {{"version", kFormatVersion}, {"records", std::move(records)}};
+    json doc = {{"version", kFormatVersion}, {"records", encodeRecords(values_)}};
     // A string that is not UTF-8 cannot go into JSON as it is; its bad bytes
     // are written as U+FFFD rather than failing the whole flush.
     std::string text = doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <variant>
 
@@ -39,6 +39,13 @@ public:
     void setDoubleForKey(const std::string& key, double value);
     void setStringForKey(const std::string& key, const std::string& value);
     void deleteValueForKey(const std::string& key);
+
+    // Every value, as the file keeps them: {"<key>": {"type", "value"}, ...}.
+    nlohmann::json getRecords();
+    // Replaces every value by `records` (the shape getRecords returns), not
+    // yet flushed. False, with the values unchanged, when `records` does not
+    // have that shape; also while writes are blocked.
+    bool setRecords(const nlohmann::json& records);
 
     // Writes every value to the file. False (after a warning in the log) when
     // it cannot be written; the values stay in memory either way.

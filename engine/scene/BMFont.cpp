@@ -4,6 +4,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/TextureCache.h"
 
+#include <charconv>
 #include <filesystem>
 #include <sstream>
 
@@ -30,34 +31,62 @@ bool field(const std::string& line, const std::string& key, std::string& out) {
     return true;
 }
 
-int intField(const std::string& line, const std::string& key) {
-    std::string v;
-    if (!field(line, key, v)) {
-        return 0;
+constexpr int kMaxNumber = 1000000;
+constexpr int kMaxCodePoint = 0x10FFFF;
+constexpr int kMaxPages = 64;
+
+// Reads the whole numbers of one line, each within its bounds; a missing
+// key reads as 0. The first number that is not whole or not in bounds
+// leaves a reason in `error`.
+class LineNumbers {
+public:
+    LineNumbers(const std::string& line, std::string& error) : line_(line), error_(error) {}
+
+    int get(const std::string& key, int low = -kMaxNumber, int high = kMaxNumber) {
+        std::string v;
+        if (!error_.empty() || !field(line_, key, v)) {
+            return 0;
+        }
+        int out = 0;
+        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+        if (ec != std::errc() || end != v.data() + v.size() || out < low || out > high) {
+            error_ = key + " must be a whole number from " + std::to_string(low) + " to " +
+                     std::to_string(high) + ", got '" + v + "'";
+            return 0;
+        }
+        return out;
     }
-    try {
-        return std::stoi(v);
-    } catch (...) {
-        return 0;
-    }
-}
+
+private:
+    const std::string& line_;
+    std::string& error_;
+};
 
 } // namespace
 
 bool BMFont::parse(const std::string& text) {
+    std::string error;
+    return parse(text, error);
+}
+
+bool BMFont::parse(const std::string& text, std::string& error) {
     std::istringstream in(text);
     std::string line;
     bool haveCommon = false;
-    while (std::getline(in, line)) {
+    error.clear();
+    int lineNumber = 0;
+    while (error.empty() && std::getline(in, line)) {
+        ++lineNumber;
+        LineNumbers numbers(line, error);
         std::string tag = line.substr(0, line.find(' '));
         if (tag == "common") {
-            lineHeight = intField(line, "lineHeight");
-            base = intField(line, "base");
+            lineHeight = numbers.get("lineHeight", 1);
+            base = numbers.get("base");
             haveCommon = lineHeight > 0;
         } else if (tag == "page") {
             std::string file;
-            int id = intField(line, "id");
-            if (field(line, "file", file) && id >= 0 && id < 64) {
+            int id = numbers.get("id", 0, kMaxPages - 1);
+            if (error.empty() && field(line, "file", file)) {
                 if (static_cast<int>(pageFiles.size()) <= id) {
                     pageFiles.resize(id + 1);
                 }
@@ -65,27 +94,37 @@ bool BMFont::parse(const std::string& text) {
             }
         } else if (tag == "char") {
             BMGlyph g;
-            g.x = intField(line, "x");
-            g.y = intField(line, "y");
-            g.width = intField(line, "width");
-            g.height = intField(line, "height");
-            g.xoffset = intField(line, "xoffset");
-            g.yoffset = intField(line, "yoffset");
-            g.xadvance = intField(line, "xadvance");
-            g.page = intField(line, "page");
-            glyphs[intField(line, "id")] = g;
+            g.x = numbers.get("x", 0);
+            g.y = numbers.get("y", 0);
+            g.width = numbers.get("width", 0);
+            g.height = numbers.get("height", 0);
+            g.xoffset = numbers.get("xoffset");
+            g.yoffset = numbers.get("yoffset");
+            g.xadvance = numbers.get("xadvance");
+            g.page = numbers.get("page", 0, kMaxPages - 1);
+            int id = numbers.get("id", 0, kMaxCodePoint);
+            glyphs[id] = g;
         } else if (tag == "kerning") {
-            kerning[{intField(line, "first"), intField(line, "second")}] = intField(line, "amount");
+            int first = numbers.get("first", 0, kMaxCodePoint);
+            int second = numbers.get("second", 0, kMaxCodePoint);
+            kerning[{first, second}] = numbers.get("amount");
         }
     }
-    return haveCommon && !glyphs.empty() && !pageFiles.empty();
+    if (!error.empty()) {
+        error = "line " + std::to_string(lineNumber) + ": " + error;
+        return false;
+    }
+    if (!haveCommon || glyphs.empty() || pageFiles.empty()) {
+        error = "no common line with a line height, or no glyph, or no page";
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<BMFont> BMFont::load(const std::string& fntFile) {
     auto font = std::make_shared<BMFont>();
     auto parse = [&font](const std::string& text, std::string& error) {
-        error = "no common line with a line height, or no glyph";
-        return font->parse(text);
+        return font->parse(text, error);
     };
     if (!FileUtils::getInstance()->parseContents(fntFile, parse)) {
         return nullptr;

@@ -1,6 +1,10 @@
 // A bitmap font in the BMFont text format (.fnt): "common" gives the line
 // height, "page" lines name the page images (relative to the .fnt file),
 // "char" lines place each glyph on a page, "kerning" lines adjust pairs.
+// Every number read is whole and bounded: ids of glyphs and kerning pairs
+// are code points (0 to 0x10FFFF), page ids 0 to 63, the line height 1 to
+// 1000000, places and sizes 0 to 1000000, offsets, advances and amounts
+// within +/- 1000000. A number out of its bounds makes the file malformed.
 #pragma once
 
 #include <map>
@@ -21,8 +25,10 @@ struct BMGlyph {
 
 class BMFont {
 public:
-    // Parses the text of a .fnt file; false if it has no common line or no
-    // glyph. Page names come back as written (relative to the .fnt file).
+    // Parses the text of a .fnt file; false if it has no common line, no
+    // page or no glyph, or a number out of bounds (`error` says which).
+    // Page names come back as written (relative to the .fnt file).
+    bool parse(const std::string& text, std::string& error);
     bool parse(const std::string& text);
     // Loads the font named by an asset path; null when missing
     // or malformed, after one log line.

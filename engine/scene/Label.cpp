@@ -6,6 +6,7 @@
 #include "engine/scene/QuadBuilder.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -5,6 +5,8 @@
 #include "engine/scene/QuadBuilder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -30,7 +32,10 @@ void LabelBMFont::layout() {
         setContentSize({0, 0});
         return;
     }
-    int width = 0, lineWidth = 0, lines = 1, previous = -1;
+    // 64 bits: every number of a font is bounded, but a long enough text
+    // would still carry an int past its range.
+    int64_t width = 0, lineWidth = 0, lines = 1;
+    int previous = -1;
     for (unsigned char ch : text_) {
         if (ch == '\n') {
             ++lines;
@@ -55,7 +60,8 @@ void LabelBMFont::draw(RenderQueue& queue, const AffineTransform& world, uint8_t
         return;
     }
     float top = getContentSize().height;
-    int x = 0, previous = -1;
+    int64_t x = 0;
+    int previous = -1;
     for (unsigned char ch : text_) {
         if (ch == '\n') {
             top -= static_cast<float>(font_->lineHeight);

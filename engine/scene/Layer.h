@@ -12,6 +12,9 @@ public:
     Layer();
     // Subclasses build their nodes here; false means the layer is unusable.
     virtual bool init() { return true; }
+    // The application came back from the background while this layer is the
+    // running scene's main layer.
+    virtual void onResume() {}
 };
 
 } // namespace engine

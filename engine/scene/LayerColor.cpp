@@ -2,6 +2,8 @@
 
 #include "engine/scene/QuadBuilder.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 std::unique_ptr<LayerColor> LayerColor::create(Color4B color) {

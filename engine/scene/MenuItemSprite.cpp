@@ -2,6 +2,8 @@
 
 #include "engine/scene/Sprite.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 std::unique_ptr<MenuItemSprite> MenuItemSprite::create(std::unique_ptr<Sprite> normal,

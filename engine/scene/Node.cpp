@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <nlohmann/json.hpp>
 #include <numbers>
 #include <typeinfo>
 

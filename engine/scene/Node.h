@@ -14,7 +14,7 @@
 #include "engine/base/Vec2.h"
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -5,6 +5,8 @@
 #include "engine/core/TextureCache.h"
 #include "engine/scene/QuadBuilder.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 std::unique_ptr<Sprite> Sprite::create(const std::string& file) {

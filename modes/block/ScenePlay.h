@@ -13,7 +13,14 @@
 // gets its message and its game-over overlay. A piece still held when the
 // game is lost is dropped, so no release scores after the end.
 //
-// Every random choice is lrand48() % n, in the order the rules draw them:
+// The rules decide on `board`, a BlockBoard value; the arrItems cells show
+// it. The scene's operations are spread by concern: ScenePlay.cpp (set-up,
+// the frame, the driver's dump), ScenePlayTray.cpp (the tray and the drag),
+// ScenePlayPlacement.cpp (placement, clearing, scoring, losing),
+// ScenePlayVariants.cpp (bombs, the clock, the advertising clock) and
+// ScenePlayTutorial.cpp.
+//
+// Every random choice is GameRandom::draw, in the order the rules draw them:
 // each dealt piece takes a shape, then a colour; a new bomb takes a column,
 // then a row, again until they meet a block.
 #pragma once
@@ -22,6 +29,7 @@
 #include "engine/core/EventListener.h"
 #include "engine/scene/Scene.h"
 #include "frame/GameFrame.h"
+#include "modes/block/BlockBoard.h"
 
 #include <memory>
 #include <optional>
@@ -46,8 +54,8 @@ public:
     static bool isTutorial;
     // The finger of the running drag, -1 for none.
     static int idTouch;
-    // Set by the application on return to the foreground; the next frame
-    // consumes it and drops a drag that was running.
+    // Set on return to the foreground (onResume); the next frame consumes it
+    // and drops a drag that was running.
     static bool isResume;
     // How many shapes can be dealt. 23 from the start, so it is never 0.
     static int numTypeMax;
@@ -63,6 +71,7 @@ public:
 
     void update(float dt) override;
     bool init() override;
+    void onResume() override;
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
     void onTouchEnded(engine::Touch* touch);
@@ -106,7 +115,7 @@ public:
     void removeTutorial();
     void updateScheduleAdmod(float dt);
 
-    // Does nothing during the tutorial.
+    // Does nothing during the tutorial and the lose sequence.
     void buttonPause() override;
 
     // GameFrame's fields (score, scoreShow, scoreMax, labelScore,
@@ -121,6 +130,8 @@ public:
     // timeAdmod.
     void dumpState(nlohmann::json& out) const override;
 
+    // The board the rules decide on; the arrItems cells show it.
+    BlockBoard board;
     ObjectItems* arrItems[10][10] = {};
 
     ObjectMoves* arrItemTouch[3] = {};
@@ -154,9 +165,6 @@ private:
     int slotAt(engine::Vec2 location) const;
     void grabPiece(int slot, const engine::Touch* touch);
     void placePiece();
-    // Whether column or row `line` would be full with `shape` anchored on
-    // `cell`; `isColumn` picks which.
-    bool isLineCompleteWith(bool isColumn, int line, engine::Vec2 cell, int shape) const;
     // Ends a running drag without a placement: the tray pieces go straight
     // back to their slots, shadows and preview skins go.
     void dropDrag();

@@ -13,16 +13,32 @@ constexpr int kEffectChannels = 32;
 // waits out the sleep: a short buffer keeps start-up and exit quick.
 constexpr int kWindowBufferSamples = 1024;
 constexpr int kHeadlessBufferSamples = 256;
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+
+void limitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<AudioLimiter*>(limiter)->process(reinterpret_cast<float*>(stream),
+                                                 static_cast<size_t>(bytes) / sizeof(float));
+}
 } // namespace
 
 SdlAudio::SdlAudio(bool headless) {
     initFlags_ = Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     // Mix_OpenAudio starts SDL's audio subsystem itself; failing here (no
     // device) just leaves the game silent.
-    open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2,
+    // Float, whatever the device takes: SDL converts after the limiter.
+    open_ = Mix_OpenAudio(kRate, AUDIO_F32SYS, kChannels,
                           headless ? kHeadlessBufferSamples : kWindowBufferSamples) == 0;
     if (open_) {
         Mix_AllocateChannels(kEffectChannels);
+        // The device may have asked for another rate or channel count.
+        int rate = 0;
+        int channels = 0;
+        Uint16 format = 0;
+        if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_F32SYS) {
+            limiter_ = std::make_unique<AudioLimiter>(rate, channels);
+            Mix_SetPostMix(limitMix, limiter_.get());
+        }
     }
 }
 
@@ -44,6 +60,7 @@ SdlAudio::~SdlAudio() {
     chunks_.clear();
     music_.clear();
     if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
     }
     if (initFlags_) {

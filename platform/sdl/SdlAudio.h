@@ -1,8 +1,13 @@
 // Sound through SDL_mixer: one music stream and up to 32 effects mixed over
-// it. Loaded files stay cached by path until the platform closes. Without an
-// audio device every call is a silent no-op.
+// it. SDL_mixer mixes in float, which keeps a sum over full scale intact,
+// and a limiter on the finished mix brings it back under before the device
+// gets integers: nothing clips. Loaded files stay cached by path until the
+// platform closes. Without an audio device every call is a silent no-op.
 #pragma once
 
+#include "platform/sdl/AudioLimiter.h"
+
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -33,6 +38,7 @@ private:
     Mix_Chunk* chunk(const std::string& path);
 
     bool open_ = false;
+    std::unique_ptr<AudioLimiter> limiter_;
     int initFlags_ = 0;
     // Files that failed to load are kept as nullptr so they are not retried.
     std::unordered_map<std::string, Mix_Music*> music_;

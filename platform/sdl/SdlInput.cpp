@@ -121,6 +121,13 @@ bool SdlInput::translateKey(const SDL_KeyboardEvent& event, engine::InputEvent& 
     }
     const SDL_Keycode key = event.keysym.sym;
     if (event.type == SDL_KEYDOWN) {
+        // Ctrl+Q quits, as in every desktop program; the window closing does
+        // the same.
+        if (key == SDLK_q && (event.keysym.mod & KMOD_CTRL) != 0) {
+            out = {};
+            out.kind = Kind::Quit;
+            return true;
+        }
         if (key != SDLK_F11 || headless_ || !renderer_.isOpen()) {
             return false;
         }
@@ -128,13 +135,18 @@ bool SdlInput::translateKey(const SDL_KeyboardEvent& event, engine::InputEvent& 
         resize(out);
         return true;
     }
-    // Only these three releases mean "back"; every other key, F11 and the
-    // modifiers included, is swallowed.
-    if (key != SDLK_ESCAPE && key != SDLK_BACKSPACE && key != SDLK_AC_BACK) {
+    // Only these three releases mean "back", and two more steer a replay;
+    // every other key, F11 and the modifiers included, is swallowed.
+    Kind kind = Kind::BackKey;
+    if (key == SDLK_SPACE) {
+        kind = Kind::PauseKey;
+    } else if (key == SDLK_RIGHT) {
+        kind = Kind::FasterKey;
+    } else if (key != SDLK_ESCAPE && key != SDLK_BACKSPACE && key != SDLK_AC_BACK) {
         return false;
     }
     out = {};
-    out.kind = Kind::BackKey;
+    out.kind = kind;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include "engine/core/GLView.h"
+#include "engine/core/InstanceBeacon.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlInput.h"
@@ -16,10 +18,7 @@
 
 namespace backend {
 
-namespace {
-constexpr int kDesignWidth = 768;
-constexpr int kDesignHeight = 1280;
-} // namespace
+namespace {} // namespace
 
 SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) {
     if (config_.headless) {
@@ -31,6 +30,9 @@ SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) 
     // Android: deliver the back button as SDLK_AC_BACK instead of closing.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    // SDL keeps the screensaver off while a window is open; a puzzle left on
+    // its menu should let the screen sleep like any other program.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 
     // Audio starts separately (in SdlAudio), so a machine without a sound
     // device still gets a window.
@@ -54,6 +56,7 @@ SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) 
 }
 
 SdlPlatform::~SdlPlatform() {
+    saveWindowGeometry();
     if (&engine::platform() == this) {
         engine::setPlatform(nullptr);
     }
@@ -68,11 +71,29 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
+void SdlPlatform::showError(const std::string& text) {
+    if (!config_.headless) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessellon", text.c_str(), nullptr);
+    }
+}
+
+void SdlPlatform::listenForRaise(const std::string& dataDir) {
+    auto beacon = std::make_unique<engine::InstanceBeacon>();
+    if (beacon->listen(dataDir)) {
+        beacon_ = std::move(beacon);
+    }
+}
+
 bool SdlPlatform::hasAudio() const {
     return audio_ && audio_->isOpen();
 }
 
 void SdlPlatform::defaultWindowSize(int& width, int& height) const {
+    // The window takes the shape of the game's design frame (a square
+    // while the game has declared none).
+    engine::Size design = engine::GLView::getDefaultDesignSize();
+    const int kDesignHeight = design.height > 0 ? static_cast<int>(design.height) : 1;
+    const int kDesignWidth = design.width > 0 ? static_cast<int>(design.width) : kDesignHeight;
     width = config_.windowWidth;
     height = config_.windowHeight;
     if (width > 0 && height > 0) {
@@ -98,6 +119,73 @@ void SdlPlatform::defaultWindowSize(int& width, int& height) const {
     width = height * kDesignWidth / kDesignHeight;
 }
 
+WindowGeometry SdlPlatform::startingGeometry(bool& placed) {
+    WindowGeometry g;
+    defaultWindowSize(g.width, g.height);
+    placed = false;
+    if (config_.headless || config_.windowWidth > 0 || config_.windowHeight > 0) {
+        return g;
+    }
+    std::string warning;
+    std::optional<WindowGeometry> kept = WindowState::load(userDataDirectory(), warning);
+    if (!warning.empty()) {
+        writeLog(engine::LogPriority::Warn, "platform", warning);
+    }
+    if (!kept) {
+        return g;
+    }
+    // The display it was on, or the first one if that has gone.
+    const SDL_Rect rect{kept->x, kept->y, kept->width, kept->height};
+    const int display = std::max(0, SDL_GetRectDisplayIndex(&rect));
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        usable = {};
+    }
+    placed = true;
+    return WindowState::fit(*kept, {usable.x, usable.y, usable.w, usable.h});
+}
+
+void SdlPlatform::setWindowIcon(const std::string& pngPath) {
+    iconFile_ = pngPath;
+    applyIcon();
+}
+
+void SdlPlatform::applyIcon() {
+    if (iconFile_.empty() || !renderer_ || !renderer_->window()) {
+        return;
+    }
+    if (SDL_Surface* icon = IMG_Load(iconFile_.c_str())) {
+        SDL_SetWindowIcon(renderer_->window(), icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+void SdlPlatform::noteWindowGeometry() {
+    SDL_Window* window = renderer_ ? renderer_->window() : nullptr;
+    if (!keepsGeometry_ || !window) {
+        return;
+    }
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) {
+        return;
+    }
+    SDL_GetWindowPosition(window, &geometry_.x, &geometry_.y);
+    SDL_GetWindowSize(window, &geometry_.width, &geometry_.height);
+}
+
+void SdlPlatform::saveWindowGeometry() {
+    SDL_Window* window = renderer_ ? renderer_->window() : nullptr;
+    if (!keepsGeometry_ || !window) {
+        return;
+    }
+    noteWindowGeometry();
+    geometry_.maximized = (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
+    std::string error = WindowState::save(userDataDirectory(), geometry_);
+    if (!error.empty()) {
+        writeLog(engine::LogPriority::Warn, "platform", "window state not saved: " + error);
+    }
+}
+
 bool SdlPlatform::createWindow(const std::string& title, const engine::GLContextAttrs& attrs,
                                int& pixelWidth, int& pixelHeight) {
     if (!videoReady_) {
@@ -114,17 +202,26 @@ bool SdlPlatform::createWindow(const std::string& title, const engine::GLContext
             SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
             SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
         }
-        int width = 0;
-        int height = 0;
-        defaultWindowSize(width, height);
+        bool placed = false;
+        const WindowGeometry start = startingGeometry(placed);
         // A headless frame has the size asked for; going fullscreen on the
         // offscreen driver would only swap it for the fake display's size.
         const bool fullscreen = config_.fullscreen && !config_.headless;
-        if (!renderer_->open(title, width, height, config_.headless, fullscreen,
-                             config_.renderer)) {
+        if (!renderer_->open(title, start.width, start.height, config_.headless, fullscreen,
+                             config_.renderer, placed ? start.x : SDL_WINDOWPOS_CENTERED,
+                             placed ? start.y : SDL_WINDOWPOS_CENTERED)) {
             writeLog(engine::LogPriority::Error, "platform",
                      std::string("no window: ") + SDL_GetError());
             return false;
+        }
+        applyIcon();
+        if (!config_.headless) {
+            keepsGeometry_ = true;
+            geometry_ = start;
+            noteWindowGeometry();
+            if (start.maximized && !fullscreen) {
+                SDL_MaximizeWindow(renderer_->window());
+            }
         }
     } else {
         renderer_->setTitle(title);
@@ -215,11 +312,18 @@ bool SdlPlatform::pollEvent(engine::InputEvent& out) {
     if (!videoReady_) {
         return false;
     }
+    if (beacon_ && beacon_->poll()) {
+        renderer_->raise();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
             renderer_->invalidate();
+        }
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_MOVED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            noteWindowGeometry();
         }
         if (input_->translate(event, out)) {
             return true;
@@ -252,11 +356,33 @@ bool SdlPlatform::openURL(const std::string& url) {
     // A headless run is a script or a test: it must never start a browser.
     // The engine has journalled the request already, which is all a script
     // can check.
-    if (config_.headless) {
+    if (config_.headless || !config_.openUrls) {
         return true;
     }
     // SDL hands the URL to the desktop's opener directly; no shell sees it.
     return SDL_OpenURL(url.c_str()) == 0;
+}
+
+void SdlPlatform::showMessage(const std::string& title, const std::string& text) {
+    // As with URLs, a headless run only journals it.
+    if (config_.headless || !videoReady_) {
+        return;
+    }
+    const SDL_MessageBoxButtonData close{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
+                                             SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                                         0, "Close"};
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_INFORMATION;
+    box.window = renderer_->window();
+    box.title = title.c_str();
+    box.message = text.c_str();
+    box.numbuttons = 1;
+    box.buttons = &close;
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        writeLog(engine::LogPriority::Warn, "platform",
+                 std::string("no message box: ") + SDL_GetError());
+    }
 }
 
 void SdlPlatform::writeLog(engine::LogPriority priority, const std::string& tag,

@@ -7,10 +7,15 @@
 #include "engine/core/Platform.h"
 #include "platform/sdl/PresentStats.h"
 #include "platform/sdl/SdlPlatformConfig.h"
+#include "platform/sdl/WindowState.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace engine {
+class InstanceBeacon;
+} // namespace engine
 
 namespace backend {
 
@@ -27,8 +32,17 @@ public:
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     const SdlPlatformConfig& config() const { return config_; }
+    // The PNG the window shows as its icon; set before the window opens, or
+    // it shows at once. A file that does not load leaves the default icon.
+    void setWindowIcon(const std::string& pngPath);
     // False when SDL's video could not start; every call is then a no-op.
     bool isReady() const { return videoReady_; }
+    // A desktop message box for a player who has no terminal to read (a
+    // refused start); nothing in a headless run.
+    void showError(const std::string& text);
+    // From now on a start refused this data directory brings the window to
+    // the front (InstanceBeacon); for the holder of its lock only.
+    void listenForRaise(const std::string& dataDir);
     bool hasAudio() const;
     // False when a GL renderer draws the window.
     bool isSoftware() const;
@@ -65,6 +79,7 @@ public:
     void sleepSeconds(double seconds) override;
 
     bool openURL(const std::string& url) override;
+    void showMessage(const std::string& title, const std::string& text) override;
     void writeLog(engine::LogPriority priority, const std::string& tag,
                   const std::string& text) override;
     std::string userDataDirectory() override;
@@ -72,6 +87,14 @@ public:
 private:
     void defaultWindowSize(int& width, int& height) const;
     void logPresents();
+    // The window's place and size: the one it last closed with, fitted to
+    // the display, unless the command line gave a size.
+    WindowGeometry startingGeometry(bool& placed);
+    void applyIcon();
+    // Remembers the window's size and place while it is neither maximised
+    // nor fullscreen, and writes them to the data directory at the end.
+    void noteWindowGeometry();
+    void saveWindowGeometry();
 
     SdlPlatformConfig config_;
     bool videoReady_ = false;
@@ -81,10 +104,14 @@ private:
     double presentLogTime_ = 0.0;
     uint64_t loggedPresents_ = 0;
     std::string dataDir_;
+    std::string iconFile_;
+    WindowGeometry geometry_;
+    bool keepsGeometry_ = false;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<engine::InstanceBeacon> beacon_;
 };
 
 } // namespace backend

@@ -1,6 +1,8 @@
 // How an SdlPlatform starts: headless (offscreen video, dummy audio, no
 // display needed) or with a real window. Sizes are device pixels; 0 lets the
-// platform choose (headless 768 x 1280, windowed 90% of the display height).
+// platform choose (headless the design frame's size, windowed 90% of the
+// display height, in the design frame's shape; the game declares the frame
+// with engine::GLView::setDefaultDesignSize before it opens its view).
 #pragma once
 
 #include <string>
@@ -26,6 +28,9 @@ struct SdlPlatformConfig {
     bool presentLog = false;
     // Empty means SDL_GetPrefPath("tessellon", "tessellon").
     std::string dataDir;
+    // False keeps the desktop's opener shut even in a window (a replay shows
+    // again what a session did, but opens no page a second time).
+    bool openUrls = true;
 };
 
 } // namespace backend

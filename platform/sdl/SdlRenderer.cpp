@@ -50,7 +50,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 bool SdlRenderer::open(const std::string& title, int width, int height, bool headless,
-                       bool fullscreen, RendererKind kind) {
+                       bool fullscreen, RendererKind kind, int x, int y) {
     kind_ = headless ? RendererKind::Software : kind;
     if (kind_ == RendererKind::Software) {
         // Otherwise SDL backs the window's surface with a GL texture (EGL,
@@ -64,8 +64,7 @@ bool SdlRenderer::open(const std::string& title, int width, int height, bool hea
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
     }
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, flags);
+    window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
     if (!window_) {
         return false;
     }
@@ -125,6 +124,13 @@ void SdlRenderer::windowSize(int& width, int& height) const {
     height = 0;
     if (window_) {
         SDL_GetWindowSize(window_, &width, &height);
+    }
+}
+
+void SdlRenderer::raise() {
+    if (window_) {
+        SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
     }
 }
 

@@ -32,10 +32,13 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    // `x` and `y` place the window; SDL_WINDOWPOS_CENTERED centres it.
     bool open(const std::string& title, int width, int height, bool headless, bool fullscreen,
-              RendererKind kind);
+              RendererKind kind, int x = SDL_WINDOWPOS_CENTERED, int y = SDL_WINDOWPOS_CENTERED);
     bool isOpen() const { return renderer_ != nullptr; }
     bool isSoftware() const { return kind_ == RendererKind::Software; }
+    // Null until open() succeeds.
+    SDL_Window* window() const { return window_; }
     void setTitle(const std::string& title);
     void setFullRedraw(bool full) { fullRedraw_ = full; }
 
@@ -43,6 +46,9 @@ public:
     void drawableSize(int& width, int& height) const;
     void windowSize(int& width, int& height) const;
     void toggleFullscreen();
+    // Restores a minimised window and asks the desktop to bring it to the
+    // front (a desktop may decline, and only flash it).
+    void raise();
 
     engine::TextureId createTexture(const engine::PixelImage& image);
     void destroyTexture(engine::TextureId texture);

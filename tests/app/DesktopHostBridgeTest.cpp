@@ -1,6 +1,6 @@
 // The desktop host: advertising calls are only logged; the best score of
 // each mode survives between runs in the data directory with the date it
-// was reached; the leaderboard page is written there and opened by URL.
+// was reached; showing the leaderboard puts the played modes in a message box.
 #include "app/DesktopHostBridge.h"
 
 #include "app/GameApp.h"
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace {
@@ -70,12 +71,11 @@ TEST_F(DesktopHostBridgeTest, TheBestScoreOfEachModeIsKeptWithItsDateAcrossRuns)
         second.submitScore(3, 100); // a tie keeps the day it was first reached
         second.submitScore(3, 80);
         second.submitScore(0, 9);
-        second.submitScore(4, 30);
+        second.submitScore(4, 30); // a default best is no record
     }
     EXPECT_EQ(leaderboardFile(), json::parse(R"({"version": 1, "modes": {
         "0": {"score": 9, "date": "2026-02-02"},
-        "3": {"score": 100, "date": "2026-01-01"},
-        "4": {"score": 30, "date": "2026-02-02"}}})"));
+        "3": {"score": 100, "date": "2026-01-01"}}})"));
     EXPECT_FALSE(fs::exists(dir / "leaderboard.json.tmp"));
 }
 
@@ -90,32 +90,55 @@ TEST_F(DesktopHostBridgeTest, AnUnreadableLeaderboardIsMovedAsideAndTheBoardStar
     EXPECT_EQ(journal.take({"log"}).at(0)["priority"], 5);
 }
 
-TEST_F(DesktopHostBridgeTest, ShowingTheLeaderboardWritesASelfContainedPageAndOpensIt) {
-    // A hand-edited file must not put markup into the page.
-    std::ofstream(dir / Leaderboard::fileName)
-        << R"({"version": 1, "modes": {"2": {"score": 640, "date": "<b>&"}}})";
-    GameApp app; // the open-URL service is the application's
-    DesktopHostBridge bridge = run("2026-01-01");
-    bridge.showLeaderboards();
-
-    fs::path page = dir / "leaderboard.html";
-    std::string html = readFile(page);
-    EXPECT_NE(html.find("<td>Blocks against the clock</td><td class=\"score\">640</td>"
-                        "<td>&lt;b&gt;&amp;</td>"),
-              std::string::npos)
-        << html;
-    EXPECT_NE(html.find("<td>Jewel</td><td class=\"score\">-</td>"), std::string::npos)
-        << "unplayed modes have a row too";
-    for (const char* outside : {"http", "src=", "<script", "<link"}) {
-        EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+// The message box lists only the modes with a record: the menu submits every
+// stored best, and an untouched one (the default 30) is none.
+TEST_F(DesktopHostBridgeTest, TheLeaderboardDialogListsOnlyThePlayedModes) {
+    struct Case {
+        const char* name;
+        const char* file; // leaderboard.json, or null for none
+        std::vector<std::pair<int, int>> submitted;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a fresh store",
+         nullptr,
+         {{0, 30}, {1, 30}, {6, 30}},
+         "No best scores yet: finish a game to set the first one.\n"},
+        {"played modes, in mode order",
+         nullptr,
+         {{6, 30}, {3, 1200}, {0, 30}, {0, 245}, {2, 31}},
+         "Classic: 245 (2026-05-06)\nTime: 31 (2026-05-06)\nPop: 1200 (2026-05-06)\n"},
+        {"defaults an older file kept",
+         R"({"version": 1, "modes": {
+            "0": {"score": 30, "date": "2026-01-01"}, "5": {"score": 88, "date": "2026-01-02"},
+            "9": {"score": 40, "date": ""}}})",
+         {},
+         "Line: 88 (2026-01-02)\nMode 9: 40\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / Leaderboard::fileName);
+        if (c.file) {
+            std::ofstream(dir / Leaderboard::fileName) << c.file;
+        }
+        platform.clear();
+        journal.take({"dialog"});
+        GameApp app; // the message box is the application's
+        DesktopHostBridge bridge = run("2026-05-06");
+        for (auto [mode, score] : c.submitted) {
+            bridge.submitScore(mode, score);
+        }
+        bridge.showLeaderboards();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].first, "Tessellon: best scores");
+        EXPECT_EQ(platform.messages[0].second, c.text);
+        EXPECT_EQ(
+            journal.take({"dialog"}),
+            std::vector<json>{
+                json({{"type", "dialog"}, {"title", "Tessellon: best scores"}, {"text", c.text}})});
+        EXPECT_TRUE(platform.urls.empty());
+        EXPECT_FALSE(fs::exists(dir / "leaderboard.html"));
     }
-
-    std::string url = "file://" + page.string();
-    ASSERT_EQ(platform.urls, std::vector<std::string>{url});
-    auto told = journal.take({"log", "url"});
-    ASSERT_EQ(told.size(), 2u) << "where the page is, then the URL opened";
-    EXPECT_NE(told[0]["text"].get<std::string>().find(page.string()), std::string::npos);
-    EXPECT_EQ(told[1], json({{"type", "url"}, {"url", url}}));
 }
 
 TEST_F(DesktopHostBridgeTest, ByDefaultTheFilesGoBesideTheStore) {
@@ -125,13 +148,6 @@ TEST_F(DesktopHostBridgeTest, ByDefaultTheFilesGoBesideTheStore) {
     engine::UserDefault::setDirectory("");
     EXPECT_EQ(leaderboardFile()["modes"]["1"]["score"], 44);
     EXPECT_EQ(leaderboardFile()["modes"]["1"]["date"], DesktopHostBridge::localDate());
-}
-
-TEST(DesktopHostBridgeURL, FileURLsPercentEncodeAllButThePlainCharacters) {
-    EXPECT_EQ(DesktopHostBridge::fileURL("/home/a_b/.local/x-y~z/leaderboard.html"),
-              "file:///home/a_b/.local/x-y~z/leaderboard.html");
-    EXPECT_EQ(DesktopHostBridge::fileURL("/tmp/my scores/#1;$(rm -rf)/\xc3\xa9.html"),
-              "file:///tmp/my%20scores/%231%3B%24%28rm%20-rf%29/%C3%A9.html");
 }
 
 } // namespace

@@ -9,13 +9,14 @@
 #include "engine/core/GLView.h"
 #include "engine/core/Journal.h"
 #include "engine/core/UserDefault.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "modes/block/ScenePlay.h"
 #include "support/EngineFixture.h"
 #include "support/JournalCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,10 @@ protected:
         // The fixture starts with the journal off; these tests read it.
         engine::Journal::setEnabled(true);
         engine::UserDefault::setDirectory(dir.str());
-        ScenePlay::isResume = false;
     }
     void TearDown() override {
         engine::AudioEngine::end();
         ControlAudio::isMusic = true;
-        ScenePlay::isResume = false;
         GLView::setGLContextAttrs({});
         EngineFixture::TearDown();
         engine::UserDefault::destroyInstance();
@@ -152,11 +151,22 @@ TEST_F(GameAppTest, AResizedWindowChoosesItsPolicyAgain) {
     EXPECT_EQ(view->getVisibleSize(), Size(960, 1280));
 }
 
+// Counts the foreground returns it hears of as the running scene's layer.
+class ResumeProbe : public engine::Layer {
+public:
+    void onResume() override { ++resumed; }
+    int resumed = 0;
+};
+
 TEST_F(GameAppTest, BackgroundHoldsTheLoopAndMusicAndForegroundResumesOnlyIfMusicIsOn) {
+    auto probeScene = engine::Scene::createWithLayer<ResumeProbe>();
+    auto* probe = static_cast<ResumeProbe*>(probeScene->getMainLayer());
+    director()->replaceScene(std::move(probeScene));
+    director()->applyPendingScene();
     for (bool musicOn : {true, false}) {
         SCOPED_TRACE(musicOn ? "music on" : "music off");
         ControlAudio::isMusic = musicOn;
-        ScenePlay::isResume = false;
+        probe->resumed = 0;
         engine::AudioEngine::playBackgroundMusic("raw/music.mp3", true);
         musicActions();
         GameApp app;
@@ -165,11 +175,11 @@ TEST_F(GameAppTest, BackgroundHoldsTheLoopAndMusicAndForegroundResumesOnlyIfMusi
         EXPECT_FALSE(director()->isAnimating());
         EXPECT_EQ(musicActions(), std::vector<std::string>{"pause"}) << "whatever the setting";
         EXPECT_TRUE(journal.take({"sound"}).empty()) << "effects are not touched";
-        EXPECT_FALSE(ScenePlay::isResume);
+        EXPECT_EQ(probe->resumed, 0);
 
         app.applicationWillEnterForeground();
         EXPECT_TRUE(director()->isAnimating());
-        EXPECT_TRUE(ScenePlay::isResume);
+        EXPECT_EQ(probe->resumed, 1) << "the running scene hears of it";
         EXPECT_EQ(engine::AudioEngine::getBackgroundMusic(), "raw/music.mp3");
         if (musicOn) {
             // The same track goes on from where it was, not from its start.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/GLView.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Texture.h"
 #include "engine/core/TextureCache.h"
@@ -17,11 +18,13 @@
 #include "modes/block/ObjectItems.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -57,6 +60,15 @@ protected:
     }
 
     static engine::FileUtils* files() { return engine::FileUtils::getInstance(); }
+    // A view of width x height device pixels on the 768 x 1280 frame.
+    void showView(float width, float height) {
+        auto view = std::make_unique<engine::GLView>("assets");
+        view->setFrameSize(width, height);
+        view->setDesignResolutionSize(768, 1280,
+                                      height / width < 1.7f ? engine::ResolutionPolicy::FixedHeight
+                                                            : engine::ResolutionPolicy::FixedWidth);
+        director()->setOpenGLView(std::move(view));
+    }
 
     std::unique_ptr<backend::SdlPlatform> platform_;
     std::vector<std::string> saved_;
@@ -140,6 +152,69 @@ TEST_F(AssetCatalogTest, EveryPictureLoadsAsATexture) {
         EXPECT_GT(texture->getWidth(), 0) << name;
         EXPECT_GT(texture->getHeight(), 0) << name;
     }
+}
+
+// A HiDPI window: every picture, bitmap-font page and effect picture has a
+// double-size drawing, loaded in its place at the same size in design pixels.
+TEST_F(AssetCatalogTest, AtTwiceTheDesignSizeEveryPictureLoadsFromItsDoubleSizeDrawing) {
+    std::vector<std::string> names = AssetCatalog::paths(AssetKind::Picture);
+    for (const char* page :
+         {"fonts/fonts_play_level2x.png", "fonts/fonts_play_targrt2x.png", "newimg/skeleton.png"}) {
+        names.push_back(page);
+    }
+    std::map<std::string, std::pair<int, int>> sizes;
+    auto* cache = director()->getTextureCache();
+    for (const std::string& name : names) {
+        auto texture = cache->addImage(name);
+        ASSERT_NE(texture, nullptr) << name;
+        ASSERT_EQ(texture->getDensity(), 1) << "no view, no HiDPI: " << name;
+        sizes[name] = {texture->getWidth(), texture->getHeight()};
+    }
+    cache->removeAllTextures();
+    showView(1536, 2560);
+    for (const std::string& name : names) {
+        auto texture = cache->addImage(name);
+        ASSERT_NE(texture, nullptr) << name;
+        EXPECT_EQ(texture->getDensity(), 2) << name;
+        EXPECT_EQ(std::make_pair(texture->getWidth(), texture->getHeight()), sizes[name]) << name;
+    }
+}
+
+// The double size is taken from a scale of 1.5 up, and a window that crosses
+// the line reloads what is cached, keeping each texture object and its size.
+TEST_F(AssetCatalogTest, TheDensityFollowsTheWindowAcrossOneAndAHalf) {
+    struct Case {
+        float width, height;
+        int density;
+    };
+    const Case cases[] = {{768, 1280, 1}, {1100, 1834, 1}, {1152, 1920, 2}, {2304, 3840, 2}};
+    auto* cache = director()->getTextureCache();
+    auto texture = cache->addImage("newimg/1.png");
+    ASSERT_NE(texture, nullptr);
+    const int width = texture->getWidth();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        showView(c.width, c.height);
+        cache->refreshDensity();
+        EXPECT_EQ(cache->addImage("newimg/1.png"), texture);
+        EXPECT_EQ(texture->getDensity(), c.density);
+        EXPECT_EQ(texture->getWidth(), width);
+    }
+}
+
+// An asset pack's own picture is shown as it is, even where the built-in one
+// has a double-size drawing.
+TEST_F(AssetCatalogTest, AnAssetPacksPictureIsNeverSwappedForTheBuiltInDoubleSize) {
+    testsupport::TempDir pack;
+    fs::create_directories(pack.path() / "newimg");
+    fs::copy_file(files()->fullPathForFilename("newimg/1.png"), pack.path() / "newimg" / "1.png");
+    std::vector<std::string> roots = tessellon::builtAssetRoots();
+    roots.insert(roots.begin(), pack.str());
+    files()->setSearchPaths(roots);
+    showView(1536, 2560);
+    auto texture = director()->getTextureCache()->addImage("newimg/1.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getDensity(), 1);
 }
 
 TEST_F(AssetCatalogTest, TheGameFontRendersAndCarriesItsLicence) {

@@ -1,7 +1,7 @@
 // A minimal mode scene on the shared frame for tests: it sets up the score
 // fields and labels, the veil, a pause button at (698, 1210) in a menu of its
-// own, the pause panel and its input (the back key only), the way a mode
-// scene does.
+// own, the pause panel and its input (the back key, and a board's touches
+// when a test gives handlers), the way a mode scene does.
 // Replay builds another FrameHost with the same rules.
 #pragma once
 
@@ -32,7 +32,9 @@ public:
         return scene;
     }
 
-    void initStart(int mode, int best) {
+    // `board`: the board's touch handlers, registered behind the veil guard;
+    // without them the scene takes only the back key.
+    void initStart(int mode, int best, const BoardTouchGuard::Handlers* board = nullptr) {
         modeGame = mode;
         scoreMax = best;
         initScoreLabels();
@@ -43,7 +45,10 @@ public:
         addChild(std::move(menu), 3);
         initLayerDim();
         initGamePause();
-        // The frame's own tests touch no board: no touch handlers.
+        if (board) {
+            listenBoard(*board);
+            return;
+        }
         SceneInput::Handlers input;
         input.keyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
         SceneInput::listen(this, std::move(input));

@@ -109,6 +109,19 @@ TEST_F(GameFrameGameOver, SubmitsStoresAndSoundsByTheBestScore) {
     }
 }
 
+TEST_F(GameFrameGameOver, PointsWonSinceTheLastRollCountInTheBest) {
+    // A last bonus added in the frame the game ends, before the counter has
+    // raised the best: stored, submitted and shown all the same.
+    play(1000, 900);
+    host->score += 400;
+    nextDrawEven(false);
+    host->displayGameOver();
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"host submitScore [4,1300]", "sound raw/sound_newscore.mp3",
+                                        "store aaa4=1300", "store flush"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Score:", "001300", "HI-SCORE", "001300"}));
+}
+
 TEST_F(GameFrameGameOver, PanelSlidesDownOntoTheVeil) {
     play(1000, 20);
     // Whatever the scene showed inside the veil goes.

@@ -298,6 +298,20 @@ TEST_F(GameFramePause, BestScoreStoredOnTheWayOutByMode) {
     }
 }
 
+TEST_F(GameFramePause, TheBestStoredOnTheWayOutCountsPointsNotYetRolled) {
+    for (const FrameRules* rules : {&FrameRules::jewel, &FrameRules::colour}) {
+        engine::UserDefault::getInstance()->setIntegerForKey("aaa5", 1000);
+        start(*rules, 5, 1000);
+        host->score = 1500; // won this frame; the counter has not run
+        host->displayGamePause();
+        step(kSlide);
+        nextDrawEven(false);
+        tapOn(panelButton("pause/pause_replay.png"));
+        EXPECT_EQ(events({"store"}), (std::vector<std::string>{"store aaa5=1500", "store flush"}));
+        step(1);
+    }
+}
+
 TEST_F(GameFramePause, InterstitialOnReplayAndHomeWithAnEvenDraw) {
     for (bool even : {true, false}) {
         for (const char* file : {"pause/pause_replay.png", "pause/pause_home.png"}) {

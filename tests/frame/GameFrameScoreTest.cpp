@@ -51,12 +51,12 @@ TEST_F(GameFrameScore, CounterRollsWithEachScenesStepsAndNeverCountsDown) {
           {31, 1505, "001505"},
           {230, 2500, "002500"},
           {240, 2500, "002500"}}},
-        // The small step overshoots a gap that is not a multiple of 5.
+        // The small step stops at a score that is not a multiple of 5.
         {"colour 12",
          &FrameRules::colour,
          12,
-         {{1, 5, "000005"}, {2, 10, "000010"}, {3, 15, "000015"}, {10, 15, "000015"}}},
-        {"pop 12", &FrameRules::pop, 12, {{3, 15, "000015"}}},
+         {{1, 5, "000005"}, {2, 10, "000010"}, {3, 12, "000012"}, {10, 12, "000012"}}},
+        {"pop 12", &FrameRules::pop, 12, {{3, 12, "000012"}}},
         // A gap above 1000 takes one big step, then small ones.
         {"line 1001",
          &FrameRules::line,
@@ -64,8 +64,8 @@ TEST_F(GameFrameScore, CounterRollsWithEachScenesStepsAndNeverCountsDown) {
          {{1, 50, "000050"},
           {2, 55, "000055"},
           {191, 1000, "001000"},
-          {192, 1005, "001005"},
-          {200, 1005, "001005"}}},
+          {192, 1001, "001001"},
+          {200, 1001, "001001"}}},
         {"jewel 30",
          &FrameRules::jewel,
          30,

@@ -8,6 +8,7 @@
 
 #include "app/ControlAudio.h"
 #include "app/HostBridge.h"
+#include "app/ModeRegistry.h"
 #include "app/TradeHelper.h"
 #include "engine/core/Application.h"
 #include "engine/core/AudioEngine.h"
@@ -45,6 +46,7 @@ class GameTestFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        ModeRegistry::install();
         engine::UserDefault::setDirectory(dir.str());
         TradeHelper::setBridge(std::make_unique<SilentHostBridge>());
         ControlAudio::isMusic = true;

@@ -93,6 +93,8 @@ TEST_F(HeadlessDriver, BadLineExitsTwoWithItsNumberAndWritesNothingMore) {
         {"frobnicate", "unknown command 'frobnicate'"},
         {"frames -1", "frames needs a count"},
         {"frames ten", "frames needs a count"},
+        {"frames 1000001", "frames needs a count from 0 to 1000000, got '1000001'"},
+        {"frames 9223372036854775807", "frames needs a count from 0 to 1000000"},
         {"frames", "frames takes 1 argument"},
         {"down 10", "down takes X Y [ID]"},
         {"tap a b", "tap needs numbers for X and Y"},

@@ -1,5 +1,7 @@
 #include "main/Options.h"
 
+#include "main/ManPage.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,12 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(parseOptions({"--renderer", "gl"}).options.renderer, "gl");
     EXPECT_EQ(parseOptions({"--headless", "--renderer", "software"}).error, "");
     EXPECT_EQ(parseOptions({}).options.renderer, "") << "the environment decides";
+    r = parseOptions({"--record", "s.replay", "--window", "540x900"});
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.options.record, "s.replay");
+    r = parseOptions({"--replay", "s.replay", "--headless", "--out", "o.jsonl"});
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.options.replay, "s.replay");
 
     EXPECT_TRUE(parseOptions({"--help"}).options.help);
     EXPECT_TRUE(parseOptions({"--version"}).options.version);
@@ -54,6 +62,11 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--renderer"}, "needs a value"},
         {{"--renderer", "vulkan"}, "expects software or gl, got 'vulkan'"},
         {{"--script", "-", "--renderer", "gl"}, "needs a window"},
+        {{"--record"}, "needs a value"},
+        {{"--replay", ""}, "--replay needs a file"},
+        {{"--replay", "a", "--script", "-"}, "cannot be combined"},
+        {{"--replay", "a", "--data-dir", "/tmp/d"}, "a fresh directory of its own"},
+        {{"--replay", "a", "--out", "o.jsonl"}, "--out needs --headless"},
     };
     for (const Case& c : cases) {
         std::string error = parseOptions(c.args).error;
@@ -61,6 +74,50 @@ TEST(Options, BadCommandLinesSayWhy) {
             << "args[0]=" << c.args[0] << " error: " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
     }
+}
+
+// --help prints the table as it always did; the manual page is written from
+// the same table, so each option and every word of its help are in both.
+TEST(Options, TheUsageAndTheManualPageComeFromOneTable) {
+    EXPECT_EQ(tessellon::usageText(),
+              "usage: tessellon [options]\n"
+              "  --help              show this help and exit\n"
+              "  --version           show the version and exit\n"
+              "  --data-dir DIR      keep the stored records in DIR\n"
+              "                      (default: the per-user data directory)\n"
+              "  --window WxH        open a window of W x H pixels\n"
+              "  --fullscreen        start in fullscreen (F11 toggles it)\n"
+              "  --renderer NAME     draw the window with software (the default) or gl\n"
+              "                      (default: $TESSELLON_RENDERER, else software)\n"
+              "  --headless          run without a window or sound device; read driver\n"
+              "                      commands from --script, or standard input\n"
+              "  --script FILE|-     driver commands from FILE, or - for standard input\n"
+              "                      (implies --headless)\n"
+              "  --out FILE          write the driver's JSON lines to FILE (with --headless)\n"
+              "                      (default: standard output)\n"
+              "  --record FILE       write the session to FILE as a replay\n"
+              "  --replay FILE       play the replay in FILE again and check that it arrives\n"
+              "                      where it was recorded (Space pauses, Right speeds up;\n"
+              "                      with --headless as fast as possible, --out for dumps;\n"
+              "                      with --record, write it again with this program's digests)\n");
+    const std::string page = tessellon::manPage("1.2.3");
+    EXPECT_EQ(page.rfind(".TH TESSELLON 6 \"\" \"tessellon 1.2.3\"", 0), 0u) << page;
+    for (const tessellon::OptionHelp& option : tessellon::optionHelp()) {
+        SCOPED_TRACE(option.name);
+        EXPECT_NE(page.find(".B " + tessellon::roffEscape(option.name)), std::string::npos);
+        EXPECT_NE(tessellon::usageText().find(option.name), std::string::npos);
+        for (const char* line : option.lines) {
+            EXPECT_NE(page.find(tessellon::roffEscape(line)), std::string::npos) << line;
+            EXPECT_NE(tessellon::usageText().find(line), std::string::npos) << line;
+        }
+    }
+}
+
+TEST(Options, RoffEscapingKeepsTextFromBecomingRequests) {
+    EXPECT_EQ(tessellon::roffEscape("--data-dir"), "\\-\\-data\\-dir");
+    EXPECT_EQ(tessellon::roffEscape("a\\b"), "a\\eb");
+    EXPECT_EQ(tessellon::roffEscape(".so /etc/passwd\n'x"), "\\&.so /etc/passwd\n\\&'x");
+    EXPECT_EQ(tessellon::roffEscape("1.5 x"), "1.5 x");
 }
 
 } // namespace

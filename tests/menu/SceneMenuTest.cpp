@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/GameTestFixture.h"
+#include "frame/SceneRoutes.h"
 #include "frame/StoreLinks.h"
 
 #include <algorithm>
@@ -105,8 +106,8 @@ TEST_F(SceneMenuTest, IconTouchesStoreTheirModeAndStartItsScene) {
         int mode; // -1: nothing happens
     };
     const Case cases[] = {
-        {{384, 970}, 0},  {{384, 860}, 1},  {{530, 750}, 2},   {{384, 640}, -1}, {{384, 530}, -1},
-        {{384, 420}, -1}, {{384, 310}, -1}, {{384, 1130}, -1}, {{100, 970}, -1}, {{384, 1020}, 0},
+        {{384, 970}, 0}, {{384, 860}, 1}, {{530, 750}, 2},   {{384, 640}, 3},  {{384, 530}, 4},
+        {{384, 420}, 5}, {{384, 310}, 6}, {{384, 1130}, -1}, {{100, 970}, -1}, {{384, 1020}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
@@ -124,7 +125,9 @@ TEST_F(SceneMenuTest, IconTouchesStoreTheirModeAndStartItsScene) {
                                           "store flush"};
         ASSERT_GE(got.size(), expected.size() + 1);
         EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 4), expected);
-        EXPECT_EQ(got.back(), "scene ScenePlay");
+        const char* const kScenes[] = {"ScenePlay",  "ScenePlay", "ScenePlay",   "ScenePop",
+                                       "SceneColor", "SceneLine", "SceneJewelry"};
+        EXPECT_EQ(got.back(), std::string("scene ") + kScenes[c.mode]);
     }
 }
 
@@ -170,12 +173,12 @@ TEST_F(SceneMenuTest, BackKeyQuitsAtOnceWithoutAClick) {
     EXPECT_TRUE(director()->isEnded());
 }
 
-TEST_F(SceneMenuTest, OnlyTheBlockModesHaveAScene) {
-    for (int mode = 0; mode < 7; ++mode) {
-        EXPECT_EQ(SceneMenu::sceneOfMode(mode) != nullptr, mode <= 2) << mode;
-    }
-    EXPECT_EQ(SceneMenu::sceneOfMode(9), SceneMenu::sceneOfMode(0));
-    EXPECT_EQ(SceneMenu::sceneOfMode(-1), SceneMenu::sceneOfMode(0));
+TEST_F(SceneMenuTest, AStoredModeOutsideTheTableStartsModeZero) {
+    EXPECT_EQ(SceneRoutes::home(), &SceneMenu::createScene);
+    EXPECT_NE(SceneRoutes::sceneOfMode(0), nullptr);
+    EXPECT_EQ(SceneRoutes::sceneOfMode(9), SceneRoutes::sceneOfMode(0));
+    EXPECT_EQ(SceneRoutes::sceneOfMode(-1), SceneRoutes::sceneOfMode(0));
+    EXPECT_EQ(SceneRoutes::mode(7), nullptr);
 }
 
 } // namespace

@@ -172,6 +172,44 @@ TEST_F(HeadlessPlatform, ScreenshotMapsDesignPixelsBottomLeftToDevicePixels) {
     }
 }
 
+// The frame drawn in the middle of a wide and a tall window: a quad over the
+// whole design frame covers the middle, and the free space on both sides of
+// it stays black.
+TEST_F(HeadlessPlatform, TheFrameIsDrawnCentredInAWideAndATallWindow) {
+    struct Case {
+        int width, height;
+        engine::ResolutionPolicy policy;
+        int left, top; // the frame's top-left corner in device pixels
+    };
+    const Case cases[] = {{1536, 1280, engine::ResolutionPolicy::FixedHeight, 384, 0},
+                          {768, 1680, engine::ResolutionPolicy::FixedWidth, 0, 200}};
+    const Rgba red{255, 0, 0, 255}, black{0, 0, 0, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        open(c.width, c.height);
+        engine::GLView v("test");
+        v.setFrameSize(float(c.width), float(c.height));
+        v.setDesignResolutionSize(768, 1280, c.policy);
+        engine::RenderQueue queue;
+        addRect(queue, 0, BlendMode::Alpha, 0, 0, 768, 1280, {255, 0, 0, 255});
+        const fs::path path = dir_ / "centred.png";
+        ASSERT_TRUE(platform_->saveScreenshot(queue, v, path));
+        Picture shot(path.string());
+        ASSERT_TRUE(shot.ok());
+        EXPECT_TRUE(near(shot.at(c.width / 2, c.height / 2), red));
+        EXPECT_TRUE(near(shot.at(c.left + 2, c.top + 2), red));
+        EXPECT_TRUE(near(shot.at(c.width - c.left - 3, c.height - c.top - 3), red));
+        if (c.left > 0) {
+            EXPECT_TRUE(near(shot.at(c.left - 3, c.height / 2), black)) << "left";
+            EXPECT_TRUE(near(shot.at(c.width - c.left + 2, c.height / 2), black)) << "right";
+        }
+        if (c.top > 0) {
+            EXPECT_TRUE(near(shot.at(c.width / 2, c.top - 3), black)) << "above";
+            EXPECT_TRUE(near(shot.at(c.width / 2, c.height - c.top + 2), black)) << "below";
+        }
+    }
+}
+
 TEST_F(HeadlessPlatform, BatchesBlendByTheirMode) {
     open();
     engine::TextureId whiteTexture =
@@ -307,6 +345,12 @@ void writeTone(const fs::path& path) {
 TEST_F(HeadlessPlatform, AudioPlaysRealFilesAndIgnoresMissingOnes) {
     open();
     ASSERT_TRUE(platform_->hasAudio());
+    // Mixed in float, so the limiter sees a sum over full scale before the
+    // device's integers would clip it.
+    Uint16 format = 0;
+    int rate = 0, channels = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    EXPECT_EQ(format, AUDIO_F32SYS);
     const std::string missing = (dir_ / "missing.wav").string();
     for (int i = 0; i < 2; ++i) {
         platform_->playEffect(missing, false, 1.0f, 0.0f, 1.0f);
@@ -461,22 +505,31 @@ TEST_F(HeadlessInput, OnlyEscapeBackspaceAndAndroidBackReleasesAreBack) {
     open();
     struct Case {
         SDL_Event event;
-        bool back;
+        std::optional<Kind> kind;
     };
     const Case cases[] = {
-        {key(SDL_KEYUP, SDLK_ESCAPE), true},  {key(SDL_KEYUP, SDLK_BACKSPACE), true},
-        {key(SDL_KEYUP, SDLK_AC_BACK), true}, {key(SDL_KEYDOWN, SDLK_ESCAPE), false},
-        {key(SDL_KEYUP, SDLK_F11), false},    {key(SDL_KEYDOWN, SDLK_F11), false},
-        {key(SDL_KEYUP, SDLK_LALT), false},   {key(SDL_KEYUP, SDLK_RALT), false},
-        {key(SDL_KEYUP, SDLK_RETURN), false}, {key(SDL_KEYUP, SDLK_a), false},
+        {key(SDL_KEYUP, SDLK_ESCAPE), Kind::BackKey},
+        {key(SDL_KEYUP, SDLK_BACKSPACE), Kind::BackKey},
+        {key(SDL_KEYUP, SDLK_AC_BACK), Kind::BackKey},
+        {key(SDL_KEYDOWN, SDLK_ESCAPE), std::nullopt},
+        {key(SDL_KEYUP, SDLK_F11), std::nullopt},
+        {key(SDL_KEYDOWN, SDLK_F11), std::nullopt},
+        {key(SDL_KEYUP, SDLK_LALT), std::nullopt},
+        {key(SDL_KEYUP, SDLK_RALT), std::nullopt},
+        {key(SDL_KEYUP, SDLK_RETURN), std::nullopt},
+        {key(SDL_KEYUP, SDLK_a), std::nullopt},
+        // The replay window's keys, which the game never hears.
+        {key(SDL_KEYUP, SDLK_SPACE), Kind::PauseKey},
+        {key(SDL_KEYUP, SDLK_RIGHT), Kind::FasterKey},
+        {key(SDL_KEYDOWN, SDLK_SPACE), std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.event.key.keysym.sym) +
                      std::string(c.event.type == SDL_KEYUP ? " up" : " down"));
         std::optional<InputEvent> got = feed(c.event);
-        ASSERT_EQ(got.has_value(), c.back);
-        if (c.back) {
-            EXPECT_EQ(got->kind, Kind::BackKey);
+        ASSERT_EQ(got.has_value(), c.kind.has_value());
+        if (c.kind) {
+            EXPECT_EQ(got->kind, *c.kind);
         }
     }
 
@@ -489,6 +542,21 @@ TEST_F(HeadlessInput, OnlyEscapeBackspaceAndAndroidBackReleasesAreBack) {
     EXPECT_EQ(got->kind, Kind::BackKey);
     InputEvent none;
     EXPECT_FALSE(platform_->pollEvent(none));
+}
+
+TEST_F(HeadlessInput, ControlQQuitsAndAPlainQDoesNothing) {
+    open();
+    for (Uint16 mod : {KMOD_LCTRL, KMOD_RCTRL}) {
+        SDL_Event ctrlQ = key(SDL_KEYDOWN, SDLK_q);
+        ctrlQ.key.keysym.mod = mod;
+        std::optional<InputEvent> got = feed(ctrlQ);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->kind, Kind::Quit);
+    }
+    EXPECT_FALSE(feed(key(SDL_KEYDOWN, SDLK_q)));
+    SDL_Event released = key(SDL_KEYUP, SDLK_q);
+    released.key.keysym.mod = KMOD_LCTRL;
+    EXPECT_FALSE(feed(released));
 }
 
 TEST_F(HeadlessInput, WindowAndAppLifecycle) {

@@ -6,6 +6,7 @@
 #include "engine/core/Journal.h"
 
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

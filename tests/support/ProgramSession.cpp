@@ -10,7 +10,8 @@
 
 namespace testsupport {
 
-ProgramSession::ProgramSession(const std::string& dataDir) {
+ProgramSession::ProgramSession(const std::string& dataDir,
+                               const std::vector<std::string>& moreArgs) {
     // A program that died must fail the test, not end it by SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
     int toChild[2] = {-1, -1};
@@ -32,7 +33,9 @@ ProgramSession::ProgramSession(const std::string& dataDir) {
     posix_spawn_file_actions_addclose(&files, toChild[1]);
     posix_spawn_file_actions_addclose(&files, fromChild[0]);
 
-    pid_ = spawnProgram(scriptArgs(dataDir), files);
+    std::vector<std::string> args = scriptArgs(dataDir);
+    args.insert(args.end(), moreArgs.begin(), moreArgs.end());
+    pid_ = spawnProgram(args, files);
     posix_spawn_file_actions_destroy(&files);
     close(toChild[0]);
     close(fromChild[1]);
@@ -81,6 +84,13 @@ int ProgramSession::finish() {
         pid_ = -1;
     }
     return status_;
+}
+
+int ProgramSession::kill(int signal) {
+    if (pid_ > 0) {
+        ::kill(pid_, signal);
+    }
+    return finish();
 }
 
 std::string ProgramSession::error() const {

@@ -11,19 +11,24 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace testsupport {
 
 class ProgramSession {
 public:
-    // Starts `tessellon --headless --script - --data-dir dataDir`.
-    explicit ProgramSession(const std::string& dataDir);
+    // Starts `tessellon --headless --script - --data-dir dataDir`, then
+    // `moreArgs`.
+    explicit ProgramSession(const std::string& dataDir,
+                            const std::vector<std::string>& moreArgs = {});
     ProgramSession(const ProgramSession&) = delete;
     ProgramSession& operator=(const ProgramSession&) = delete;
     // Closes the input and waits for the program.
     ~ProgramSession();
 
     bool isRunning() const { return pid_ > 0 && in_ && out_; }
+    // The program's process, for signalling it.
+    pid_t pid() const { return pid_; }
 
     // Writes one driver command that prints nothing.
     void send(const std::string& line);
@@ -33,6 +38,8 @@ public:
 
     // Ends the input and returns the exit status.
     int finish();
+    // Ends the program with `signal` (a crash, kill -9) and returns its status.
+    int kill(int signal);
     std::string error() const;
 
 private:

@@ -36,6 +36,7 @@ void RecordingPlatform::clear() {
     audio.clear();
     logs.clear();
     urls.clear();
+    messages.clear();
 }
 
 void RecordingPlatform::playMusic(const std::string& path, bool loop) {
@@ -61,6 +62,10 @@ void RecordingPlatform::playEffect(const std::string& path, bool loop, float pit
 
 void RecordingPlatform::stopAllEffects() {
     audio.push_back({"stopAllEffects", "", false, 1.0f, 0.0f, 1.0f});
+}
+
+void RecordingPlatform::showMessage(const std::string& title, const std::string& text) {
+    messages.emplace_back(title, text);
 }
 
 bool RecordingPlatform::openURL(const std::string& url) {

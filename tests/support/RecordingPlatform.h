@@ -40,6 +40,8 @@ public:
     std::vector<AudioCall> audio;
     std::vector<LogLine> logs;
     std::vector<std::string> urls;
+    // Title and text of each message box shown.
+    std::vector<std::pair<std::string, std::string>> messages;
     // What openURL answers and userDataDirectory returns.
     bool openURLResult = true;
     std::string dataDirectory = ".";
@@ -59,6 +61,7 @@ public:
                     float gain) override;
     void stopAllEffects() override;
     bool openURL(const std::string& url) override;
+    void showMessage(const std::string& title, const std::string& text) override;
     void writeLog(engine::LogPriority priority, const std::string& tag,
                   const std::string& text) override;
     std::string userDataDirectory() override { return dataDirectory; }

@@ -142,11 +142,11 @@ TEST_F(SoundFiles, EveryFileDecodesToItsSynthesisWithQuietEndsAndNoClipping) {
     }
 }
 
-TEST_F(SoundFiles, MusicLoadsAsAMinuteLongTrack) {
+TEST_F(SoundFiles, MusicLoadsAsAThreeMinuteTrack) {
     Mix_Music* music = Mix_LoadMUS(findAsset("raw/music_game.mp3").c_str());
     ASSERT_NE(music, nullptr) << Mix_GetError();
     EXPECT_EQ(Mix_GetMusicType(music), MUS_MP3);
-    EXPECT_NEAR(Mix_MusicDuration(music), 60.0, 5.0);
+    EXPECT_NEAR(Mix_MusicDuration(music), 180.0, 10.0);
     Mix_FreeMusic(music);
 }
 

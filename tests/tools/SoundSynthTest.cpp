@@ -4,6 +4,7 @@
 #include "tools/sound/Envelope.h"
 #include "tools/sound/SoundGenerator.h"
 #include "tools/sound/SoundTable.h"
+#include "tools/sound/Tune.h"
 #include "tools/sound/TuneScore.h"
 
 #include <algorithm>
@@ -143,9 +144,9 @@ int pitchClass(int note) {
     return note % 12;
 }
 
-TEST(SoundTune, LastsAboutAMinuteAndEveryBarOpensOnANoteOfItsChord) {
+TEST(SoundTune, LastsAboutThreeMinutesAndEveryBarOpensOnANoteOfItsChord) {
     const sound::TuneScore& score = sound::tuneScore();
-    EXPECT_NEAR(score.seconds(), 60.0, 5.0);
+    EXPECT_NEAR(score.seconds(), 180.0, 10.0);
     const double totalBeats = static_cast<double>(score.bars.size() * score.beatsPerBar);
     for (const auto* line : {&score.lead, &score.bell}) {
         for (const sound::ScoreNote& n : *line) {
@@ -161,6 +162,37 @@ TEST(SoundTune, LastsAboutAMinuteAndEveryBarOpensOnANoteOfItsChord) {
             });
             EXPECT_TRUE(inChord) << "note " << n.note;
         }
+    }
+}
+
+// The piece ends rather than stops: its last note and chord are the home
+// ones (C), and the closing bars die away to silence inside the track
+// instead of being cut off.
+TEST(SoundTune, EndsOnTheHomeChordAndDiesAwayBeforeTheTrackEnds) {
+    const sound::TuneScore& score = sound::tuneScore();
+    ASSERT_FALSE(score.lead.empty());
+    EXPECT_EQ(pitchClass(score.lead.back().note), 0);
+    EXPECT_EQ(pitchClass(score.bars.back().chord.bass), 0);
+    EXPECT_TRUE(score.bars.back().ending);
+
+    const sound::Signal tune = sound::Tune(score).render(8000);
+    auto rms = [&](double from, double to) {
+        const auto a = static_cast<size_t>(from * tune.sampleRate());
+        const auto b = std::min(tune.size(), static_cast<size_t>(to * tune.sampleRate()));
+        double sum = 0.0;
+        for (size_t i = a; i < b; ++i) {
+            sum += static_cast<double>(tune[i]) * tune[i];
+        }
+        return std::sqrt(sum / static_cast<double>(b - a));
+    };
+    const double length = score.seconds();
+    const double body = rms(0.0, length);
+    EXPECT_LT(rms(length - 1.0, length), body * 0.02) << "the last second is silent";
+    EXPECT_GT(rms(length - 7.0, length - 4.0), body * 0.1) << "the closing chord is heard";
+    // Nowhere in the body does the music drop out for a whole bar.
+    const double bar = score.beatsPerBar * score.secondsPerBeat();
+    for (double at = 0.0; at + bar < length - 4 * bar; at += bar) {
+        EXPECT_GT(rms(at, at + bar), body * 0.1) << "bar at " << at << " s";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/art/ArtGenerator.h"
 
+#include "tools/art/AppIcon.h"
 #include "tools/art/BitmapFontWriter.h"
 #include "tools/art/BlockPictures.h"
 #include "tools/art/Canvas.h"
@@ -42,8 +43,10 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool writePicture(const Picture& picture, const Lettering& lettering, const fs::path& file) {
-    Canvas canvas(picture.width, picture.height);
+bool writePicture(const Picture& picture, const Lettering& lettering, const fs::path& file,
+                  int scale) {
+    Canvas canvas(picture.width * scale, picture.height * scale);
+    cairo_scale(canvas.cr(), scale, scale);
     picture.paint(canvas.cr(), lettering);
     if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS) {
         std::cerr << "tessellon_art: drawing " << picture.name
@@ -60,6 +63,12 @@ bool writePicture(const Picture& picture, const Lettering& lettering, const fs::
 }
 
 } // namespace
+
+fs::path ArtGenerator::doubleSizeName(const fs::path& file) {
+    fs::path twice = file;
+    twice.replace_filename(file.stem().string() + "@2x" + file.extension().string());
+    return twice;
+}
 
 ArtGenerator::ArtGenerator(const std::string& fontFile, const std::string& licenceFile)
     : fontFile_(fontFile), licenceFile_(licenceFile), lettering_(fontFile) {}
@@ -96,8 +105,13 @@ bool ArtGenerator::copyFont(const std::string& outDir) const {
 bool ArtGenerator::writeAll(const std::string& outDir) const {
     bool ok = copyFont(outDir);
     for (const Picture& picture : pictures()) {
-        ok = writePicture(picture, lettering_, fs::path(outDir) / picture.name) && ok;
+        const fs::path file = fs::path(outDir) / picture.name;
+        ok = writePicture(picture, lettering_, file, 1) && ok;
+        ok = writePicture(picture, lettering_, doubleSizeName(file), 2) && ok;
     }
+    ok = writePicture(AppIcon::windowIcon(), lettering_,
+                      fs::path(outDir) / AppIcon::windowIcon().name, 1) &&
+         ok;
     for (const BitmapFontRecipe& font : {levelFont(), targetFont()}) {
         if (!BitmapFontWriter::write(font, lettering_, outDir)) {
             std::cerr << "tessellon_art: cannot write " << font.name << "\n";
@@ -112,6 +126,7 @@ bool ArtGenerator::writeContactSheet(const std::string& file) const {
     for (const BitmapFontRecipe& font : {levelFont(), targetFont()}) {
         all.push_back(BitmapFontWriter::preview(font, lettering_));
     }
+    all.push_back(AppIcon::windowIcon());
     bool ok = ContactSheet::write(all, lettering_, file);
     if (!ok) {
         std::cerr << "tessellon_art: cannot write " << file << "\n";

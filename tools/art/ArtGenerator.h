@@ -1,10 +1,13 @@
 // Paints every picture of the game and writes it under its asset path, with
-// the game font and its licence copied beside the bitmap fonts.
+// the game font and its licence copied beside the bitmap fonts. Every picture
+// and bitmap-font page is written twice: at its size, and at twice its size
+// as NAME@2x.EXT beside it, drawn from the same strokes for sharp HiDPI.
 #pragma once
 
 #include "tools/art/Lettering.h"
 #include "tools/art/Picture.h"
 
+#include <filesystem>
 #include <string>
 
 namespace art {
@@ -19,6 +22,9 @@ public:
     // False (after a message on stderr) if anything could not be written.
     bool writeAll(const std::string& outDir) const;
     bool writeContactSheet(const std::string& file) const;
+
+    // "newimg/1.png" -> "newimg/1@2x.png".
+    static std::filesystem::path doubleSizeName(const std::filesystem::path& file);
 
     bool ok() const { return lettering_.ok(); }
 

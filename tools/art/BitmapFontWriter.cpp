@@ -83,13 +83,19 @@ Picture BitmapFontWriter::preview(const BitmapFontRecipe& recipe, const Letterin
 bool BitmapFontWriter::write(const BitmapFontRecipe& recipe, const Lettering& lettering,
                              const std::string& root) {
     PageLayout layout = layoutPage(recipe, lettering);
-    Canvas page(layout.width, layout.lineHeight);
-    paintPage(page.cr(), layout, recipe, lettering);
     fs::path fnt = fs::path(root) / (recipe.name + ".fnt");
     fs::path png = fs::path(root) / (recipe.name + ".png");
     fs::create_directories(fnt.parent_path());
-    if (!page.savePng(png.string())) {
-        return false;
+    // The double-size page has every glyph at twice its place and size, so
+    // the one .fnt describes both.
+    for (int scale : {1, 2}) {
+        Canvas page(layout.width * scale, layout.lineHeight * scale);
+        cairo_scale(page.cr(), scale, scale);
+        paintPage(page.cr(), layout, recipe, lettering);
+        fs::path file = scale == 1 ? png : fs::path(root) / (recipe.name + "@2x.png");
+        if (!page.savePng(file.string())) {
+            return false;
+        }
     }
     std::ofstream out(fnt, std::ios::binary | std::ios::trunc);
     out << "info face=\"fonts_game\" size=" << static_cast<int>(recipe.size)

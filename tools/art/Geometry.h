@@ -6,6 +6,8 @@
 // picture pixels (origin top-left, y down) instead of working it out again.
 #pragma once
 
+#include "modes/common/BoardGeometry.h"
+
 namespace art {
 
 struct Point {
@@ -39,6 +41,13 @@ struct BoardLayout {
     constexpr double gridHeight() const { return pitch * rows; }
 };
 
+// A board picture of `width` x `height` drawn centred at `at`, under the
+// cells of the game's board `board`.
+constexpr BoardLayout layoutOf(const BoardGeometry& board, Point at, int width, int height) {
+    return {board.columns, board.rows, board.pitch, {board.firstX, board.firstY}, at,
+            width,         height};
+}
+
 // Cells lie on their pitch with a small gap, so neighbours never touch.
 constexpr int fitPitch(double pitch, int gap) {
     return static_cast<int>(pitch) - gap;
@@ -46,9 +55,9 @@ constexpr int fitPitch(double pitch, int gap) {
 
 // Block puzzle: 10 x 10 cells at (66 c + 87, 66 r + 410); board and frame
 // drawn at (384, 706), one pixel below the middle of the cell centres.
-inline constexpr double kBlockPitch = 66.0;
-inline constexpr BoardLayout kBlockBoard{10, 10, kBlockPitch, {87, 410}, {384, 706}, 672, 672};
-inline constexpr BoardLayout kBlockFrame{10, 10, kBlockPitch, {87, 410}, {384, 706}, 712, 712};
+inline constexpr double kBlockPitch = boards::block.pitch;
+inline constexpr BoardLayout kBlockBoard = layoutOf(boards::block, {384, 706}, 672, 672);
+inline constexpr BoardLayout kBlockFrame = layoutOf(boards::block, {384, 706}, 712, 712);
 inline constexpr int kBlockCell = fitPitch(kBlockPitch, 2);
 // A piece's cells stand at (66 x + 32, 66 y + 32) inside its container, so a
 // five-cell container is 4 pitches plus one cell wide and its centre is the
@@ -60,25 +69,31 @@ inline constexpr Point kBombLabel{45, 15};
 
 // Pop: 10 x 10 cells at (74 x + 51, 74 y + 200), board at (384, 534). The
 // same pictures are the line mode's balls on an 80 pitch.
-inline constexpr double kPopPitch = 74.0;
-inline constexpr BoardLayout kPopBoard{10, 10, kPopPitch, {51, 200}, {384, 534}, 748, 748};
+inline constexpr double kPopPitch = boards::pop.pitch;
+inline constexpr BoardLayout kPopBoard = layoutOf(boards::pop, {384, 534}, 748, 748);
 inline constexpr int kPopCell = fitPitch(kPopPitch, 2);
 
 // Colour: 8 x 8 places at (96 x + 48, 96 y + 250), the ring drawn at half
 // size, grid picture at (384, 586).
-inline constexpr double kColourPitch = 96.0;
-inline constexpr BoardLayout kColourBoard{8, 8, kColourPitch, {48, 250}, {384, 586}, 768, 768};
+inline constexpr double kColourPitch = boards::colour.pitch;
+inline constexpr BoardLayout kColourBoard = layoutOf(boards::colour, {384, 586}, 768, 768);
 inline constexpr int kColourCell = fitPitch(kColourPitch, 4);
 
 // Line: 8 x 8 cells at (80 x + 104, 80 y + 220), board at (384, 500).
-inline constexpr double kLinePitch = 80.0;
-inline constexpr BoardLayout kLineBoard{8, 8, kLinePitch, {104, 220}, {384, 500}, 672, 672};
+inline constexpr double kLinePitch = boards::line.pitch;
+inline constexpr BoardLayout kLineBoard = layoutOf(boards::line, {384, 500}, 672, 672);
 
 // Jewel: cells at (80 x + 104, 80 y + 200), well picture at (384, 520). The
 // picture is centred on row 4.5 and so shows rows 0 to 9; a jewel left in
 // row 9 ends the game, so that row is drawn as the danger line.
-inline constexpr double kJewelPitch = 80.0;
-inline constexpr BoardLayout kJewelWell{8, 10, kJewelPitch, {104, 200}, {384, 520}, 672, 880};
+inline constexpr double kJewelPitch = boards::jewel.pitch;
+inline constexpr BoardLayout kJewelWell{boards::jewel.columns,
+                                        10,
+                                        kJewelPitch,
+                                        {boards::jewel.firstX, boards::jewel.firstY},
+                                        {384, 520},
+                                        672,
+                                        880};
 inline constexpr int kJewelDangerRow = 9;
 inline constexpr int kJewel = static_cast<int>(kJewelPitch);
 inline constexpr int kJewelHolderWidth = kJewel;

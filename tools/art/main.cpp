@@ -2,7 +2,9 @@
 // game font in, under an asset root the build names.
 //
 //   tessellon_art --out DIR --font FILE.ttf [--licence FILE] [--stamp FILE]
+//                 [--icons DIR]    (also the desktop icons, DIR/hicolor/...)
 //   tessellon_art --font FILE.ttf --contact-sheet FILE.png
+#include "tools/art/AppIcon.h"
 #include "tools/art/ArtGenerator.h"
 
 #include <fstream>
@@ -17,6 +19,7 @@ struct Arguments {
     std::string licence;
     std::string stamp;
     std::string contactSheet;
+    std::string icons;
 };
 
 bool parse(int argc, char** argv, Arguments& args) {
@@ -34,6 +37,8 @@ bool parse(int argc, char** argv, Arguments& args) {
             args.licence = value;
         } else if (key == "--stamp") {
             args.stamp = value;
+        } else if (key == "--icons") {
+            args.icons = value;
         } else if (key == "--contact-sheet") {
             args.contactSheet = value;
         } else {
@@ -49,7 +54,7 @@ int main(int argc, char** argv) {
     Arguments args;
     if (!parse(argc, argv, args)) {
         std::cerr << "usage: tessellon_art --out DIR --font FILE.ttf [--licence FILE] "
-                     "[--stamp FILE] [--contact-sheet FILE.png]\n";
+                     "[--stamp FILE] [--icons DIR] [--contact-sheet FILE.png]\n";
         return 2;
     }
     art::ArtGenerator generator(args.font, args.licence);
@@ -58,6 +63,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!args.out.empty() && !generator.writeAll(args.out)) {
+        return 1;
+    }
+    if (!args.icons.empty() && !art::AppIcon::writeTheme(args.icons)) {
         return 1;
     }
     if (!args.contactSheet.empty() && !generator.writeContactSheet(args.contactSheet)) {

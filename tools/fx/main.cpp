@@ -1,7 +1,8 @@
 // tessellon_fx --out DIR --atlas FILE.atlas [--stamp FILE]
 // Draws the particle sprites under DIR, and the pages of the atlas FILE
 // under DIR/<the atlas's folder name>/, each region painted where the atlas
-// places it. Touches the stamp when everything was written.
+// places it; each picture also at twice its size, NAME@2x.png. Touches the stamp when everything
+// was written.
 #include "engine/scene/skeleton/TextureAtlas.h"
 #include "tools/fx/FxPictures.h"
 
@@ -17,11 +18,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool writePicture(const fs::path& path, int width, int height,
-                  const std::vector<std::pair<engine::Rect, fx::Painter>>& parts) {
+// At `scale` 2 the picture is NAME@2x.png, every part at twice its place
+// and size, for HiDPI windows; regions keep their 1x coordinates.
+bool writePicture(const fs::path& file, int width, int height,
+                  const std::vector<std::pair<engine::Rect, fx::Painter>>& parts, int scale) {
+    fs::path path = file;
+    if (scale != 1) {
+        path.replace_filename(file.stem().string() + "@" + std::to_string(scale) + "x" +
+                              file.extension().string());
+    }
     fs::create_directories(path.parent_path());
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale);
     cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
     for (const auto& [box, paint] : parts) {
         cairo_save(cr);
         cairo_rectangle(cr, box.getMinX(), box.getMinY(), box.size.width, box.size.height);
@@ -43,7 +53,9 @@ bool writeSprites(const fs::path& out) {
     bool ok = true;
     for (const fx::FxPicture& p : fx::particleSprites()) {
         engine::Rect box(0, 0, static_cast<float>(p.width), static_cast<float>(p.height));
-        ok = writePicture(out / p.name, p.width, p.height, {{box, p.paint}}) && ok;
+        for (int scale : {1, 2}) {
+            ok = writePicture(out / p.name, p.width, p.height, {{box, p.paint}}, scale) && ok;
+        }
     }
     return ok;
 }
@@ -76,10 +88,12 @@ bool writeAtlasPages(const fs::path& out, const fs::path& atlasFile) {
     bool ok = true;
     for (size_t page = 0; page < atlas.pages.size(); ++page) {
         engine::Size size = sizes[static_cast<int>(page)];
-        ok = writePicture(folder / atlas.pages[page], std::max(1, static_cast<int>(size.width)),
-                          std::max(1, static_cast<int>(size.height)),
-                          parts[static_cast<int>(page)]) &&
-             ok;
+        for (int scale : {1, 2}) {
+            ok = writePicture(folder / atlas.pages[page], std::max(1, static_cast<int>(size.width)),
+                              std::max(1, static_cast<int>(size.height)),
+                              parts[static_cast<int>(page)], scale) &&
+                 ok;
+        }
     }
     return ok;
 }

@@ -29,7 +29,12 @@ constexpr int kEchoRepeats = 3;
 constexpr double kPadDetuneSemitones = 0.05;
 constexpr double kPadOverlap = 0.1;
 constexpr double kFadeIn = 0.005;
-constexpr double kFadeOut = 0.05;
+// The held chord of the ending has died away by then; this only makes sure
+// the last echo reaches zero.
+constexpr double kFadeOut = 2.0;
+// The ending's chord is released this long before the piece ends, so its
+// release and the echoes fall silent inside the score.
+constexpr double kEndingRelease = 2.5;
 
 const ToneVoice kLead{.harmonics = timbre::kWarm,
                       .vibratoRate = 5.0,
@@ -72,6 +77,10 @@ DrumPattern patternFor(DrumStyle style) {
         return {"x...x.x.", "..x...x.", "xxxxxxxx"};
     case DrumStyle::Turn:
         return {"x...x...", "..x...xx", "xxxxxx.."};
+    case DrumStyle::End:
+        return {"x.......", "........", "........"};
+    case DrumStyle::Rest:
+        return {"........", "........", "........"};
     case DrumStyle::Fill:
         break;
     }
@@ -194,10 +203,24 @@ Signal Tune::renderMelody(NoteCache& notes) const {
     return melody;
 }
 
+double Tune::endingHold(size_t bar) const {
+    if (!score_.bars[bar].ending || (bar > 0 && score_.bars[bar - 1].ending)) {
+        return 0.0;
+    }
+    return seconds(static_cast<double>(score_.bars.size() * score_.beatsPerBar)) - barStart(bar) -
+           kEndingRelease;
+}
+
 Signal Tune::renderBass(NoteCache& notes) const {
     Mixer mixer(notes.sampleRate());
     for (size_t bar = 0; bar < score_.bars.size(); ++bar) {
         const int root = score_.bars[bar].chord.bass;
+        if (score_.bars[bar].ending) {
+            if (const double hold = endingHold(bar); hold > 0.0) {
+                mixer.add(notes.note(kBass, root, hold), barStart(bar));
+            }
+            continue;
+        }
         for (const BassStep& step : kBassPattern) {
             const double gate = seconds(step.beats) * kBassGateShare;
             mixer.add(notes.note(kBass, root + step.interval, gate),
@@ -211,8 +234,12 @@ Signal Tune::renderPad(NoteCache& notes) const {
     Mixer mixer(notes.sampleRate());
     // Each chord's release runs under the next chord's slow attack, so the
     // pad crossfades instead of dipping at every bar line.
-    const double gate = seconds(score_.beatsPerBar) - kPadOverlap;
+    const double barGate = seconds(score_.beatsPerBar) - kPadOverlap;
     for (size_t bar = 0; bar < score_.bars.size(); ++bar) {
+        const double gate = score_.bars[bar].ending ? endingHold(bar) : barGate;
+        if (gate <= 0.0) {
+            continue;
+        }
         for (int note : score_.bars[bar].chord.pad) {
             // Two voices a little apart beat slowly against each other:
             // a wider, moving sound than one voice.

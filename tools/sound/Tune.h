@@ -30,6 +30,9 @@ private:
                  const ToneVoice& instrument, float gain) const;
     double seconds(double beat) const { return beat * score_.secondsPerBeat(); }
     double barStart(size_t bar) const;
+    // How long the chord struck on the first closing bar is held; 0 for
+    // every other bar.
+    double endingHold(size_t bar) const;
 
     const TuneScore& score_;
 };

@@ -1,5 +1,7 @@
 // The written music of the game's tune: tempo, one chord per bar, the
-// melody lines and how busy the drums are in each bar. Tune plays it.
+// melody lines and how busy the drums are in each bar. Tune plays it. The
+// piece is played once (about three minutes) and ends: its last bars hold
+// the home chord and let it ring out.
 #pragma once
 
 #include <array>
@@ -18,12 +20,16 @@ struct ScoreChord {
     std::array<int, 3> pad; // the chord as the pad voices it
 };
 
-enum class DrumStyle { Hats, Light, Full, Turn, Fill };
+// End: one last kick on the downbeat; Rest: no drums.
+enum class DrumStyle { Hats, Light, Full, Turn, Fill, End, Rest };
 
 struct ScoreBar {
     ScoreChord chord;
     DrumStyle drums;
     bool arpeggio; // the plucked chord run plays in this bar
+    // The closing bars: the bass and the pad strike the chord once, on the
+    // first of them, and hold it into silence.
+    bool ending = false;
 };
 
 struct TuneScore {

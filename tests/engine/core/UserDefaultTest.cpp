@@ -2,6 +2,7 @@
 // process, damaged files moved aside, failed writes, and blocked writes.
 #include "engine/core/UserDefault.h"
 
+#include "engine/core/AtomicFile.h"
 #include "support/JournalCapture.h"
 #include "support/RecordingPlatform.h"
 #include "support/TempDir.h"
@@ -205,6 +206,29 @@ TEST_F(UserDefaultTest, FileKeepsIntsAsIntsAndFloatsShort) {
     EXPECT_EQ(store->getValueForKey("f"), json({{"type", "float"}, {"value", 0.1}}));
 }
 
+TEST_F(UserDefaultTest, AllRecordsAreTakenAndReplacedWholeAsTheFileKeepsThem) {
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("i", 3);
+    store->setFloatForKey("f", std::numeric_limits<float>::infinity());
+    ASSERT_TRUE(store->flush());
+    json records = store->getRecords();
+    EXPECT_EQ(records, json::parse(readText(file()))["records"]);
+
+    json other = {{"s", {{"type", "string"}, {"value", "x"}}}};
+    ASSERT_TRUE(store->setRecords(other));
+    EXPECT_EQ(store->getRecords(), other) << "replaced, not merged";
+    ASSERT_TRUE(store->setRecords(records));
+    EXPECT_EQ(store->getIntegerForKey("i"), 3);
+    EXPECT_TRUE(std::isinf(store->getFloatForKey("f")));
+
+    // A shape the file could not hold changes nothing.
+    for (const json& bad : {json::array(), json({{"i", {{"type", "int"}, {"value", "3"}}}}),
+                            json({{"i", {{"type", "long"}, {"value", 3}}}})}) {
+        EXPECT_FALSE(store->setRecords(bad)) << bad;
+        EXPECT_EQ(store->getRecords(), records);
+    }
+}
+
 TEST_F(UserDefaultTest, OnlyFlushedChangesReachTheFile) {
     UserDefault* store = UserDefault::getInstance();
     store->setIntegerForKey("kept", 1);
@@ -271,7 +295,9 @@ TEST_F(UserDefaultTest, TornTemporaryFromACrashIsIgnoredAndRemoved) {
     UserDefault::getInstance()->setIntegerForKey("coins", 5);
     ASSERT_TRUE(UserDefault::getInstance()->flush());
     std::string whole = readText(file());
-    writeText(dir / "UserDefault.json.tmp", whole.substr(0, whole.size() / 2));
+    writeText(dir / "UserDefault.json.tmp-Xy12ab", whole.substr(0, whole.size() / 2));
+    // The one name every flush used to write through.
+    writeText(dir / "UserDefault.json.tmp", whole.substr(0, whole.size() / 3));
 
     EXPECT_EQ(reopen()->getIntegerForKey("coins"), 5);
     EXPECT_EQ(listNames(dir.path()), std::vector<std::string>{"UserDefault.json"});
@@ -380,7 +406,12 @@ TEST_P(UserDefaultWriteFailureTest, KeepsValuesInMemoryAndWarns) {
     EXPECT_EQ(warnings(), before + 1);
     EXPECT_EQ(platform.countLogs(LogPriority::Warn, "kept in memory"), 1u);
     EXPECT_EQ(store->getIntegerForKey("a"), 7);
-    EXPECT_FALSE(fs::exists(fs::path(storeDir) / "UserDefault.json.tmp"));
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(storeDir, ec)) {
+        EXPECT_FALSE(engine::AtomicFile::isTemporaryName(entry.path().filename().string(),
+                                                         "UserDefault.json"))
+            << entry.path();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

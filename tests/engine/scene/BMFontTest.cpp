@@ -83,4 +83,52 @@ TEST(BMFontTest, RejectsTextThatIsNotAUsableFont) {
     EXPECT_TRUE(whole.parse(common + page + glyph)) << "the same parts together are a font";
 }
 
+// Every number is whole and bounded; the largest of each bound still reads.
+TEST(BMFontTest, EveryNumberIsWholeAndWithinItsBounds) {
+    const std::string common = "common lineHeight=40 base=30\n";
+    const std::string page = "page id=0 file=f.png\n";
+    const std::string glyph = "char id=65 x=0 y=0 width=8 height=8 xadvance=9 page=0\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* says; // nullptr: the font reads
+    };
+    const Case cases[] = {
+        {"line height near INT_MAX", "common lineHeight=2147483647\n" + page + glyph, "lineHeight"},
+        {"line height past int", "common lineHeight=99999999999\n" + page + glyph, "lineHeight"},
+        {"xadvance near INT_MAX",
+         common + page + "char id=65 width=8 height=8 xadvance=2147483000\n", "xadvance"},
+        {"negative width", common + page + "char id=65 width=-8 height=8\n", "width"},
+        {"xoffset past the bound", common + page + glyph + "char id=66 xoffset=-1000001\n",
+         "xoffset"},
+        {"glyph id past the code points", common + page + "char id=1114112 xadvance=9\n", "id"},
+        {"glyph page past 63", common + page + "char id=65 xadvance=9 page=64\n", "page"},
+        {"page id past 63", common + "page id=64 file=f.png\n" + glyph, "id"},
+        {"kerning amount past the bound",
+         common + page + glyph +
+             "kerning first=65 second=65 "
+             "amount=1000001\n",
+         "amount"},
+        {"a number with a tail", common + page + "char id=65 xadvance=9px\n", "xadvance"},
+        {"a fraction", "common lineHeight=40.5\n" + page + glyph, "lineHeight"},
+        {"the largest of every bound",
+         "common lineHeight=1000000 base=-1000000\npage id=63 file=f.png\n"
+         "char id=1114111 x=1000000 y=1000000 width=1000000 height=1000000 xoffset=1000000 "
+         "yoffset=-1000000 xadvance=1000000 page=63\n"
+         "kerning first=1114111 second=0 amount=-1000000\n",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        BMFont font;
+        std::string error;
+        if (!c.says) {
+            EXPECT_TRUE(font.parse(c.text, error)) << c.name << ": " << error;
+            continue;
+        }
+        EXPECT_FALSE(font.parse(c.text, error)) << c.name;
+        EXPECT_NE(error.find(std::string(c.says) + " must be a whole number"), std::string::npos)
+            << c.name << ": " << error;
+    }
+}
+
 } // namespace

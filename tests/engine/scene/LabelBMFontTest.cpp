@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -61,6 +62,23 @@ TEST_F(LabelBMFontTest, SizeIsTheAdvancesWithKerningByTheLineHeightTimesLines) {
         EXPECT_EQ(label->getContentSize(), c.size) << c.text;
     }
     EXPECT_EQ(label->getAnchorPoint(), Vec2(0.5f, 0.5f));
+}
+
+// The largest advance, kerning and line height a font may hold, over a text
+// long enough to carry an int past its range: the size is still exact.
+TEST_F(LabelBMFontTest, TheLargestNumbersOverALongTextDoNotOverflow) {
+    std::ofstream(dir / "fonts" / "wide.fnt", std::ios::binary)
+        << "common lineHeight=1000000 base=0\npage id=0 file=\"label.png\"\n"
+           "char id=87 width=0 height=0 xadvance=1000000\n"
+           "kerning first=87 second=87 amount=1000000\n";
+    auto* label = scene()->addChild(LabelBMFont::create("", "fonts/wide.fnt"));
+    const int count = 3000;
+    std::string text(count, 'W');
+    text += std::string(count, '\n');
+    label->setString(text);
+    EXPECT_EQ(label->getContentSize(),
+              Size(static_cast<float>(2000000.0 * count - 1000000.0), 1000000.0f * (count + 1)));
+    draw();
 }
 
 TEST_F(LabelBMFontTest, AMissingFontLeavesAnEmptyLabelAndIsLoggedOnce) {

@@ -11,6 +11,7 @@
 #include "tests/engine/scene/SkeletonTestWorld.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

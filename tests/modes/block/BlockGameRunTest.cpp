@@ -4,6 +4,7 @@
 // new best on disk, replay, then home through the pause panel. The store and
 // the events are checked at each step.
 #include "support/BlockBot.h"
+#include "support/DriverEvents.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -14,24 +15,9 @@
 namespace {
 
 using nlohmann::json;
+using testsupport::at;
 using testsupport::BlockBot;
-
-std::string at(engine::Vec2 p) {
-    return std::to_string(p.x) + " " + std::to_string(p.y);
-}
-
-// The events of one type, and of those the ones whose `field` is `value`.
-std::vector<json> eventsOf(const json& events, const std::string& type,
-                           const std::string& field = "", const json& value = nullptr) {
-    std::vector<json> found;
-    for (const json& e : events["events"]) {
-        if (e.value("type", "") == type &&
-            (field.empty() || (e.contains(field) && e[field] == value))) {
-            found.push_back(e);
-        }
-    }
-    return found;
-}
+using testsupport::eventsOf;
 
 TEST(BlockGameRun, ModeZeroPlayedToGameOverStoresTheBestThenReplaysAndGoesHome) {
     testsupport::TempDir dir;

@@ -68,7 +68,8 @@ protected:
     }
 
     // Board rows given top row (9) first, columns left to right: '.' empty,
-    // '0'..'4' a block of that colour, 'B' a bomb.
+    // '0'..'4' a block of that colour, 'B' a bomb; the board value and the
+    // cells that show it.
     void setBoard(const std::vector<std::string>& rows) {
         for (int r = 0; r < 10; ++r) {
             const std::string& line = rows[9 - r];
@@ -76,9 +77,12 @@ protected:
                 ObjectItems* cell = play->arrItems[c][r];
                 char k = line[c];
                 if (k == '.') {
+                    play->board.clear({c, r});
                     cell->setIndexColorNull();
                 } else {
-                    cell->setIndexColor(k == 'B' ? 5 : k - '0');
+                    int colour = k == 'B' ? BlockBoard::kBomb : k - '0';
+                    play->board.put({c, r}, colour);
+                    cell->setIndexColor(colour);
                 }
             }
         }

@@ -2,7 +2,8 @@
 // the rules promise after every placement: a cell is occupied exactly while
 // it is visible (an exploded bomb being the one exception, once the game is
 // lost), the score never falls and the shown score never passes it, at most
-// two bombs stand on the board, and every game ends in the lose sequence.
+// two bombs stand on the board, the cells show the scene's board value, and
+// every game ends in the lose sequence.
 #include "modes/block/BlockSceneFixture.h"
 #include "support/BlockBot.h"
 
@@ -30,6 +31,12 @@ protected:
                     ++bombs;
                     EXPECT_GE(cell->numBomb, 1);
                     EXPECT_LE(cell->numBomb, 10);
+                }
+                // The cells show the board value the rules decide on.
+                EXPECT_EQ(cell->isVisible(), play->board.shown.at(c, r)) << c << ", " << r;
+                EXPECT_EQ(cell->getIndexColor(), play->board.content.at(c, r)) << c << ", " << r;
+                if (cell->isVisible() && cell->getIndexColor() == 5) {
+                    EXPECT_EQ(cell->numBomb, play->board.numBomb.at(c, r)) << c << ", " << r;
                 }
             }
         }

@@ -102,8 +102,14 @@ TEST_F(ScenePlayPause, TheTutorialAndTheLoseSequenceKeepThePauseShut) {
     touchDown({384, 1100});
     touchUp({384, 1100});
     ASSERT_TRUE(play->isGameLose);
+    journal.take();
     backKey();
     EXPECT_FALSE(play->layerPause->isVisible()) << "the back key waits for the overlay";
+    // The pause button too: opened here, its home button would leave before
+    // the game-over overlay stores the new best.
+    play->buttonPause();
+    EXPECT_FALSE(play->layerPause->isVisible()) << "the pause button waits for the overlay";
+    EXPECT_TRUE(testsupport::soundFiles(journal).empty()) << "not even a click";
 }
 
 TEST_F(ScenePlayPause, TheLoseSequenceEndsInTheGameOverOverlayThatStoresTheBest) {

@@ -1,0 +1,23 @@
+#include "app/ModeRegistry.h"
+
+#include "engine/scene/Scene.h"
+#include "frame/SceneRoutes.h"
+#include "menu/SceneMenu.h"
+#include "modes/block/ScenePlay.h"
+#include "modes/colour/SceneColor.h"
+#include "modes/jewel/SceneJewelry.h"
+#include "modes/line/SceneLine.h"
+#include "modes/pop/ScenePop.h"
+
+void ModeRegistry::install() {
+    SceneRoutes::setHome(&SceneMenu::createScene);
+    SceneRoutes::setModes({
+        &ScenePlay::createScene,    // 0 classic
+        &ScenePlay::createScene,    // 1 bombs
+        &ScenePlay::createScene,    // 2 against the clock
+        &ScenePop::createScene,     // 3 pop
+        &SceneColor::createScene,   // 4 colour
+        &SceneLine::createScene,    // 5 line
+        &SceneJewelry::createScene, // 6 jewel
+    });
+}

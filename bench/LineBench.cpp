@@ -1,0 +1,134 @@
+// The line scene at play speed: a bot plays whole games of mode 5 through
+// the headless driver's commands (from the menu, through the game-over
+// overlay, home again), with every animation running, and the frames per
+// second of the whole run are reported. The path search is timed on an
+// empty board (the longest way across it) and on a winding maze, and the
+// run search as the scene does it after a move, on a busy board without a
+// run (so every cell is looked at).
+#include "bench/HeadlessGame.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "modes/common/ShortestFreePath.h"
+#include "modes/line/ObjectLine.h"
+#include "modes/line/SceneLine.h"
+#include "tests/support/LineBot.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tessellon::bench::HeadlessGame;
+using testsupport::LineBot;
+
+SceneLine* runningLine() {
+    return dynamic_cast<SceneLine*>(
+        engine::Director::getInstance()->getRunningScene()->getMainLayer());
+}
+
+void startLine(HeadlessGame& game) {
+    game.goHome();
+    game.run("tap 384 420");
+    game.run("frames 1");
+}
+
+// One game from the menu to the game-over overlay and home again; returns
+// the moves made.
+int playGame(HeadlessGame& game) {
+    startLine(game);
+    int moves = 0;
+    for (int tries = 0; tries < 4000; ++tries) {
+        nlohmann::json s = game.state();
+        if (!s["layerGameOver"].is_null()) {
+            break;
+        }
+        if (s["status"] != SceneLine::statusChoose) {
+            game.run("frames 1");
+            continue;
+        }
+        auto move = LineBot(s).choose();
+        if (!move) {
+            game.run("frames 1");
+            continue;
+        }
+        game.run("tap " + LineBot::touchAt(move->from));
+        game.run("tap " + LineBot::touchAt(move->to));
+        game.run("frames 6");
+        ++moves;
+    }
+    game.goHome();
+    return moves;
+}
+
+void BM_LineBotPlaysWholeGames(benchmark::State& state) {
+    HeadlessGame& game = HeadlessGame::get();
+    uint64_t frames = 0;
+    int64_t moves = 0;
+    for (auto _ : state) {
+        uint64_t before = game.frames();
+        moves += playGame(game);
+        frames += game.frames() - before;
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["frames/game"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["moves/game"] =
+        benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LineBotPlaysWholeGames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Free cells of an 8 x 8 board from text rows, top row first; 'x' a ball.
+Grid<bool> freeCells(const std::vector<std::string>& rows) {
+    Grid<bool> free(8, 8, false);
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            free[c][r] = rows[static_cast<size_t>(7 - r)][static_cast<size_t>(c)] != 'x';
+        }
+    }
+    return free;
+}
+
+void BM_PathSearchEmptyBoard(benchmark::State& state) {
+    Grid<bool> free(8, 8, true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(shortestFreePath(free, {0, 0}, {7, 7}));
+    }
+}
+BENCHMARK(BM_PathSearchEmptyBoard)->Unit(benchmark::kNanosecond);
+
+// A corridor winding through the whole board: 35 steps from corner to corner.
+void BM_PathSearchMaze(benchmark::State& state) {
+    Grid<bool> free = freeCells({"........", "xxxxxxx.", "........", ".xxxxxxx", "........",
+                                 "xxxxxxx.", "........", "........"});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(shortestFreePath(free, {0, 0}, {0, 7}));
+    }
+}
+BENCHMARK(BM_PathSearchMaze)->Unit(benchmark::kNanosecond);
+
+void BM_RunSearchAfterAMove(benchmark::State& state) {
+    HeadlessGame& game = HeadlessGame::get();
+    startLine(game);
+    SceneLine* line = runningLine();
+    if (!line) {
+        state.SkipWithError("no line scene");
+        return;
+    }
+    // Half the board full, colours shifting by two each row: no run.
+    for (int c = 0; c < 8; ++c) {
+        for (int r = 0; r < 8; ++r) {
+            bool full = (c + r) % 4 != 0 && (c * 3 + r) % 5 != 1;
+            line->board[c][r] = {full ? ObjectLine::statusMax : ObjectLine::statusNull,
+                                 (c + 2 * r) % 6};
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(line->isCanEat());
+    }
+    game.goHome();
+}
+BENCHMARK(BM_RunSearchAfterAMove)->Unit(benchmark::kNanosecond);
+
+} // namespace

@@ -1,0 +1,44 @@
+# `cmake --install build/<dir> [--prefix PREFIX]` (PREFIX defaults to
+# /usr/local) puts the game where a desktop finds it:
+#   bin/tessellon                                  the program
+#   share/tessellon/                               its assets (the asset pack,
+#                                                  if one was built in, as pack/)
+#   share/applications/org.tessellon.Tessellon.desktop
+#   share/icons/hicolor/<n>x<n>/apps/org.tessellon.Tessellon.png
+#   share/metainfo/org.tessellon.Tessellon.metainfo.xml
+#   share/man/man6/tessellon.6
+# The installed program finds share/tessellon from its own place, so the
+# tree can go under any prefix and the build tree can go away.
+include(GNUInstallDirs)
+
+set(TESSELLON_APP_ID org.tessellon.Tessellon)
+set(TESSELLON_SCREENSHOT_URL "https://tessellon.org/screenshots"
+    CACHE STRING "Where the README's screenshots (docs/screenshots/) are published, for the AppStream metadata")
+set(TESSELLON_RELEASE_DATE 2026-12-24)
+# Both URLs go into XML.
+foreach(url TESSELLON_STORE_URL TESSELLON_SCREENSHOT_URL)
+    string(REPLACE "&" "&amp;" xml "${${url}}")
+    string(REPLACE "<" "&lt;" xml "${xml}")
+    string(REPLACE ">" "&gt;" xml "${xml}")
+    set(${url}_XML "${xml}")
+endforeach()
+
+set(TESSELLON_METAINFO ${CMAKE_BINARY_DIR}/desktop/${TESSELLON_APP_ID}.metainfo.xml)
+configure_file(${CMAKE_SOURCE_DIR}/desktop/${TESSELLON_APP_ID}.metainfo.xml.in
+               ${TESSELLON_METAINFO} @ONLY)
+
+install(TARGETS tessellon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+set(datadir ${CMAKE_INSTALL_DATADIR}/tessellon)
+install(DIRECTORY ${TESSELLON_GENERATED_ASSETS}/ DESTINATION ${datadir}
+        PATTERN ".tessellon_*.stamp" EXCLUDE)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${datadir})
+if(TESSELLON_ASSET_PACK)
+    install(DIRECTORY ${TESSELLON_ASSET_PACK}/ DESTINATION ${datadir}/pack)
+endif()
+
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/${TESSELLON_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY ${TESSELLON_DESKTOP_ICONS}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${TESSELLON_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${TESSELLON_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -1,0 +1,49 @@
+// A board's part of a scene's dump, and the check that its cells show the
+// board value: both read each cell through `indexColor` and isVisible().
+#pragma once
+
+#include "frame/CellBoard.h"
+#include "modes/common/Grid.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+// `columns` arrays of `rows` cells, [column][row], each {"indexColor",
+// "visible"} plus whatever `extra`(cell, json&) adds.
+template <class CellSprite, class Extra>
+nlohmann::json dumpCells(const CellBoard<CellSprite>& board, Extra extra) {
+    nlohmann::json columns = nlohmann::json::array();
+    for (int c = 0; c < board.columns(); ++c) {
+        nlohmann::json column = nlohmann::json::array();
+        for (int r = 0; r < board.rows(); ++r) {
+            const CellSprite* cell = board.at(c, r);
+            nlohmann::json entry = {{"indexColor", cell->indexColor},
+                                    {"visible", cell->isVisible()}};
+            extra(*cell, entry);
+            column.push_back(std::move(entry));
+        }
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+template <class CellSprite> nlohmann::json dumpCells(const CellBoard<CellSprite>& board) {
+    return dumpCells(board, [](const CellSprite&, nlohmann::json&) {});
+}
+
+// "" when every cell is visible exactly where `model` holds a colour and
+// shows that colour; otherwise the first place that differs, for a message.
+template <class CellSprite>
+std::string findMismatch(const CellBoard<CellSprite>& board, const ColourGrid& model) {
+    for (int c = 0; c < board.columns(); ++c) {
+        for (int r = 0; r < board.rows(); ++r) {
+            const CellSprite* cell = board.at(c, r);
+            int colour = model.at(c, r);
+            bool occupied = colour != kEmpty;
+            if (cell->isVisible() != occupied || (occupied && cell->indexColor != colour)) {
+                return "cell (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+            }
+        }
+    }
+    return "";
+}

@@ -1,0 +1,14 @@
+// Every random choice the game makes goes through draw(): the next value of
+// the C library's lrand48 reduced by the remainder. The game never seeds it,
+// so a fresh process replays the same draws; what a rule draws, and in which
+// order, is part of the rule. The engine's effects use a generator of their
+// own and never shift this sequence.
+#pragma once
+
+class GameRandom {
+public:
+    GameRandom() = delete;
+
+    // A value in 0 .. n - 1; n must be positive.
+    static int draw(int n);
+};

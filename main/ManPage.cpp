@@ -1,0 +1,73 @@
+#include "main/ManPage.h"
+
+#include "main/Options.h"
+
+namespace tessellon {
+
+std::string roffEscape(const std::string& text) {
+    std::string out;
+    bool lineStart = true;
+    for (char c : text) {
+        // A line opening with '.' or '\'' would be read as a request.
+        if (lineStart && (c == '.' || c == '\'')) {
+            out += "\\&";
+        }
+        if (c == '\\') {
+            out += "\\e";
+        } else if (c == '-') {
+            out += "\\-";
+        } else {
+            out += c;
+        }
+        lineStart = c == '\n';
+    }
+    return out;
+}
+
+std::string manPage(const std::string& version) {
+    std::string page;
+    page += ".TH TESSELLON 6 \"\" \"tessellon ";
+    page += roffEscape(version);
+    page += "\" \"Games\"\n";
+    page += ".SH NAME\ntessellon \\- seven casual puzzle games in one program\n";
+    page += ".SH SYNOPSIS\n.B tessellon\n[\\fIoptions\\fR]\n";
+    page += ".SH DESCRIPTION\n"
+            "Tessellon opens on a menu of seven puzzle games; pick one by its icon. "
+            "The mouse, or a finger on a touch screen, is the touch.\n"
+            ".PP\nEscape or Backspace pauses a game, closes the pause panel, and on the menu "
+            "quits. F11 toggles fullscreen. Ctrl+Q quits from anywhere.\n";
+    page += ".SH OPTIONS\n";
+    for (const OptionHelp& option : optionHelp()) {
+        page += ".TP\n.B ";
+        page += roffEscape(option.name);
+        if (*option.argument) {
+            page += " \\fI";
+            page += roffEscape(option.argument);
+            page += "\\fR";
+        }
+        page += '\n';
+        std::string text;
+        for (const char* line : option.lines) {
+            if (!text.empty()) {
+                text += ' ';
+            }
+            text += line;
+        }
+        page += roffEscape(text);
+        page += '\n';
+    }
+    page += ".SH FILES\n"
+            ".TP\n.I ~/.local/share/tessellon/tessellon/UserDefault.json\n"
+            "The stored records (best scores, the mode chosen last). "
+            "\\fB\\-\\-data\\-dir\\fR keeps them elsewhere.\n"
+            ".TP\n.I leaderboard.json\n"
+            "Beside the records: the best score of each mode played, with its date.\n"
+            ".TP\n.I window.json\n"
+            "Beside the records: the size and place of the window when it last closed.\n";
+    page += ".SH EXIT STATUS\n"
+            "0 when the game ends normally; 1 when it cannot start; 2 for a bad command line, "
+            "or a bad line in a driver script.\n";
+    return page;
+}
+
+} // namespace tessellon

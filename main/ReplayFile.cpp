@@ -1,0 +1,228 @@
+#include "main/ReplayFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace tessellon {
+
+namespace {
+
+using nlohmann::json;
+
+// The driver's bounds: scenes turn touches into cells with integer casts.
+constexpr float maxCoordinate = 100000.0f;
+constexpr int maxTouchId = 1000;
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) {
+        out.push_back(w);
+    }
+    return out;
+}
+
+template <typename T> bool parseWhole(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parseCoordinate(const std::string& text, float& out) {
+    return parseWhole(text, out) && std::fabs(out) <= maxCoordinate;
+}
+
+bool isDigest(const std::string& text) {
+    if (text.size() != 16) {
+        return false;
+    }
+    for (char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string floatText(float v) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, end);
+}
+
+// Reads the statements after the header into `file`; an error names the line.
+class BodyParser {
+public:
+    explicit BodyParser(ReplayFile& file) : file_(file) {}
+
+    // One line that is neither blank nor a comment.
+    std::string parse(const std::string& line, int number) {
+        std::vector<std::string> w = words(line);
+        if (file_.hasEnd) {
+            return "nothing may follow the end line";
+        }
+        if (w[0] == "end") {
+            return parseEnd(w);
+        }
+        uint64_t frame = 0;
+        if (!parseWhole(w[0], frame)) {
+            return "'" + w[0] + "' is not a frame number or 'end'";
+        }
+        if (frame < lastFrame_) {
+            return "frame " + w[0] + " comes after frame " + std::to_string(lastFrame_);
+        }
+        if (w.size() < 2) {
+            return "an input needs a kind after its frame";
+        }
+        std::optional<SessionInput::Kind> kind = SessionInput::kindNamed(w[1]);
+        if (!kind) {
+            return "unknown input '" + w[1] + "'";
+        }
+        ReplayInput r;
+        r.input.kind = *kind;
+        r.input.frame = frame;
+        r.lineNumber = number;
+        size_t expected = r.input.isTouch() ? 6 : 3;
+        if (w.size() != expected) {
+            return std::string(SessionInput::name(*kind)) + " takes " +
+                   (r.input.isTouch() ? "X Y ID DIGEST" : "a DIGEST") + " after its frame";
+        }
+        if (r.input.isTouch()) {
+            long id = 0;
+            if (!parseCoordinate(w[2], r.input.at.x) || !parseCoordinate(w[3], r.input.at.y)) {
+                return "a touch needs X and Y from -100000 to 100000";
+            }
+            if (!parseWhole(w[4], id) || id < 0 || id > maxTouchId) {
+                return "a touch needs an ID from 0 to 1000, got '" + w[4] + "'";
+            }
+            r.input.touchId = static_cast<int>(id);
+        }
+        r.digest = w.back();
+        if (!isDigest(r.digest)) {
+            return "'" + r.digest + "' is not a digest (16 hexadecimal digits)";
+        }
+        lastFrame_ = frame;
+        file_.inputs.push_back(std::move(r));
+        return "";
+    }
+
+private:
+    std::string parseEnd(const std::vector<std::string>& w) {
+        if (w.size() != 3) {
+            return "end takes FRAME DIGEST";
+        }
+        if (!parseWhole(w[1], file_.endFrame)) {
+            return "'" + w[1] + "' is not a frame number";
+        }
+        if (file_.endFrame < lastFrame_) {
+            return "the end at frame " + w[1] + " comes before the last input, at frame " +
+                   std::to_string(lastFrame_);
+        }
+        if (!isDigest(w[2])) {
+            return "'" + w[2] + "' is not a digest (16 hexadecimal digits)";
+        }
+        file_.endDigest = w[2];
+        file_.hasEnd = true;
+        return "";
+    }
+
+    ReplayFile& file_;
+    uint64_t lastFrame_ = 0;
+};
+
+bool skipped(const std::string& line) {
+    size_t first = line.find_first_not_of(" \t\r");
+    return first == std::string::npos || line[first] == '#';
+}
+
+} // namespace
+
+std::string ReplayFile::headerText(const std::string& program, const json& records) {
+    return std::string(magic) + " " + std::to_string(formatVersion) + "\nprogram " + program +
+           "\nrecords " + records.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+std::string ReplayFile::inputLine(const SessionInput& input, const std::string& digest) {
+    std::string line = std::to_string(input.frame) + " " + SessionInput::name(input.kind);
+    if (input.isTouch()) {
+        line += " " + floatText(input.at.x) + " " + floatText(input.at.y) + " " +
+                std::to_string(input.touchId);
+    }
+    return line + " " + digest + "\n";
+}
+
+std::string ReplayFile::endLine(uint64_t frame, const std::string& digest) {
+    return "end " + std::to_string(frame) + " " + digest + "\n";
+}
+
+ReplayParse parseReplay(const std::string& text) {
+    ReplayParse result;
+    ReplayFile& file = result.file;
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        // A file that went through an editor on another system.
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    const bool lastLineWhole = text.empty() || text.back() == '\n';
+
+    std::vector<std::string> first = lines.empty() ? std::vector<std::string>() : words(lines[0]);
+    if (first.size() != 2 || first[0] != ReplayFile::magic) {
+        result.error = "not a replay: it does not begin with \"" + std::string(ReplayFile::magic) +
+                       " " + std::to_string(ReplayFile::formatVersion) + "\"";
+        return result;
+    }
+    int version = 0;
+    if (!parseWhole(first[1], version) || version != ReplayFile::formatVersion) {
+        result.error = "a replay of format version " + first[1] +
+                       ", which this tessellon cannot read (it reads version " +
+                       std::to_string(ReplayFile::formatVersion) + ")";
+        return result;
+    }
+    auto damaged = [&](size_t index, const std::string& why) {
+        result.error = "damaged replay: line " + std::to_string(index + 1) + ": " + why;
+        return result;
+    };
+
+    size_t i = 1;
+    auto nextStatement = [&]() {
+        while (i < lines.size() && skipped(lines[i])) {
+            ++i;
+        }
+        return i < lines.size();
+    };
+    if (!nextStatement() || lines[i].rfind("program ", 0) != 0) {
+        return damaged(i, "the header needs \"program VERSION\" here");
+    }
+    file.program = lines[i].substr(8);
+    ++i;
+    if (!nextStatement() || lines[i].rfind("records ", 0) != 0) {
+        return damaged(i, "the header needs \"records {...}\" here");
+    }
+    file.records = json::parse(lines[i].substr(8), nullptr, false);
+    if (file.records.is_discarded() || !file.records.is_object()) {
+        return damaged(i, "the records are not a JSON object");
+    }
+    ++i;
+
+    BodyParser body(file);
+    for (; nextStatement(); ++i) {
+        std::string why = body.parse(lines[i], static_cast<int>(i + 1));
+        if (why.empty()) {
+            continue;
+        }
+        // The write a kill interrupted: only the very last line, and only
+        // when it lacks its line break.
+        if (i + 1 == lines.size() && !lastLineWhole && !file.hasEnd) {
+            file.tornLine = static_cast<int>(i + 1);
+            break;
+        }
+        return damaged(i, why);
+    }
+    return result;
+}
+
+} // namespace tessellon

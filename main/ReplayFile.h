@@ -1,0 +1,61 @@
+// A recorded session as text, one statement a line:
+//
+//   tessellon-replay 1                  the format and its version
+//   program 0.1.0                       the tessellon that recorded it
+//   records {"aaa0": {...}, ...}        the stored records it started from
+//   FRAME down|move|up X Y ID DIGEST    a touch (design pixels, touch ID)
+//   FRAME key|background|foreground DIGEST
+//   end FRAME DIGEST                    where the session ended
+//
+// Each input holds the frame it reached the game at and the digest of the
+// state it met (StateDigest, taken just before it was delivered); the end
+// line the last frame and the digest of the final state. Frames never go
+// back. Blank lines and lines starting with "#" are skipped. A session that
+// was cut short (a crash, kill -9) has no end line; its last line may then be
+// torn, without its line break, and is dropped.
+#pragma once
+
+#include "main/SessionInput.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace tessellon {
+
+struct ReplayInput {
+    SessionInput input;
+    std::string digest;
+    int lineNumber = 0;
+};
+
+struct ReplayFile {
+    static constexpr int formatVersion = 1;
+    static constexpr const char* magic = "tessellon-replay";
+
+    std::string program;
+    nlohmann::json records = nlohmann::json::object();
+    std::vector<ReplayInput> inputs;
+    bool hasEnd = false;
+    uint64_t endFrame = 0;
+    std::string endDigest;
+    // A last line dropped as torn (0 for none).
+    int tornLine = 0;
+
+    // The first three lines, each ending in a line break.
+    static std::string headerText(const std::string& program, const nlohmann::json& records);
+    static std::string inputLine(const SessionInput& input, const std::string& digest);
+    static std::string endLine(uint64_t frame, const std::string& digest);
+};
+
+struct ReplayParse {
+    ReplayFile file;
+    // Empty when the text is a whole replay; otherwise one sentence saying
+    // why it is not one.
+    std::string error;
+};
+
+ReplayParse parseReplay(const std::string& text);
+
+} // namespace tessellon

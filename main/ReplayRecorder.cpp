@@ -1,0 +1,86 @@
+#include "main/ReplayRecorder.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/UserDefault.h"
+#include "main/ReplayFile.h"
+#include "main/StateDigest.h"
+
+namespace tessellon {
+
+bool ReplayRecorder::open(const std::string& path, const std::string& program, std::string& error) {
+    path_ = path;
+    file_.open(path, std::ios::binary | std::ios::trunc);
+    if (!file_) {
+        error = "cannot write the replay " + path;
+        return false;
+    }
+    write(ReplayFile::headerText(program, engine::UserDefault::getInstance()->getRecords()));
+    if (failed_) {
+        error = "cannot write the replay " + path;
+    }
+    return !failed_;
+}
+
+void ReplayRecorder::record(SessionInput input) {
+    input.frame = engine::Director::getInstance()->getTotalFrames();
+    write(ReplayFile::inputLine(input, stateDigest()));
+}
+
+void ReplayRecorder::observe(const engine::InputEvent& event, engine::Vec2 design) {
+    using Kind = engine::InputEvent::Kind;
+    SessionInput input;
+    input.touchId = event.touchId;
+    input.at = design;
+    switch (event.kind) {
+    case Kind::TouchDown:
+        input.kind = SessionInput::Kind::Down;
+        break;
+    case Kind::TouchMove:
+        input.kind = SessionInput::Kind::Move;
+        break;
+    case Kind::TouchUp:
+        input.kind = SessionInput::Kind::Up;
+        break;
+    case Kind::BackKey:
+        input.kind = SessionInput::Kind::Key;
+        break;
+    case Kind::Background:
+        input.kind = SessionInput::Kind::Background;
+        break;
+    case Kind::Foreground:
+        input.kind = SessionInput::Kind::Foreground;
+        break;
+    default:
+        // The window's size, its closing and the replay keys change nothing
+        // in the game's state.
+        return;
+    }
+    record(input);
+}
+
+void ReplayRecorder::finish() {
+    if (file_.is_open()) {
+        write(
+            ReplayFile::endLine(engine::Director::getInstance()->getTotalFrames(), stateDigest()));
+        file_.close();
+    }
+}
+
+void ReplayRecorder::write(const std::string& line) {
+    if (failed_) {
+        return;
+    }
+    // One write a line, flushed to the system at once: a killed process
+    // leaves whole lines (and at worst a torn last one).
+    file_.write(line.data(), static_cast<std::streamsize>(line.size()));
+    file_.flush();
+    if (!file_) {
+        failed_ = true;
+        engine::log(engine::LogPriority::Warn, "replay",
+                    "cannot write to " + path_ + "; the recording stops here");
+    }
+}
+
+} // namespace tessellon

@@ -1,0 +1,41 @@
+// Writes the session being played as a replay (ReplayFile): the header with
+// the stored records as the session found them, then every input as it
+// reaches the game, each line flushed at once so that a crash or a kill
+// leaves every input up to that moment. Takes inputs from the window's
+// events (observe) and from the headless driver (record).
+#pragma once
+
+#include "main/SessionInput.h"
+
+#include <fstream>
+#include <string>
+
+namespace engine {
+struct InputEvent;
+} // namespace engine
+
+namespace tessellon {
+
+class ReplayRecorder {
+public:
+    // Creates `path` and writes the header; false with `error` set when the
+    // file cannot be written. Call once the store's directory is set.
+    bool open(const std::string& path, const std::string& program, std::string& error);
+
+    // Stamps `input` with the current frame and the digest of the state it
+    // meets, and writes it. Call just before the game takes it.
+    void record(SessionInput input);
+    // The window's events that are inputs of the game; others are ignored.
+    void observe(const engine::InputEvent& event, engine::Vec2 design);
+    // Writes the end line: the last frame and the final state's digest.
+    void finish();
+
+private:
+    void write(const std::string& line);
+
+    std::ofstream file_;
+    std::string path_;
+    bool failed_ = false;
+};
+
+} // namespace tessellon

@@ -1,0 +1,39 @@
+// One input of a session as the game took it, stamped with its frame: the
+// frames run since start when it arrived (none run while the game is in the
+// background, so a background and its foreground share a frame). Touch
+// positions are design pixels of the 768 x 1280 frame, origin bottom-left.
+// The headless driver, the recorder and the replay all deliver inputs this way.
+#pragma once
+
+#include "engine/base/Vec2.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Application;
+} // namespace engine
+
+namespace tessellon {
+
+struct SessionInput {
+    enum class Kind { Down, Move, Up, Key, Background, Foreground };
+
+    Kind kind = Kind::Key;
+    uint64_t frame = 0;
+    // Touches only.
+    int touchId = 0;
+    engine::Vec2 at;
+
+    bool isTouch() const { return kind == Kind::Down || kind == Kind::Move || kind == Kind::Up; }
+    // Hands the input to the game, as the platform's event would.
+    void deliver(engine::Application& app) const;
+
+    // The word a replay file and the driver use for `kind` ("down" ... "key",
+    // "background", "foreground").
+    static const char* name(Kind kind);
+    static std::optional<Kind> kindNamed(const std::string& word);
+};
+
+} // namespace tessellon

@@ -1,0 +1,44 @@
+// One cell of the colour grid: a sprite made once per grid place and kept
+// for the scene's life. Its visibility is its occupancy, its colour index
+// 0..3 picks its picture and -1 means none. Field cells rest at full size,
+// border cells at half size, and the four corners never show. Positions are
+// design pixels, origin bottom-left. The scene's child list owns the cell.
+#pragma once
+
+#include "engine/base/Vec2.h"
+#include "engine/scene/Sprite.h"
+#include "modes/common/Grid.h"
+
+#include <functional>
+
+namespace engine {
+class Node;
+} // namespace engine
+
+class ObjectItemColor : public engine::Sprite {
+public:
+    static const char* const fileItemColor[4];
+
+    // A hidden cell with no colour, added to `parent` at z-order 2.
+    static ObjectItemColor* create(engine::Node* parent);
+
+    // Fixes the cell's role from its grid point: whether it may show at all
+    // and its resting scale. Hides it.
+    void setScaleType(BoardPoint p);
+    // Stops the cell's moves and shows colour t (t < 0: empty and hidden) at
+    // its resting scale.
+    void setTypeItem(int t);
+    // Colour t, growing from nothing with a bounce over 0.4 s.
+    void setActionStart(int t);
+    // Colour t, sliding from `from` to `to` over 0.2 s.
+    void setTypeWithMove(int t, engine::Vec2 from, engine::Vec2 to);
+    // Clears the mark and shrinks the cell over 0.3 s; then it has no colour,
+    // hides and calls `emptied` (the scene's board follows the cell there).
+    void setItemEat(std::function<void()> emptied = {});
+
+    int indexColor = -1;
+    bool isEat = false;
+    bool isShow = true;
+    float scaleItem = 1.0f;
+    engine::Node* nodeParent = nullptr;
+};

@@ -1,0 +1,82 @@
+#include "modes/line/ObjectLine.h"
+
+#include "engine/action/EaseBounceIn.h"
+#include "engine/action/EaseBounceOut.h"
+#include "engine/action/RemoveSelf.h"
+#include "engine/action/RepeatForever.h"
+#include "engine/action/ScaleTo.h"
+#include "engine/action/Sequence.h"
+
+#include <memory>
+
+const char* const ObjectLine::arrFileItems[6] = {
+    "pop/1.png", "pop/2.png", "pop/3.png", "pop/4.png", "pop/5.png", "pop/6.png",
+};
+
+namespace {
+
+constexpr int kZCell = 1;
+constexpr int kZBurst = 3;
+
+} // namespace
+
+ObjectLine* ObjectLine::create(engine::Node* parent, int type) {
+    auto cell = std::make_unique<ObjectLine>();
+    cell->indexColor = type;
+    cell->setTexture(arrFileItems[type]);
+    cell->nodeParent = parent;
+    cell->setVisible(false);
+    return parent->addChild(std::move(cell), kZCell);
+}
+
+void ObjectLine::itemSendMax(int type) {
+    statusItem = statusMax;
+    indexColor = type;
+    stopAllActions();
+    setVisible(true);
+    setTexture(arrFileItems[type]);
+    setScale(1.0f);
+}
+
+void ObjectLine::itemSendMin(int type) {
+    statusItem = statusMin;
+    indexColor = type;
+    stopAllActions();
+    setTexture(arrFileItems[type]);
+    setVisible(true);
+    setScale(0.4f);
+    runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::EaseBounceOut::create(engine::ScaleTo::create(0.2f, 0.5f)),
+                                 engine::ScaleTo::create(0.1f, 0.4f))));
+}
+
+void ObjectLine::itemSendNull() {
+    statusItem = statusNull;
+    stopAllActions();
+    setVisible(false);
+}
+
+void ObjectLine::itemSendChoose() {
+    if (statusItem != statusMax) {
+        return;
+    }
+    setScale(1.0f);
+    statusItem = statusChoose;
+    stopAllActions();
+    runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::EaseBounceOut::create(engine::ScaleTo::create(0.1f, 1.1f)),
+        engine::EaseBounceOut::create(engine::ScaleTo::create(0.1f, 0.9f)))));
+}
+
+void ObjectLine::itemEat() {
+    statusItem = statusNull;
+    auto burst = engine::Sprite::create(getFileName());
+    burst->setPosition(getPosition());
+    engine::Node* shown = nodeParent->addChild(std::move(burst), kZBurst);
+    shown->runAction(
+        engine::Sequence::create(engine::EaseBounceOut::create(engine::ScaleTo::create(0.3f, 1.2f)),
+                                 engine::EaseBounceIn::create(engine::ScaleTo::create(0.3f, 0.01f)),
+                                 engine::RemoveSelf::create()));
+    stopAllActions();
+    setVisible(false);
+}

@@ -1,0 +1,168 @@
+// Whole-file replacement: a symlinked target written through, temporaries
+// that never open a name someone planted, and two writers (one killed
+// again and again) never letting a reader see anything but a whole file.
+#include "engine/core/AtomicFile.h"
+
+#include "support/TempDir.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AtomicFile;
+using testsupport::TempDir;
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+size_t temporariesOf(const fs::path& dir, const std::string& target) {
+    size_t count = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        count += AtomicFile::isTemporaryName(entry.path().filename().string(), target);
+    }
+    return count;
+}
+
+// Names handed out in turn, for planting something on the next one.
+const char* const kPlannedNames[] = {"taken1", "taken2", "fresh3"};
+int plannedName = 0;
+std::string nextPlannedName() {
+    return kPlannedNames[plannedName++ % 3];
+}
+std::string alwaysTaken() {
+    return "taken1";
+}
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void TearDown() override { AtomicFile::setNameSource(nullptr); }
+    TempDir dir;
+};
+
+TEST_F(AtomicFileTest, ALinkedTargetIsWrittenThroughAndKeepsItsMode) {
+    fs::create_directories(dir / "real");
+    writeText(dir / "real" / "records.json", "old");
+    ::chmod((dir / "real" / "records.json").c_str(), 0600);
+    // A chain of two links, one relative, one absolute.
+    fs::create_symlink(dir / "real" / "records.json", dir / "middle");
+    fs::create_symlink("middle", dir / "records.json");
+
+    ASSERT_EQ(AtomicFile::write((dir / "records.json").string(), "new"), "");
+    EXPECT_TRUE(fs::is_symlink(dir / "records.json"));
+    EXPECT_TRUE(fs::is_symlink(dir / "middle"));
+    EXPECT_EQ(readText(dir / "real" / "records.json"), "new");
+    EXPECT_EQ(fs::status(dir / "real" / "records.json").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(temporariesOf(dir.path(), "records.json"), 0u);
+    EXPECT_EQ(temporariesOf(dir / "real", "records.json"), 0u);
+
+    // A dangling link gets its file made; a loop of links is refused.
+    fs::create_symlink("later.json", dir / "dangling");
+    ASSERT_EQ(AtomicFile::write((dir / "dangling").string(), "made"), "");
+    EXPECT_EQ(readText(dir / "later.json"), "made");
+    fs::create_symlink("loop-b", dir / "loop-a");
+    fs::create_symlink("loop-a", dir / "loop-b");
+    EXPECT_NE(AtomicFile::write((dir / "loop-a").string(), "x"), "");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "loop-a")));
+}
+
+TEST_F(AtomicFileTest, ANamePlantedOnTheNextTemporaryIsSkippedNotFollowed) {
+    writeText(dir / "victim", "untouched");
+    writeText(dir / "file.json", "old");
+    // The first two names the write will try: a link to another file and a
+    // dangling link that would create one.
+    fs::create_symlink(dir / "victim", dir / "file.json.tmp-taken1");
+    fs::create_symlink(dir / "created", dir / "file.json.tmp-taken2");
+    plannedName = 0;
+    AtomicFile::setNameSource(&nextPlannedName);
+
+    ASSERT_EQ(AtomicFile::write((dir / "file.json").string(), "new"), "");
+    EXPECT_EQ(readText(dir / "file.json"), "new");
+    EXPECT_EQ(readText(dir / "victim"), "untouched");
+    EXPECT_FALSE(fs::exists(dir / "created"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "file.json.tmp-fresh3")));
+
+    // With every name taken the write fails and the old file stays.
+    AtomicFile::setNameSource(&alwaysTaken);
+    EXPECT_NE(AtomicFile::write((dir / "file.json").string(), "newer"), "");
+    EXPECT_EQ(readText(dir / "file.json"), "new");
+    EXPECT_EQ(readText(dir / "victim"), "untouched");
+
+    // Clearing up leftovers removes the links themselves, never their files.
+    AtomicFile::removeStaleTemporaries((dir / "file.json").string());
+    EXPECT_EQ(temporariesOf(dir.path(), "file.json"), 0u);
+    EXPECT_EQ(readText(dir / "victim"), "untouched");
+}
+
+// Writes `text` over `path` until killed.
+pid_t startWriter(const std::string& path, const std::string& text) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        for (;;) {
+            if (!AtomicFile::write(path, text).empty()) {
+                _exit(1);
+            }
+        }
+    }
+    return pid;
+}
+
+void stopWriter(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+TEST_F(AtomicFileTest, TwoWritersOneKilledOverAndOverNeverShowATornFile) {
+    const std::string path = (dir / "shared.json").string();
+    // Large enough that a write takes several system calls.
+    const std::string a(256 * 1024, 'a');
+    const std::string b = std::string(200 * 1024, 'b') + "end";
+    ASSERT_EQ(AtomicFile::write(path, a), "");
+
+    pid_t steady = startWriter(path, b);
+    pid_t killed = startWriter(path, a);
+    ASSERT_GT(steady, 0);
+    ASSERT_GT(killed, 0);
+    size_t reads = 0, kills = 0;
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (std::chrono::steady_clock::now() < end) {
+        std::string seen = readText(path);
+        ASSERT_TRUE(seen == a || seen == b) << "a reader saw " << seen.size() << " bytes";
+        if (++reads % 50 == 0) {
+            // Somewhere inside a write, as likely as anywhere else.
+            stopWriter(killed);
+            ++kills;
+            killed = startWriter(path, a);
+            ASSERT_GT(killed, 0);
+        }
+    }
+    stopWriter(killed);
+    stopWriter(steady);
+    EXPECT_GT(kills, 2u);
+    std::string last = readText(path);
+    EXPECT_TRUE(last == a || last == b);
+
+    AtomicFile::removeStaleTemporaries(path);
+    EXPECT_EQ(temporariesOf(dir.path(), "shared.json"), 0u);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// SIGTERM and SIGINT end a headless run within a frame, while it runs
+// frames, while it waits for its next line and while it replays, with
+// 128 + the signal as an exit of its own (not a death by the signal), the
+// store left whole.
+#include "support/ProgramFixture.h"
+#include "support/ProgramSession.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace {
+
+using testsupport::ProgramSession;
+using testsupport::runScript;
+
+// The wait status of `pid`, or -1 if it has not ended within ten seconds
+// (it is then killed).
+int waitBriefly(pid_t pid) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+            return status;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
+}
+
+struct StopCase {
+    const char* name;
+    int signal;
+    // The last line before the signal: a long run of frames, or nothing
+    // (the driver waits for a line).
+    const char* busy;
+};
+
+class StopSignalsTest : public testsupport::ProgramFixture,
+                        public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopSignalsTest, EndsTheRunWithTheSignalsStatusAndTheStoreWhole) {
+    ProgramSession session(dataDir);
+    ASSERT_TRUE(session.isRunning());
+    session.send("set aaa0 int 777");
+    ASSERT_EQ(session.query("store aaa0")["value"], 777) << "the run has taken its lines";
+    if (*GetParam().busy) {
+        session.send(GetParam().busy);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ASSERT_EQ(::kill(session.pid(), GetParam().signal), 0);
+
+    int status = waitBriefly(session.pid());
+    ASSERT_NE(status, -1) << "still running ten seconds after the signal";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself: " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + GetParam().signal);
+
+    auto after = runScript("store aaa0\n", dataDir);
+    ASSERT_EQ(after.status, 0) << after.err;
+    ASSERT_EQ(after.ofType("store").size(), 1u);
+    EXPECT_EQ(after.ofType("store")[0]["value"], 777);
+    EXPECT_EQ(after.err.find("cannot read"), std::string::npos) << after.err;
+}
+
+// A replay that would run for days of frames (its end far ahead) stops too.
+TEST_F(StopSignalsTest, AHeadlessReplayStopsWithTheSignalsStatus) {
+    const std::string replay = dataDir + "/long.replay";
+    std::ofstream(replay) << "tessellon-replay 1\nprogram 0.1.0\nrecords {}\n"
+                             "end 50000000 0123456789abcdef\n";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = testsupport::spawnProgram({"--headless", "--replay", replay}, files);
+    posix_spawn_file_actions_destroy(&files);
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    int status = waitBriefly(pid);
+    ASSERT_NE(status, -1) << "still replaying ten seconds after the signal";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself: " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessRun, StopSignalsTest,
+                         ::testing::Values(StopCase{"TermDuringFrames", SIGTERM, "frames 1000000"},
+                                           StopCase{"IntDuringFrames", SIGINT, "frames 1000000"},
+                                           StopCase{"TermWhileReading", SIGTERM, ""},
+                                           StopCase{"IntWhileReading", SIGINT, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

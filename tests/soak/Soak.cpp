@@ -1,0 +1,307 @@
+// tessellon_soak STEPS [SEED [VISIT]]: a long run of random input through the
+// headless program over every scene the menu can start. At the menu it
+// starts the next mode that has a scene, in turn; in a mode it taps
+// anywhere, swipes, drags from the block tray, presses the back key, leaves
+// and returns, for at most VISIT inputs (default 60), then goes home through
+// the pause panel or the game-over overlay. After every input the dump must
+// keep the promises of its scene (the table below). Run against the
+// sanitizer build, a freed node or a leak ends the program, and the soak
+// with it. Exits 0 when every step kept its promises and every scene was
+// visited, else 1 with the step, the frame and the input that broke it.
+#include "support/ProgramSession.h"
+#include "support/TempDir.h"
+
+#include <charconv>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+// Where the overlays keep their home buttons: the pause panel's column
+// (250 from its left edge, which rests at its open x) at 180 up, and the
+// game-over panel's at (384, 250) once it has slid in.
+constexpr float kPauseColumnX = 250.0f;
+constexpr int kPauseHomeY = 180;
+constexpr const char* kGameOverHome = "tap 384 250";
+
+class RandomInput {
+public:
+    explicit RandomInput(unsigned seed) : random_(seed) {}
+
+    int between(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
+    std::string point(int left, int bottom, int right, int top) {
+        return std::to_string(between(left, right)) + " " + std::to_string(between(bottom, top));
+    }
+    std::string frames(int low, int high) { return "frames " + std::to_string(between(low, high)); }
+
+    // The driver lines of one input in a mode scene (`layer`).
+    std::vector<std::string> next(const std::string& layer) {
+        const int roll = between(0, 99);
+        if (roll < 30) {
+            return {"tap " + point(0, 0, 767, 1279), frames(1, 20)};
+        }
+        if (roll < 75) {
+            // From the block tray in ScenePlay, from anywhere on the board
+            // elsewhere: a drag, or a swipe.
+            const int slot = between(0, 2);
+            const std::string from = layer == "ScenePlay"
+                                         ? std::to_string(204 + 180 * slot) + " 220"
+                                         : point(40, 120, 728, 1100);
+            const std::string to = point(40, 120, 728, 1100);
+            return {"down " + from, "frames 2",   "move " + point(40, 120, 728, 1100),
+                    "frames 1",     "move " + to, "up " + to,
+                    frames(1, 40)};
+        }
+        if (roll < 85) {
+            return {"key", frames(1, 30)};
+        }
+        if (roll < 90) {
+            return {"down " + point(40, 120, 728, 760), "background", "frames 5", "foreground",
+                    "frames 2"};
+        }
+        return {frames(30, 300)};
+    }
+
+private:
+    std::mt19937 random_;
+};
+
+// A promise broken by a dump's `state`, or "". `lastScore` is the score of
+// the previous dump in the same game.
+using Promise = std::function<std::string(const json& state, int lastScore)>;
+
+std::string blockPromises(const json& state, int lastScore) {
+    const bool lost = state["isGameLose"].get<bool>();
+    for (int c = 0; c < 10; ++c) {
+        for (int r = 0; r < 10; ++r) {
+            const json& cell = state["arrItems"][c][r];
+            const bool occupied = cell["indexColor"].get<int>() != -1;
+            // Once a game is lost an exploded bomb stays hidden with its colour.
+            if (!lost && occupied != cell["visible"].get<bool>()) {
+                return "cell " + std::to_string(c) + "," + std::to_string(r) +
+                       " occupied and visible disagree";
+            }
+        }
+    }
+    if (state["score"].get<int>() < lastScore) {
+        return "the score fell";
+    }
+    if (state["scoreShow"].get<int>() > state["score"].get<int>()) {
+        return "the shown score passed the score";
+    }
+    return {};
+}
+
+// What every other mode promises: the shown score never passes the score,
+// the score never falls (but by the pop mode's undo), and the cells show the
+// board the rules decide on, where the scene dumps that check (`field`).
+Promise modePromises(bool mayFall, const char* field) {
+    return [mayFall, field](const json& state, int lastScore) -> std::string {
+        if (!mayFall && state["score"].get<int>() < lastScore) {
+            return "the score fell";
+        }
+        if (state["scoreShow"].get<int>() > state["score"].get<int>()) {
+            return "the shown score passed the score";
+        }
+        if (field && !state.value(field, std::string()).empty()) {
+            return "the cells do not show the board: " + state[field].get<std::string>();
+        }
+        return {};
+    };
+}
+
+// Each mode scene's promises, by the class of its main layer. A scene not
+// listed must still run without a crash, a sanitizer report or an end.
+const std::map<std::string, Promise> kPromises = {
+    {"ScenePlay", blockPromises},
+    {"ScenePop", modePromises(true, nullptr)},
+    {"SceneColor", modePromises(false, "mismatch")},
+    {"SceneLine", modePromises(false, nullptr)},
+    {"SceneJewelry", modePromises(false, "wellMismatch")},
+};
+
+struct Arguments {
+    long steps = 0;
+    unsigned seed = 20261223;
+    int visit = 60;
+};
+
+bool parseArguments(int argc, char** argv, Arguments& out) {
+    auto number = [](const char* text, auto& value) {
+        std::string s = text;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+        return ec == std::errc() && end == s.data() + s.size();
+    };
+    if (argc < 2 || argc > 4 || !number(argv[1], out.steps) || out.steps < 1 ||
+        (argc > 2 && !number(argv[2], out.seed)) ||
+        (argc > 3 && (!number(argv[3], out.visit) || out.visit < 1))) {
+        std::cerr << "usage: tessellon_soak STEPS [SEED [VISIT]]\n"
+                     "  STEPS  inputs to give, at least 1\n"
+                     "  SEED   of the random input (20261223)\n"
+                     "  VISIT  inputs at most in one mode before going home (60)\n";
+        return false;
+    }
+    return true;
+}
+
+class Soak {
+public:
+    Soak(const Arguments& args, const std::string& dataDir)
+        : args_(args), input_(args.seed), run_(dataDir) {}
+
+    int run() {
+        if (!run_.isRunning()) {
+            std::cerr << "soak: the program did not start\n";
+            return 1;
+        }
+        for (long step = 0; step < args_.steps; ++step) {
+            if (!takeStep(step)) {
+                return 1;
+            }
+        }
+        const int status = run_.finish();
+        if (status != 0) {
+            std::cerr << "soak: the program ended with status " << status << "\n" << run_.error();
+            return 1;
+        }
+        std::cout << "soak: " << args_.steps << " inputs, " << frame_ << " frames, scenes:";
+        for (const std::string& scene : visited_) {
+            std::cout << " " << scene;
+        }
+        std::cout << "\n";
+        for (int mode : modesWithScene_) {
+            if (!visitedModes_.count(mode)) {
+                std::cerr << "soak: mode " << mode << " has a scene but was never visited; give "
+                          << "more steps\n";
+                return 1;
+            }
+        }
+        return 0;
+    }
+
+private:
+    bool takeStep(long step) {
+        json dump = run_.query("dump");
+        if (dump.is_null()) {
+            std::cerr << "soak: step " << step << ": the program stopped after:\n"
+                      << lastInput_ << run_.error();
+            return false;
+        }
+        frame_ = dump["frame"].get<long>();
+        const std::string layer = dump["layer"].is_string() ? dump["layer"] : "none";
+        const json& state = dump["state"];
+        const json events = run_.query("events");
+        for (const json& e : events["events"]) {
+            if (e["type"] == "scene") {
+                // A new scene starts a new game and a new score.
+                lastScore_ = 0;
+                visitLength_ = 0;
+            }
+        }
+        std::vector<std::string> lines;
+        if (layer == "SceneMenu") {
+            visited_.insert(layer);
+            lines = fromMenu(state);
+        } else {
+            visited_.insert(layer + ":" + std::to_string(state.value("modeGame", -1)));
+            visitedModes_.insert(state.value("modeGame", -1));
+            auto promise = kPromises.find(layer);
+            if (promise != kPromises.end()) {
+                const std::string broken = promise->second(state, lastScore_);
+                if (!broken.empty()) {
+                    std::cerr << "soak: step " << step << ", frame " << frame_ << ", " << layer
+                              << ": " << broken << ", after:\n"
+                              << lastInput_;
+                    return false;
+                }
+            }
+            lastScore_ = state.value("score", 0);
+            lines = ++visitLength_ > args_.visit ? goHome(state) : input_.next(layer);
+        }
+        lastInput_.clear();
+        for (const std::string& line : lines) {
+            lastInput_ += line + "\n";
+            run_.send(line);
+        }
+        return true;
+    }
+
+    // Starts the next mode that has a scene. The back key and the menu's
+    // other buttons are left alone: they end the run or leave the game.
+    std::vector<std::string> fromMenu(const json& state) {
+        const json& icons = state["arrIconMode"];
+        modesWithScene_.clear();
+        for (size_t i = 0; i < icons.size(); ++i) {
+            if (icons[i]["hasScene"].get<bool>()) {
+                modesWithScene_.push_back(static_cast<int>(i));
+            }
+        }
+        if (modesWithScene_.empty()) {
+            return {"frames 10"};
+        }
+        const int mode = modesWithScene_[nextMode_++ % modesWithScene_.size()];
+        const json& at = icons[mode]["position"];
+        return {"tap " + std::to_string(at[0].get<float>()) + " " +
+                    std::to_string(at[1].get<float>()),
+                input_.frames(1, 10)};
+    }
+
+    // Back to the menu through whichever overlay is up, opening the pause
+    // panel first when none is.
+    std::vector<std::string> goHome(const json& state) {
+        const std::string pause = state.value("pauseState", "");
+        if (pause == "gameover") {
+            return {"frames 60", kGameOverHome, "frames 5"};
+        }
+        if (pause == "paused") {
+            const float x = state["layerPause"]["position"][0].get<float>() + kPauseColumnX;
+            return {"tap " + std::to_string(x) + " " + std::to_string(kPauseHomeY), "frames 5"};
+        }
+        // The back key opens the panel where the mode lets it; the pause
+        // button in every mode (a mode whose back key does nothing, or a
+        // tutorial that keeps both shut, stays until the next try).
+        if (keyTried_ && state.contains("itemPause") && state["itemPause"].is_object()) {
+            keyTried_ = false;
+            const json& at = state["itemPause"]["position"];
+            return {"tap " + std::to_string(at[0].get<float>()) + " " +
+                        std::to_string(at[1].get<float>()),
+                    "frames 60"};
+        }
+        keyTried_ = true;
+        return {"key", "frames 60"};
+    }
+
+    Arguments args_;
+    RandomInput input_;
+    testsupport::ProgramSession run_;
+    long frame_ = 0;
+    int lastScore_ = 0;
+    int visitLength_ = 0;
+    // The last way home was the back key: the next is the pause button.
+    bool keyTried_ = false;
+    size_t nextMode_ = 0;
+    std::vector<int> modesWithScene_;
+    std::set<std::string> visited_;
+    std::set<int> visitedModes_;
+    std::string lastInput_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    if (!parseArguments(argc, argv, args)) {
+        return 2;
+    }
+    testsupport::TempDir dir;
+    return Soak(args, dir.str()).run();
+}
