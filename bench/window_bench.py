@@ -15,7 +15,7 @@ import os, re, subprocess, sys, tempfile, time
 
 BIN = os.path.abspath(sys.argv[1])
 HZ = os.sysconf("SC_CLK_TCK")
-MEASURE = 3.0
+MEASURE = 6.0
 failures = []
 
 
