@@ -55,7 +55,26 @@ private:
 
 } // namespace
 
+bool DrawDiff::identical(const RenderQueue& before, const RenderQueue& after) {
+    const auto& a = before.batches();
+    const auto& b = after.batches();
+    if (a.size() != b.size() || before.vertices().size() != after.vertices().size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].texture != b[i].texture || a[i].blend != b[i].blend ||
+            a[i].firstIndex != b[i].firstIndex || a[i].indexCount != b[i].indexCount) {
+            return false;
+        }
+    }
+    return std::memcmp(before.vertices().data(), after.vertices().data(),
+                       before.vertices().size() * sizeof(Vertex)) == 0;
+}
+
 DrawDiff DrawDiff::between(const RenderQueue& before, const RenderQueue& after) {
+    if (identical(before, after)) {
+        return {};
+    }
     QuadView a(before);
     QuadView b(after);
     size_t start = 0;

@@ -22,6 +22,9 @@ struct DrawDiff {
     std::vector<Rect> rects;
 
     static DrawDiff between(const RenderQueue& before, const RenderQueue& after);
+    // Whether the two lists are the same quads in the same order (a quick
+    // byte comparison; `between` gives same == true exactly then).
+    static bool identical(const RenderQueue& before, const RenderQueue& after);
 };
 
 } // namespace engine

@@ -1,11 +1,14 @@
 // The window's frame loop against a clock the test owns: between steps the
-// loop sleeps, an event ends the sleep early and is handled at once, and
-// however the sleeps fall the game steps exactly 60 times a second of
-// running time, none while it is in the background.
+// loop sleeps, an event ends the sleep early and is handled at once, a still
+// picture wakes it for several steps at a time, and however the sleeps fall
+// the game steps exactly 60 times a second of running time, none while it is
+// in the background.
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/core/NullPlatform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
 
 #include <cmath>
@@ -85,6 +88,16 @@ protected:
     HoldingApplication app;
 };
 
+// Moves a pixel a step for the first second, then stands still.
+class Mover : public engine::Sprite {
+public:
+    void update(float) override {
+        if (engine::Director::getInstance()->getTotalFrames() < 60) {
+            setPositionX(getPositionX() + 1);
+        }
+    }
+};
+
 // Half a frame past a whole second, so no step is due at the moment it ends.
 constexpr double kHalfFrame = 1.0 / 120.0;
 
@@ -99,9 +112,25 @@ TEST_F(ApplicationLoopTest, StepsSixtyTimesASecondWhateverWakesTheSleep) {
     EXPECT_EQ(app.run(), 0);
     EXPECT_EQ(director()->getTotalFrames(), 180u);
     EXPECT_GE(clock.earlyWakes, 10);
-    // One sleep between steps, not a spin: about one a step, plus the wakes.
+    // One sleep between wakes, not a spin.
     EXPECT_LE(clock.sleeps, 180 + clock.earlyWakes + 2);
-    EXPECT_EQ(clock.presents, 180) << "one draw list handed over a step";
+    EXPECT_LT(clock.presents, 180) << "a still picture wakes for several steps at once";
+}
+
+TEST_F(ApplicationLoopTest, AMovingPictureIsDrawnEveryStepAndAStillOneEveryFewSteps) {
+    auto mover = std::make_unique<Mover>();
+    mover->setTexture(testsupport::blankTexture(10, 10));
+    mover->scheduleUpdate();
+    scene()->addChild(std::move(mover));
+    clock.at(1.0 + kHalfFrame, Kind::TouchDown);
+    clock.at(3.0 + kHalfFrame, Kind::Quit);
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(director()->getTotalFrames(), 180u);
+    // 60 moving steps drawn one by one; the still two seconds after them
+    // drawn once a step until it has stood for half a second, then once
+    // every four steps.
+    EXPECT_GE(clock.presents, 60 + 30);
+    EXPECT_LE(clock.presents, 60 + 30 + 90 / 4 + 3);
 }
 
 TEST_F(ApplicationLoopTest, TimeInTheBackgroundIsNotStepped) {
