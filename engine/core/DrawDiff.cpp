@@ -67,7 +67,9 @@ bool DrawDiff::identical(const RenderQueue& before, const RenderQueue& after) {
             return false;
         }
     }
-    return std::memcmp(before.vertices().data(), after.vertices().data(),
+    // memcmp must not see the null data of an empty list, even for no bytes.
+    return before.vertices().empty() ||
+           std::memcmp(before.vertices().data(), after.vertices().data(),
                        before.vertices().size() * sizeof(Vertex)) == 0;
 }
 
