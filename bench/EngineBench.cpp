@@ -25,7 +25,8 @@ namespace {
 // A headless platform and a running scene of `count` animated sprites.
 class SpriteWorld {
 public:
-    explicit SpriteWorld(int count) {
+    // `fullRedraw`: every present draws the whole frame, changed or not.
+    SpriteWorld(int count, bool fullRedraw) {
         // A fresh director: one left by an earlier benchmark would hand out
         // cached textures of another platform's renderer, and release its
         // scene's textures through this one.
@@ -34,6 +35,7 @@ public:
         backend::SdlPlatformConfig config;
         config.headless = true;
         config.dataDir = "/tmp/tessellon-bench";
+        config.fullRedraw = fullRedraw;
         platform_ = std::make_unique<backend::SdlPlatform>(config);
         engine::setPlatform(platform_.get());
         engine::FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());
@@ -65,7 +67,7 @@ public:
 };
 
 void BM_FrameOf300AnimatedSprites(benchmark::State& state) {
-    SpriteWorld world(300);
+    SpriteWorld world(300, false);
     engine::Director* director = engine::Director::getInstance();
     for (auto _ : state) {
         director->mainLoop(1.0f / 60.0f);
@@ -78,7 +80,7 @@ void BM_FrameOf300AnimatedSprites(benchmark::State& state) {
 BENCHMARK(BM_FrameOf300AnimatedSprites)->Unit(benchmark::kMicrosecond);
 
 void BM_SoftwareDrawOf300Sprites(benchmark::State& state) {
-    SpriteWorld world(300);
+    SpriteWorld world(300, true);
     engine::Director* director = engine::Director::getInstance();
     director->mainLoop(1.0f / 60.0f);
     director->drawScene(world.queue);

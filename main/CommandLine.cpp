@@ -17,6 +17,7 @@
 #include "main/StopSignals.h"
 #include "platform/sdl/SdlPlatform.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -27,6 +28,22 @@
 namespace tessellon {
 
 namespace {
+
+// The option, else TESSELLON_RENDERER, else software; a value that names no
+// renderer is reported and ignored.
+backend::RendererKind rendererKind(const Options& options) {
+    std::string name = options.renderer;
+    if (name.empty()) {
+        const char* env = std::getenv("TESSELLON_RENDERER");
+        name = env ? env : "";
+        if (!name.empty() && name != "software" && name != "gl") {
+            std::cerr << "tessellon: TESSELLON_RENDERER is '" << name
+                      << "', not software or gl; drawing in software\n";
+        }
+    }
+    return name == "gl" && !options.headless ? backend::RendererKind::Gl
+                                             : backend::RendererKind::Software;
+}
 
 constexpr const char* kWindowIcon = "icons/tessellon.png";
 
@@ -74,6 +91,12 @@ int runGame(const Options& options) {
         return status;
     }
     backend::SdlPlatformConfig config;
+    config.renderer = rendererKind(options);
+    // Redraws every frame whole, as the game once did: the yardstick the
+    // window benchmarks measure the frugal drawing against.
+    const char* redraw = std::getenv("TESSELLON_REDRAW");
+    config.fullRedraw = redraw && std::string(redraw) == "full";
+    config.presentLog = std::getenv("TESSELLON_PRESENT_LOG") != nullptr;
     config.headless = options.headless;
     config.windowWidth = options.windowWidth;
     config.windowHeight = options.windowHeight;

@@ -43,6 +43,10 @@ const std::vector<OptionHelp>& optionHelp() {
          {"keep the stored records in DIR", "(default: the per-user data directory)"}},
         {"--window", "WxH", {"open a window of W x H pixels"}},
         {"--fullscreen", "", {"start in fullscreen (F11 toggles it)"}},
+        {"--renderer",
+         "NAME",
+         {"draw the window with software (the default) or gl",
+          "(default: $TESSELLON_RENDERER, else software)"}},
         {"--headless",
          "",
          {"run without a window or sound device; read driver",
@@ -122,6 +126,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 r.error = "option --window expects WxH in pixels, got '" + v + "'";
                 return r;
             }
+        } else if (a == "--renderer") {
+            if (!value(o.renderer)) {
+                return r;
+            }
+            if (o.renderer != "software" && o.renderer != "gl") {
+                r.error = "option --renderer expects software or gl, got '" + o.renderer + "'";
+                return r;
+            }
         } else if (a == "--script") {
             if (!value(o.script)) {
                 return r;
@@ -161,6 +173,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
     if (o.headless && o.fullscreen) {
         r.error = "options --headless and --fullscreen cannot be combined";
+    } else if (o.headless && o.renderer == "gl") {
+        // Screenshots must come from the drawing code of a software window.
+        r.error = "option --renderer gl needs a window, not --headless";
     } else if (!o.out.empty() && !o.headless) {
         // A window prints no driver answers: the file would stay empty.
         r.error = "option --out needs --headless or --script";

@@ -19,6 +19,8 @@ struct Options {
     int windowHeight = 0;
     // Empty: the per-user data directory.
     std::string dataDir;
+    // "software", "gl", or empty when not given (TESSELLON_RENDERER decides).
+    std::string renderer;
     // Empty: none given ("-" is standard input).
     std::string script;
     // Empty: standard output.

@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/DrawDiff.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Journal.h"
@@ -8,6 +9,7 @@
 #include "engine/core/TextureCache.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace engine {
 
@@ -82,7 +84,9 @@ void Application::stepAndPresent(int steps) {
     }
     if (GLView* view = director->getOpenGLView()) {
         director->drawScene(queue_);
+        unchangedSteps_ = DrawDiff::identical(queue_, lastQueue_) ? unchangedSteps_ + steps : 0;
         platform().present(queue_, *view);
+        std::swap(queue_, lastQueue_);
     }
 }
 
@@ -92,37 +96,51 @@ int Application::run() {
     double last = p.nowSeconds();
     double backlog = 0.0;
     while (!director->isEnded()) {
+        const double now = p.nowSeconds();
+        const double interval = director->getAnimationInterval();
+        if (director->isAnimating()) {
+            backlog += now - last;
+            int steps = 0;
+            while (backlog >= interval && steps < maxStepsPerFrame) {
+                backlog -= interval;
+                ++steps;
+            }
+            if (steps == maxStepsPerFrame) {
+                backlog = 0.0;
+            }
+            // The steps that fell due before whatever ended the sleep come
+            // first, so input lands after them and a clock loses no frame.
+            if (steps > 0) {
+                stepAndPresent(steps);
+            }
+        } else {
+            backlog = 0.0;
+        }
+        last = now;
         InputEvent event;
         while (p.pollEvent(event)) {
             handleEvent(event);
+            // Input is about to change the picture: draw the next step.
+            unchangedSteps_ = 0;
         }
         if (director->isEnded()) {
             break;
         }
-        double now = p.nowSeconds();
         if (!director->isAnimating()) {
-            // Held (in the background): idle, and do not count this time.
-            last = now;
-            backlog = 0.0;
-            p.sleepSeconds(0.02);
+            // Held (in the background): idle until the event that brings the
+            // game back, and do not count this time.
+            p.sleepSeconds(heldWaitSeconds);
+            last = p.nowSeconds();
             continue;
         }
-        double interval = director->getAnimationInterval();
-        backlog += now - last;
-        last = now;
-        int steps = 0;
-        while (backlog >= interval && steps < maxStepsPerFrame) {
-            backlog -= interval;
-            ++steps;
+        // Until the next step is due; input ends the sleep early. A picture
+        // that has not changed for a while wakes for a few steps at once:
+        // they are all still run, in order, but draw one picture.
+        double wait = interval - backlog;
+        if (unchangedSteps_ >= stillAfterSteps) {
+            wait += (stepsPerStillWake - 1) * interval;
         }
-        if (steps == maxStepsPerFrame) {
-            backlog = 0.0;
-        }
-        if (steps > 0) {
-            stepAndPresent(steps);
-        } else {
-            p.sleepSeconds(interval - backlog);
-        }
+        p.sleepSeconds(wait);
     }
     return 0;
 }

@@ -2,7 +2,10 @@
 // (context attributes, launch finished, background, foreground) and runs the
 // window's frame loop. The loop always steps the game by the fixed frame
 // interval; when drawing falls behind it runs several steps per drawn frame,
-// at most maxStepsPerFrame, and drops the rest of the backlog.
+// at most maxStepsPerFrame, and drops the rest of the backlog. Between steps
+// it sleeps in the platform, which wakes it early for input; while the picture
+// stands still it wakes for a few steps at a time. Every draw list goes to the
+// platform, which shows only what changed.
 #pragma once
 
 #include "engine/base/Vec2.h"
@@ -18,6 +21,13 @@ struct InputEvent;
 class Application {
 public:
     static constexpr int maxStepsPerFrame = 5;
+    // The longest sleep of a held (background) loop between looks at input.
+    static constexpr double heldWaitSeconds = 0.25;
+    // Once the picture has stood still for this many steps, the loop wakes
+    // for that many steps at a time (fewer than maxStepsPerFrame), until it
+    // changes or input arrives.
+    static constexpr int stillAfterSteps = 30;
+    static constexpr int stepsPerStillWake = 4;
 
     static Application* getInstance() { return instance_; }
     Application();
@@ -55,6 +65,8 @@ public:
 
 private:
     RenderQueue queue_;
+    RenderQueue lastQueue_;
+    int unchangedSteps_ = 0;
     InputObserver inputObserver_;
     static Application* instance_;
 };

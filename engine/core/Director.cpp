@@ -80,6 +80,7 @@ void Director::applyPendingScene() {
         runningScene_->onExit();
         runningScene_->cleanup();
         deferRelease(std::move(runningScene_));
+        sceneReplaced_ = true;
     }
     runningScene_ = std::move(nextScene_);
     runningScene_->onEnter();
@@ -102,6 +103,12 @@ void Director::mainLoop(float dt) {
     applyPendingScene();
     ++totalFrames_;
     releaseDeferred();
+    if (sceneReplaced_) {
+        // The pictures only the old scene showed go with it, so memory
+        // stays flat however often scenes change.
+        sceneReplaced_ = false;
+        textureCache_->removeUnusedTextures();
+    }
 }
 
 void Director::drawScene(RenderQueue& queue) {

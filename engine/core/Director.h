@@ -57,7 +57,8 @@ public:
     bool isAnimating() const { return animating_; }
 
     // One frame of dt seconds: a pending scene swap, actions and updates,
-    // then the release of nodes removed during the frame.
+    // then the release of nodes removed during the frame (and, after a swap,
+    // of the textures nothing shows any more).
     void mainLoop(float dt);
     // Swaps in a pending scene now (also done at the start of mainLoop).
     void applyPendingScene();
@@ -90,6 +91,7 @@ private:
     float contentScale_ = 1.0f;
     bool animating_ = true;
     bool ended_ = false;
+    bool sceneReplaced_ = false;
     uint64_t totalFrames_ = 0;
 
     static Director* instance_;

@@ -26,9 +26,6 @@ SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) 
         // the environment, and headless must never reach for a display.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        // Otherwise SDL backs the offscreen window's surface with a GL texture
-        // (EGL, Mesa) and the frame takes a trip through a GPU driver.
-        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     }
     // Android: deliver the back button as SDLK_AC_BACK instead of closing.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -48,6 +45,7 @@ SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) 
     clockFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
     imageReady_ = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
     renderer_ = std::make_unique<SdlRenderer>();
+    renderer_->setFullRedraw(config_.fullRedraw);
     fonts_ = std::make_unique<SdlFonts>();
     audio_ = std::make_unique<SdlAudio>(config_.headless);
     if (!audio_->isOpen()) {
@@ -194,21 +192,23 @@ bool SdlPlatform::createWindow(const std::string& title, const engine::GLContext
         return false;
     }
     if (!renderer_->isOpen()) {
-        // Set even though the renderer may not be GL: the window picks its
-        // visual from them, and a GL renderer honours them.
-        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
-        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
-        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
-        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+        // Only a GL window picks its visual from these; the software one
+        // draws into whatever surface the window system gives it.
+        if (config_.renderer == RendererKind::Gl && !config_.headless) {
+            SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+            SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+            SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+            SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+            SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+            SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+        }
         bool placed = false;
         const WindowGeometry start = startingGeometry(placed);
         // A headless frame has the size asked for; going fullscreen on the
         // offscreen driver would only swap it for the fake display's size.
         const bool fullscreen = config_.fullscreen && !config_.headless;
         if (!renderer_->open(title, start.width, start.height, config_.headless, fullscreen,
-                             placed ? start.x : SDL_WINDOWPOS_CENTERED,
+                             config_.renderer, placed ? start.x : SDL_WINDOWPOS_CENTERED,
                              placed ? start.y : SDL_WINDOWPOS_CENTERED)) {
             writeLog(engine::LogPriority::Error, "platform",
                      std::string("no window: ") + SDL_GetError());
@@ -251,17 +251,41 @@ bool SdlPlatform::renderText(const std::string& fontPath, int pointSize, const s
 }
 
 void SdlPlatform::present(const engine::RenderQueue& queue, const engine::GLView& view) {
-    renderer_->draw(queue, view);
-    renderer_->present();
+    renderer_->present(queue, view);
+    if (config_.presentLog) {
+        logPresents();
+    }
+}
+
+void SdlPlatform::logPresents() {
+    // The first frame on screen, then once a second: what the benchmarks read.
+    const PresentStats& stats = renderer_->stats();
+    const double now = nowSeconds();
+    if (stats.presents == 0 || (loggedPresents_ > 0 && now - presentLogTime_ < 1.0)) {
+        return;
+    }
+    presentLogTime_ = now;
+    loggedPresents_ = stats.presents;
+    writeLog(engine::LogPriority::Info, "present",
+             "at " + std::to_string(now) + " s: " + std::to_string(stats.presents) + " presents, " +
+                 std::to_string(stats.fullPresents) + " whole");
 }
 
 bool SdlPlatform::saveScreenshot(const engine::RenderQueue& queue, const engine::GLView& view,
                                  const std::string& path) {
-    if (!renderer_->isOpen()) {
-        return false;
-    }
-    renderer_->draw(queue, view);
-    return renderer_->savePng(path);
+    return renderer_->savePng(queue, view, path);
+}
+
+const PresentStats& SdlPlatform::presentStats() const {
+    return renderer_->stats();
+}
+
+bool SdlPlatform::readFrame(engine::PixelImage& out) {
+    return renderer_->isOpen() && renderer_->readPixels(out);
+}
+
+bool SdlPlatform::isSoftware() const {
+    return renderer_->isSoftware();
 }
 
 void SdlPlatform::playMusic(const std::string& path, bool loop) {
@@ -293,6 +317,10 @@ bool SdlPlatform::pollEvent(engine::InputEvent& out) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            renderer_->invalidate();
+        }
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_MOVED ||
                                               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
             noteWindowGeometry();
@@ -309,9 +337,19 @@ double SdlPlatform::nowSeconds() {
 }
 
 void SdlPlatform::sleepSeconds(double seconds) {
-    if (seconds > 0) {
-        SDL_Delay(static_cast<Uint32>(std::lround(seconds * 1000.0)));
+    if (seconds <= 0) {
+        return;
     }
+    // Rounded up: waking a little early would only spin until the step is due.
+    const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
+    if (!videoReady_) {
+        SDL_Delay(static_cast<Uint32>(ms));
+        return;
+    }
+    // Blocks in the window system's event wait (the X connection on X11),
+    // and returns as soon as an event arrives; the event stays queued for
+    // pollEvent.
+    SDL_WaitEventTimeout(nullptr, ms);
 }
 
 bool SdlPlatform::openURL(const std::string& url) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Platform.h"
+#include "platform/sdl/PresentStats.h"
 #include "platform/sdl/SdlPlatformConfig.h"
 #include "platform/sdl/WindowState.h"
 
@@ -43,6 +44,11 @@ public:
     // the front (InstanceBeacon); for the holder of its lock only.
     void listenForRaise(const std::string& dataDir);
     bool hasAudio() const;
+    // False when a GL renderer draws the window.
+    bool isSoftware() const;
+    const PresentStats& presentStats() const;
+    // The picture the window shows now (what present() left there).
+    bool readFrame(engine::PixelImage& out);
 
     bool createWindow(const std::string& title, const engine::GLContextAttrs& attrs,
                       int& pixelWidth, int& pixelHeight) override;
@@ -69,6 +75,7 @@ public:
     // drains the queue wait for the next frame, so a busy mouse cannot stall it.
     bool pollEvent(engine::InputEvent& out) override;
     double nowSeconds() override;
+    // Ends early when an event arrives.
     void sleepSeconds(double seconds) override;
 
     bool openURL(const std::string& url) override;
@@ -79,6 +86,7 @@ public:
 
 private:
     void defaultWindowSize(int& width, int& height) const;
+    void logPresents();
     // The window's place and size: the one it last closed with, fitted to
     // the display, unless the command line gave a size.
     WindowGeometry startingGeometry(bool& placed);
@@ -93,6 +101,8 @@ private:
     bool imageReady_ = false;
     uint64_t clockStart_ = 0;
     double clockFrequency_ = 1.0;
+    double presentLogTime_ = 0.0;
+    uint64_t loggedPresents_ = 0;
     std::string dataDir_;
     std::string iconFile_;
     WindowGeometry geometry_;

@@ -9,11 +9,23 @@
 
 namespace backend {
 
+// How a window is drawn. Software draws into the window's own surface and
+// pushes only what changed, and never loads a GL driver; Gl draws through
+// SDL's accelerated renderer, for machines where that is faster. A headless
+// run always draws in software.
+enum class RendererKind { Software, Gl };
+
 struct SdlPlatformConfig {
     bool headless = false;
     int windowWidth = 0;
     int windowHeight = 0;
     bool fullscreen = false;
+    RendererKind renderer = RendererKind::Software;
+    // Every frame drawn and presented in full, changed or not: the old way,
+    // kept as the yardstick of the benchmarks.
+    bool fullRedraw = false;
+    // Logs the count of presents at the first frame and then once a second.
+    bool presentLog = false;
     // Empty means SDL_GetPrefPath("tessellon", "tessellon").
     std::string dataDir;
     // False keeps the desktop's opener shut even in a window (a replay shows

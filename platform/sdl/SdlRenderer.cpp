@@ -1,8 +1,37 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include "engine/core/DrawDiff.h"
+#include "platform/sdl/DamageRegion.h"
+
 #include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace backend {
+
+namespace {
+
+// A frame changed over more than this share of the window is drawn whole:
+// one pass is then cheaper than many clipped ones.
+constexpr double kWholeFrameCoverage = 0.5;
+// Rectangles redrawn a frame at most: each costs a render target of its own
+// and a pass over the quads it touches, so a few larger ones beat many small.
+constexpr size_t kMaxRects = 6;
+
+// SDL's own software renderer, found by name, so SDL_RENDER_DRIVER in the
+// environment cannot swap a GL renderer in behind the software path.
+int softwareDriverIndex() {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "software") == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, texture] : textures_) {
@@ -21,7 +50,13 @@ SdlRenderer::~SdlRenderer() {
 }
 
 bool SdlRenderer::open(const std::string& title, int width, int height, bool headless,
-                       bool fullscreen, int x, int y) {
+                       bool fullscreen, RendererKind kind, int x, int y) {
+    kind_ = headless ? RendererKind::Software : kind;
+    if (kind_ == RendererKind::Software) {
+        // Otherwise SDL backs the window's surface with a GL texture (EGL,
+        // Mesa) and every frame takes a trip through a GPU driver.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (!headless) {
         flags |= SDL_WINDOW_ALLOW_HIGHDPI;
@@ -33,18 +68,18 @@ bool SdlRenderer::open(const std::string& title, int width, int height, bool hea
     if (!window_) {
         return false;
     }
-    if (headless) {
-        // The offscreen driver gives its windows a plain memory framebuffer, so
-        // the software renderer works on the window itself: the screenshot then
-        // comes from the same window-and-renderer path a real run uses, with no
-        // display and no GL. (A renderer on a bare surface would also work, but
-        // would be a second path to keep in step.)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (kind_ == RendererKind::Software) {
+        // The software renderer draws straight into the window's surface (on
+        // the offscreen driver of a headless run, a plain memory
+        // framebuffer), so the screenshot comes from the same path a real
+        // run uses, with no display and no GL.
+        renderer_ = SDL_CreateRenderer(window_, softwareDriverIndex(), SDL_RENDERER_SOFTWARE);
     } else {
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            kind_ = RendererKind::Software;
+            renderer_ = SDL_CreateRenderer(window_, softwareDriverIndex(), SDL_RENDERER_SOFTWARE);
         }
     }
     if (renderer_) {
@@ -59,6 +94,11 @@ bool SdlRenderer::open(const std::string& title, int width, int height, bool hea
         SDL_DestroyWindow(window_);
         window_ = nullptr;
         return false;
+    }
+    if (kind_ == RendererKind::Software) {
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+            targetFormat_ = surface->format->format;
+        }
     }
     const Uint32 opaqueWhite = 0xffffffff;
     SDL_UpdateTexture(white_, nullptr, &opaqueWhite, 4);
@@ -101,6 +141,7 @@ void SdlRenderer::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
                       SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    invalidate();
 }
 
 engine::TextureId SdlRenderer::createTexture(const engine::PixelImage& image) {
@@ -116,6 +157,8 @@ engine::TextureId SdlRenderer::createTexture(const engine::PixelImage& image) {
     SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // Ids are never reused, so a draw list naming an id always means the
+    // same picture, which is what lets DrawDiff compare ids.
     engine::TextureId id = nextTexture_++;
     if (nextTexture_ == 0) {
         nextTexture_ = 1;
@@ -133,13 +176,16 @@ void SdlRenderer::destroyTexture(engine::TextureId texture) {
     textures_.erase(it);
 }
 
-void SdlRenderer::draw(const engine::RenderQueue& queue, const engine::GLView& view) {
-    if (!renderer_) {
-        return;
-    }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+SdlRenderer::Mapping SdlRenderer::mappingOf(const engine::GLView& view) const {
+    Mapping mapping;
+    engine::Size design = view.getDesignResolutionSize();
+    mapping.origin = view.designToPixel({0.0f, 0.0f});
+    mapping.corner = view.designToPixel({design.width, design.height});
+    drawableSize(mapping.width, mapping.height);
+    return mapping;
+}
 
+void SdlRenderer::toPixels(const engine::RenderQueue& queue, const engine::GLView& view) {
     // Converted field by field rather than reinterpreted, so a change to
     // engine::Vertex cannot silently scramble what SDL reads.
     const auto& source = queue.vertices();
@@ -151,55 +197,260 @@ void SdlRenderer::draw(const engine::RenderQueue& queue, const engine::GLView& v
         vertices_[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
         vertices_[i].tex_coord = {v.uv.x, v.uv.y};
     }
+    quadBounds_.resize(source.size() / 4);
+    for (size_t q = 0; q < quadBounds_.size(); ++q) {
+        const SDL_Vertex* v = vertices_.data() + 4 * q;
+        float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+        for (int k = 1; k < 4; ++k) {
+            x0 = std::min(x0, v[k].position.x);
+            x1 = std::max(x1, v[k].position.x);
+            y0 = std::min(y0, v[k].position.y);
+            y1 = std::max(y1, v[k].position.y);
+        }
+        const int left = static_cast<int>(std::floor(x0)) - 1;
+        const int top = static_cast<int>(std::floor(y0)) - 1;
+        quadBounds_[q] = {left, top, static_cast<int>(std::ceil(x1)) + 1 - left,
+                          static_cast<int>(std::ceil(y1)) + 1 - top};
+    }
+}
 
+SDL_Rect SdlRenderer::pixelBounds(const engine::Rect& design, const engine::GLView& view) {
+    // The view maps axis-aligned rectangles to axis-aligned rectangles (a
+    // scale, a flip and an offset), so two corners give the whole. A pixel of
+    // margin covers filtering and SDL's rounding of quad edges.
+    engine::Vec2 a = view.designToPixel(design.origin);
+    engine::Vec2 b = view.designToPixel({design.getMaxX(), design.getMaxY()});
+    const int left = static_cast<int>(std::floor(std::min(a.x, b.x))) - 1;
+    const int top = static_cast<int>(std::floor(std::min(a.y, b.y))) - 1;
+    const int right = static_cast<int>(std::ceil(std::max(a.x, b.x))) + 1;
+    const int bottom = static_cast<int>(std::ceil(std::max(a.y, b.y))) + 1;
+    return {left, top, right - left, bottom - top};
+}
+
+void SdlRenderer::drawBatch(const engine::DrawBatch& batch, const std::vector<SDL_Vertex>& vertices,
+                            const int* indices, int count) {
+    const SDL_BlendMode blend =
+        batch.blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // Untextured batches draw with the white texture too: SDL 2.26's
+    // software renderer fills an untextured axis-aligned quad with plain
+    // alpha blending whatever the draw blend mode, so additive would be lost.
+    SDL_Texture* texture = white_;
+    if (batch.texture != 0) {
+        auto it = textures_.find(batch.texture);
+        // A destroyed texture draws nothing, not a white box of vertex colour.
+        if (it == textures_.end()) {
+            return;
+        }
+        texture = it->second;
+    }
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices, count);
+}
+
+void SdlRenderer::drawAll(const engine::RenderQueue& queue) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     const auto& indices = queue.indices();
     for (const engine::DrawBatch& batch : queue.batches()) {
         if (batch.indexCount == 0 ||
             static_cast<size_t>(batch.firstIndex) + batch.indexCount > indices.size()) {
             continue;
         }
-        const SDL_BlendMode blend =
-            batch.blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        // Untextured batches draw with the white texture too: SDL 2.26's
-        // software renderer fills an untextured axis-aligned quad with plain
-        // alpha blending whatever the draw blend mode, so additive would be lost.
-        SDL_Texture* texture = white_;
-        if (batch.texture != 0) {
-            auto it = textures_.find(batch.texture);
-            // A destroyed texture draws nothing, not a white box of vertex colour.
-            if (it == textures_.end()) {
+        drawBatch(batch, vertices_, indices.data() + batch.firstIndex,
+                  static_cast<int>(batch.indexCount));
+    }
+}
+
+bool SdlRenderer::addSolidPart(size_t quad, const SDL_Rect& clip) {
+    // A plain colour box on whole pixels, like the backdrop and the veils.
+    // Cut by the target's edge, SDL would first stretch its one white pixel
+    // to the box's whole size in a scratch surface; the part inside the
+    // target covers the same pixels in the same colour at a fraction of that.
+    const SDL_Vertex* v = vertices_.data() + 4 * quad;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int k = 1; k < 4; ++k) {
+        if (std::memcmp(&v[k].color, &v[0].color, sizeof v[0].color) != 0) {
+            return false;
+        }
+        x0 = std::min(x0, v[k].position.x);
+        x1 = std::max(x1, v[k].position.x);
+        y0 = std::min(y0, v[k].position.y);
+        y1 = std::max(y1, v[k].position.y);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const SDL_FPoint p = v[k].position;
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1) || p.x != std::floor(p.x) ||
+            p.y != std::floor(p.y)) {
+            return false;
+        }
+    }
+    const float cx0 = std::max(x0, static_cast<float>(clip.x));
+    const float cy0 = std::max(y0, static_cast<float>(clip.y));
+    const float cx1 = std::min(x1, static_cast<float>(clip.x + clip.w));
+    const float cy1 = std::min(y1, static_cast<float>(clip.y + clip.h));
+    if (cx0 >= cx1 || cy0 >= cy1) {
+        return true;
+    }
+    const int base = static_cast<int>(clipVertices_.size());
+    for (int k = 0; k < 4; ++k) {
+        SDL_Vertex part = v[k];
+        part.position.x = part.position.x == x0 ? cx0 : cx1;
+        part.position.y = part.position.y == y0 ? cy0 : cy1;
+        clipVertices_.push_back(part);
+    }
+    for (int i : {0, 1, 2, 2, 1, 3}) {
+        clippedIndices_.push_back(base + i);
+    }
+    return true;
+}
+
+void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip) {
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, clip.w, clip.h);
+    if (!target) {
+        return;
+    }
+    int width = 0, height = 0;
+    drawableSize(width, height);
+    SDL_SetRenderTarget(renderer_, target);
+    const SDL_Rect shifted{-clip.x, -clip.y, width, height};
+    SDL_RenderSetViewport(renderer_, &shifted);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    clipVertices_ = vertices_;
+    const auto& indices = queue.indices();
+    for (const engine::DrawBatch& batch : queue.batches()) {
+        if (batch.indexCount == 0 ||
+            static_cast<size_t>(batch.firstIndex) + batch.indexCount > indices.size()) {
+            continue;
+        }
+        // Only the quads over the rectangle: the target would drop the rest,
+        // but not before SDL had set each one up.
+        clippedIndices_.clear();
+        for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
+            const size_t quad = i / 6;
+            if (quad >= quadBounds_.size() || !SDL_HasIntersection(&quadBounds_[quad], &clip)) {
                 continue;
             }
-            texture = it->second;
+            if (batch.texture == 0 && addSolidPart(quad, clip)) {
+                continue;
+            }
+            clippedIndices_.insert(clippedIndices_.end(), indices.begin() + i,
+                                   indices.begin() + i + 6);
         }
-        SDL_SetTextureBlendMode(texture, blend);
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount));
+        if (!clippedIndices_.empty()) {
+            drawBatch(batch, clipVertices_, clippedIndices_.data(),
+                      static_cast<int>(clippedIndices_.size()));
+        }
     }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, target, nullptr, &clip);
+    SDL_DestroyTexture(target);
 }
 
-void SdlRenderer::present() {
-    if (renderer_) {
+void SdlRenderer::remember(const engine::RenderQueue& queue, const Mapping& mapping) {
+    shown_ = queue;
+    shownMapping_ = mapping;
+    shownValid_ = true;
+}
+
+void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView& view) {
+    if (!renderer_) {
+        return;
+    }
+    const Mapping mapping = mappingOf(view);
+    const bool whole = fullRedraw_ || !shownValid_ || !(mapping == shownMapping_);
+    engine::DrawDiff diff;
+    if (!whole) {
+        diff = engine::DrawDiff::between(shown_, queue);
+        if (diff.same) {
+            return;
+        }
+    }
+    toPixels(queue, view);
+    DamageRegion region(mapping.width, mapping.height);
+    if (whole || kind_ == RendererKind::Gl) {
+        region.addAll();
+    } else {
+        for (const engine::Rect& rect : diff.rects) {
+            region.add(pixelBounds(rect, view));
+        }
+    }
+    if (region.isEmpty()) {
+        // Everything that changed lies outside the window.
+        remember(queue, mapping);
+        return;
+    }
+    ++stats_.presents;
+    rects_ = region.rects(kMaxRects);
+    long redrawn = 0;
+    for (const SDL_Rect& rect : rects_) {
+        redrawn += static_cast<long>(rect.w) * rect.h;
+    }
+    if (redrawn > kWholeFrameCoverage * mapping.width * mapping.height) {
+        drawAll(queue);
         SDL_RenderPresent(renderer_);
+        ++stats_.fullPresents;
+        stats_.lastRects.clear();
+    } else {
+        stats_.lastRects.clear();
+        for (const SDL_Rect& rect : rects_) {
+            drawClipped(queue, rect);
+            stats_.lastRects.push_back({rect.x, rect.y, rect.w, rect.h});
+        }
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
     }
+    remember(queue, mapping);
 }
 
-bool SdlRenderer::savePng(const std::string& path) {
-    int width = 0;
-    int height = 0;
-    drawableSize(width, height);
-    if (width <= 0 || height <= 0) {
+bool SdlRenderer::readPixels(engine::PixelImage& out) {
+    drawableSize(out.width, out.height);
+    if (out.width <= 0 || out.height <= 0) {
         return false;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                                out.width * 4) == 0;
+}
+
+bool SdlRenderer::savePng(const engine::RenderQueue& queue, const engine::GLView& view,
+                          const std::string& path) {
+    if (!renderer_) {
         return false;
     }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                                   surface->pitch) == 0 &&
-              IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
+    // The software renderer draws in the window's own surface, which the next
+    // partial present builds on: its picture is put back afterwards. A GL
+    // frame cannot be, and is drawn whole next time instead.
+    SDL_Surface* surface = nullptr;
+    std::vector<uint8_t> kept;
+    if (kind_ == RendererKind::Software && shownValid_) {
+        SDL_RenderFlush(renderer_);
+        surface = SDL_GetWindowSurface(window_);
+    }
+    if (surface && !SDL_MUSTLOCK(surface)) {
+        const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+        kept.assign(pixels, pixels + static_cast<size_t>(surface->h) * surface->pitch);
+    } else {
+        invalidate();
+    }
+    toPixels(queue, view);
+    drawAll(queue);
+    engine::PixelImage image;
+    bool ok = readPixels(image);
+    if (!kept.empty()) {
+        std::copy(kept.begin(), kept.end(), static_cast<uint8_t*>(surface->pixels));
+    }
+    if (!ok) {
+        return false;
+    }
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.rgba.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    ok = png && IMG_SavePNG(png, path.c_str()) == 0;
+    SDL_FreeSurface(png);
     return ok;
 }
 

@@ -2,12 +2,23 @@
 // RenderQueue (design pixels, origin bottom-left) into device pixels (origin
 // top-left) through the GLView; the headless window and the real one share
 // every line of the drawing code. TextureId 0 is never handed out.
+//
+// The renderer remembers the draw list on screen. present() of the same list
+// draws and pushes nothing; otherwise the software renderer redraws and
+// pushes only the rectangles that changed (DrawDiff), and the GL renderer,
+// whose back buffer does not survive a swap, redraws the whole frame.
+// Vertices and changed rectangles both reach device pixels through
+// toPixels() and pixelBounds(), the one place the view's mapping is applied.
 #pragma once
 
+#include "engine/base/Rect.h"
 #include "engine/core/GLView.h"
 #include "engine/core/RenderQueue.h"
+#include "platform/sdl/PresentStats.h"
+#include "platform/sdl/SdlPlatformConfig.h"
 
 #include <SDL.h>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,11 +34,13 @@ public:
 
     // `x` and `y` place the window; SDL_WINDOWPOS_CENTERED centres it.
     bool open(const std::string& title, int width, int height, bool headless, bool fullscreen,
-              int x = SDL_WINDOWPOS_CENTERED, int y = SDL_WINDOWPOS_CENTERED);
+              RendererKind kind, int x = SDL_WINDOWPOS_CENTERED, int y = SDL_WINDOWPOS_CENTERED);
     bool isOpen() const { return renderer_ != nullptr; }
+    bool isSoftware() const { return kind_ == RendererKind::Software; }
     // Null until open() succeeds.
     SDL_Window* window() const { return window_; }
     void setTitle(const std::string& title);
+    void setFullRedraw(bool full) { fullRedraw_ = full; }
 
     // Both 0 x 0 until the window is open.
     void drawableSize(int& width, int& height) const;
@@ -40,20 +53,64 @@ public:
     engine::TextureId createTexture(const engine::PixelImage& image);
     void destroyTexture(engine::TextureId texture);
 
-    // Clears to black and draws the queue; nothing shows until present().
-    void draw(const engine::RenderQueue& queue, const engine::GLView& view);
-    void present();
-    // Reads back what draw() left in the frame and writes it as a PNG.
-    bool savePng(const std::string& path);
+    // Shows the queue, drawing and pushing only what differs from the frame
+    // on screen.
+    void present(const engine::RenderQueue& queue, const engine::GLView& view);
+    // The window lost its picture (uncovered, resized): the next present
+    // draws and pushes it whole.
+    void invalidate() { shownValid_ = false; }
+    // Draws the whole queue and writes it as a PNG; the window, and the
+    // picture the next present builds on, stay as they were.
+    bool savePng(const engine::RenderQueue& queue, const engine::GLView& view,
+                 const std::string& path);
+    // What the frame holds now, as straight RGBA rows from the top.
+    bool readPixels(engine::PixelImage& out);
+    const PresentStats& stats() const { return stats_; }
 
 private:
+    // The pixel rectangle of the design frame: a changed view changes it.
+    struct Mapping {
+        engine::Vec2 origin;
+        engine::Vec2 corner;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Mapping&) const = default;
+    };
+
+    Mapping mappingOf(const engine::GLView& view) const;
+    void toPixels(const engine::RenderQueue& queue, const engine::GLView& view);
+    static SDL_Rect pixelBounds(const engine::Rect& design, const engine::GLView& view);
+    void drawAll(const engine::RenderQueue& queue);
+    // Redraws the quads over `clip` and nothing outside it.
+    void drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip);
+    // Adds the part of a plain colour quad inside `clip` to the clipped
+    // draw; false when the quad is not one SDL fills as a plain box.
+    bool addSolidPart(size_t quad, const SDL_Rect& clip);
+    void drawBatch(const engine::DrawBatch& batch, const std::vector<SDL_Vertex>& vertices,
+                   const int* indices, int count);
+    void remember(const engine::RenderQueue& queue, const Mapping& mapping);
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    RendererKind kind_ = RendererKind::Software;
+    Uint32 targetFormat_ = SDL_PIXELFORMAT_RGB888;
+    bool fullRedraw_ = false;
     // Stands in for "no texture": white times the vertex colour is the colour.
     SDL_Texture* white_ = nullptr;
     std::unordered_map<engine::TextureId, SDL_Texture*> textures_;
     engine::TextureId nextTexture_ = 1;
     std::vector<SDL_Vertex> vertices_;
+    // Device-pixel bounds of each quad of the queue being drawn.
+    std::vector<SDL_Rect> quadBounds_;
+    std::vector<int> clippedIndices_;
+    // The frame's vertices and, after them, the parts of plain colour quads.
+    std::vector<SDL_Vertex> clipVertices_;
+
+    engine::RenderQueue shown_;
+    Mapping shownMapping_;
+    bool shownValid_ = false;
+    PresentStats stats_;
+    std::vector<SDL_Rect> rects_;
 };
 
 } // namespace backend

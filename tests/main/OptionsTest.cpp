@@ -23,6 +23,9 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(r.options.script, "-");
     EXPECT_EQ(r.options.out, "o.jsonl");
 
+    EXPECT_EQ(parseOptions({"--renderer", "gl"}).options.renderer, "gl");
+    EXPECT_EQ(parseOptions({"--headless", "--renderer", "software"}).error, "");
+    EXPECT_EQ(parseOptions({}).options.renderer, "") << "the environment decides";
     r = parseOptions({"--record", "s.replay", "--window", "540x900"});
     EXPECT_EQ(r.error, "");
     EXPECT_EQ(r.options.record, "s.replay");
@@ -56,6 +59,9 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--out"}, "needs a value"},
         {{"--headless", "--fullscreen"}, "cannot be combined"},
         {{"--out", "o.jsonl"}, "--out needs --headless or --script"},
+        {{"--renderer"}, "needs a value"},
+        {{"--renderer", "vulkan"}, "expects software or gl, got 'vulkan'"},
+        {{"--script", "-", "--renderer", "gl"}, "needs a window"},
         {{"--record"}, "needs a value"},
         {{"--replay", ""}, "--replay needs a file"},
         {{"--replay", "a", "--script", "-"}, "cannot be combined"},
@@ -81,6 +87,8 @@ TEST(Options, TheUsageAndTheManualPageComeFromOneTable) {
               "                      (default: the per-user data directory)\n"
               "  --window WxH        open a window of W x H pixels\n"
               "  --fullscreen        start in fullscreen (F11 toggles it)\n"
+              "  --renderer NAME     draw the window with software (the default) or gl\n"
+              "                      (default: $TESSELLON_RENDERER, else software)\n"
               "  --headless          run without a window or sound device; read driver\n"
               "                      commands from --script, or standard input\n"
               "  --script FILE|-     driver commands from FILE, or - for standard input\n"

@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""The window's cost on the real loop, under a private Xvfb at 768 x 1280.
+
+Usage: window_bench.py PATH/TO/tessellon   (needs Xvfb and xdotool)
+
+Each scene is measured for a few seconds once it has settled: the CPU of the
+game and of the X server together, as a share of one core, and the presents
+a second the game logs (TESSELLON_PRESENT_LOG). The menu and a dragged piece
+are also measured with every frame drawn in full (TESSELLON_REDRAW=full), the
+way the game once drew, and compared as a ratio within the same run. Then the
+time from start to the first frame on screen (software, and with
+--renderer gl), and the resident memory at the menu and after 1,000 scene
+changes. Prints one line a figure; exits 1 when a target is missed."""
+import os, re, subprocess, sys, tempfile, time
+
+BIN = os.path.abspath(sys.argv[1])
+HZ = os.sysconf("SC_CLK_TCK")
+MEASURE = 6.0
+failures = []
+
+
+def cpu(pid):
+    fields = open("/proc/%d/stat" % pid).read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / HZ
+
+
+def rss_mb(pid):
+    for line in open("/proc/%d/status" % pid):
+        if line.startswith("VmRSS:"):
+            return int(line.split()[1]) / 1024.0
+    return 0.0
+
+
+def check(name, ok, text):
+    print("%-34s %s%s" % (name, text, "" if ok else "   [MISSED]"))
+    if not ok:
+        failures.append(name)
+
+
+class Xvfb:
+    def __enter__(self):
+        r, w = os.pipe()
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1000x1400x24",
+                                      "-nolisten", "tcp"], pass_fds=[w], stderr=subprocess.DEVNULL)
+        os.close(w)
+        self.display = ":" + os.read(r, 16).decode().strip()
+        os.close(r)
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.kill()
+        self.proc.wait()
+
+
+class Game:
+    """The windowed game on the private display, its log read as it comes."""
+
+    def __init__(self, x, data, extra_env=None, args=()):
+        self.env = dict(os.environ, SDL_AUDIODRIVER="dummy", DISPLAY=x.display,
+                        TESSELLON_PRESENT_LOG="1")
+        self.env.pop("SDL_VIDEODRIVER", None)
+        self.env.update(extra_env or {})
+        self.x = x
+        self.log = tempfile.TemporaryFile(mode="w+")
+        self.start = time.time()
+        self.proc = subprocess.Popen([BIN, "--window", "768x1280", "--data-dir", data, *args],
+                                     env=self.env, stdout=subprocess.DEVNULL, stderr=self.log)
+        self.wid = None
+
+    def first_frame(self, timeout=10.0):
+        """Seconds from the start of the process to its first frame on screen."""
+        while time.time() - self.start < timeout:
+            self.log.seek(0)
+            if "I/present: at" in self.log.read():
+                return time.time() - self.start
+            time.sleep(0.002)
+        return None
+
+    def presents(self):
+        self.log.seek(0)
+        counts = re.findall(r"I/present: at ([0-9.]+) s: (\d+) presents", self.log.read())
+        return (float(counts[-1][0]), int(counts[-1][1])) if counts else (0.0, 0)
+
+    def window(self):
+        end = time.time() + 20.0
+        while not self.wid and time.time() < end:
+            if self.proc.poll() is not None:
+                self.log.seek(0)
+                sys.exit("the game ended early: " + self.log.read())
+            out = subprocess.run(["xdotool", "search", "--pid", str(self.proc.pid)],
+                                 env=self.env, capture_output=True, text=True, timeout=20).stdout
+            self.wid = out.split()[0] if out.split() else None
+            time.sleep(0.1)
+        return self.wid
+
+    def xdo(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, timeout=20)
+
+    def click(self, px, py):
+        self.xdo("mousemove", "--window", self.window(), str(px), str(py), "click", "1")
+
+    def key(self, name):
+        self.xdo("key", "--window", self.window(), name)
+
+    def measure(self, during=None):
+        """CPU of game and X server (% of a core) and presents a second."""
+        g0, x0, t0 = cpu(self.proc.pid), cpu(self.x.proc.pid), time.time()
+        p0 = self.presents()
+        if during:
+            during(MEASURE)
+        else:
+            time.sleep(MEASURE)
+        g1, x1, t1 = cpu(self.proc.pid), cpu(self.x.proc.pid), time.time()
+        time.sleep(1.1)  # the next once-a-second line
+        p1 = self.presents()
+        rate = (p1[1] - p0[1]) / (p1[0] - p0[0]) if p1[0] > p0[0] else 0.0
+        return 100.0 * ((g1 - g0) + (x1 - x0)) / (t1 - t0), rate
+
+    def close(self):
+        self.proc.kill()
+        self.proc.wait()
+
+
+def fresh_data():
+    data = tempfile.mkdtemp(prefix="tessellon-window-bench-")
+    # The first block game shows the tutorial (it moves): use it up headless.
+    subprocess.run([BIN, "--script", "-", "--data-dir", data], input="set istutorial bool false\n",
+                   text=True, env=dict(os.environ, SDL_VIDEODRIVER="offscreen"),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    return data
+
+
+# Window pixels of a 768 x 1280 window: y counts down from the top.
+ICON_MODE0 = (384, 310)
+ICON_MODE2 = (384, 530)
+TRAY_PIECE = (204, 1060)
+
+
+def drag(game):
+    def run(seconds):
+        game.xdo("mousemove", "--window", game.window(), str(TRAY_PIECE[0]), str(TRAY_PIECE[1]))
+        game.xdo("mousedown", "1")
+        end = time.time() + seconds
+        step = 0
+        while time.time() < end:
+            step += 1
+            x = 204 + (step % 40) * 6
+            y = 1000 - (step % 40) * 12
+            game.xdo("mousemove", "--window", game.window(), str(x), str(y))
+            time.sleep(1 / 60)
+        game.xdo("mouseup", "1")
+    return run
+
+
+def scenes(x, redraw):
+    env = {"TESSELLON_REDRAW": "full"} if redraw else {}
+    out = {}
+    game = Game(x, fresh_data(), env)
+    try:
+        game.first_frame()
+        time.sleep(2.0)
+        out["menu"] = game.measure()
+        game.click(*ICON_MODE0)
+        time.sleep(4.0)  # the deal and the tray's slide-in
+        out["board"] = game.measure()
+        out["drag"] = game.measure(drag(game))
+        time.sleep(2.0)
+        game.key("Escape")
+        time.sleep(2.0)
+        out["pause"] = game.measure()
+    finally:
+        game.close()
+    return out
+
+
+def game_over(x):
+    game = Game(x, fresh_data())
+    try:
+        game.first_frame()
+        time.sleep(1.0)
+        game.click(*ICON_MODE2)
+        time.sleep(66.0)  # the sixty seconds run out, the panel settles
+        return game.measure()
+    finally:
+        game.close()
+
+
+def first_frames(x, args, runs=5):
+    times = []
+    for _ in range(runs):
+        game = Game(x, fresh_data(), args=args)
+        times.append(game.first_frame())
+        game.close()
+    times = [t for t in times if t is not None]
+    return sorted(times)[len(times) // 2] * 1000.0 if times else float("inf")
+
+
+def scene_changes(data, count=1000):
+    """RSS (MB) of a run at the menu, then after `count` scene changes."""
+    script = "".join("tap 384 970\nframes 2\nkey\nframes 40\ntap 692 180\nframes 2\nevents\n"
+                     for _ in range(count // 2))
+    proc = subprocess.Popen([BIN, "--script", "-", "--data-dir", data], stdin=subprocess.PIPE,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True,
+                            env=dict(os.environ, SDL_VIDEODRIVER="offscreen"))
+    proc.stdin.write("frames 60\n")
+    proc.stdin.flush()
+    time.sleep(1.0)
+    before = rss_mb(proc.pid)
+    proc.stdin.write(script + "frames 60\n")
+    proc.stdin.flush()
+    time.sleep(1.0)
+    while True:  # until the script has been read and run
+        t0 = cpu(proc.pid)
+        time.sleep(0.5)
+        if cpu(proc.pid) - t0 < 0.05:
+            break
+    after = rss_mb(proc.pid)
+    proc.stdin.close()
+    proc.wait()
+    return before, after
+
+
+with Xvfb() as x:
+    frugal = scenes(x, False)
+    full = scenes(x, True)
+    for name, label in (("board", "still block board"), ("pause", "pause panel")):
+        c, p = frugal[name]
+        check(label, c <= 1.0 and p == 0, "%.2f %% of a core, %.1f presents/s" % (c, p))
+    over = game_over(x)
+    check("game-over panel", over[0] <= 1.0 and over[1] == 0,
+          "%.2f %% of a core, %.1f presents/s" % over)
+    for name, label, share in (("menu", "menu", 0.25), ("drag", "dragging a piece", 0.5)):
+        c, p = frugal[name]
+        fc, fp = full[name]
+        check(label, c <= share * fc,
+              "%.1f %% of a core, %.0f presents/s; drawn in full %.1f %%, %.0f/s (ratio %.2f)"
+              % (c, p, fc, fp, c / fc if fc else 0))
+    software = first_frames(x, ())
+    gl = first_frames(x, ("--renderer", "gl"))
+    check("first frame", software <= 80.0 and software < gl,
+          "%.0f ms; with --renderer gl %.0f ms" % (software, gl))
+    game = Game(x, fresh_data())
+    game.first_frame()
+    time.sleep(2.0)
+    menu_rss = rss_mb(game.proc.pid)
+    game.close()
+    before, after = scene_changes(fresh_data())
+    check("memory at the menu", menu_rss <= 40.0,
+          "%.1f MB in the window; headless %.1f MB, after 1,000 scene changes %.1f MB"
+          % (menu_rss, before, after))
+    check("memory across scene changes", after <= max(40.0, before * 1.1), "%.1f -> %.1f MB"
+          % (before, after))
+sys.exit(1 if failures else 0)

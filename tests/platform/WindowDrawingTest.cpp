@@ -1,0 +1,224 @@
+// The window's frugal drawing, on the headless window (the same drawing code
+// as a real one): a still frame is never presented again, a moving node
+// pushes exactly the tiles of its old and new bounds, a chain of partial
+// redraws through the menu, a drag and the pause panel leaves the very
+// pixels a whole redraw gives, and the loop's sleep ends when input arrives.
+#include "app/ControlAudio.h"
+#include "app/GameApp.h"
+#include "engine/core/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/GLView.h"
+#include "engine/core/UserDefault.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "main/AssetRoots.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "support/Picture.h"
+#include "support/TempDir.h"
+
+#include <SDL.h>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using backend::PixelRect;
+using engine::Director;
+
+class WindowDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Director::destroyInstance();
+        backend::SdlPlatformConfig config;
+        config.headless = true;
+        config.dataDir = dir.str();
+        platform = std::make_unique<backend::SdlPlatform>(config);
+        engine::setPlatform(platform.get());
+        savedRoots = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());
+        engine::UserDefault::setDirectory(dir.str());
+        // The tutorial's veil would hide the board.
+        engine::UserDefault::getInstance()->setBoolForKey("istutorial", false);
+    }
+    void TearDown() override {
+        app.reset();
+        engine::AudioEngine::end();
+        Director::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setDirectory("");
+        engine::FileUtils::getInstance()->setSearchPaths(savedRoots);
+        engine::setPlatform(nullptr);
+        platform.reset();
+        ControlAudio::isMusic = true;
+    }
+
+    void launchGame() {
+        app = std::make_unique<GameApp>();
+        ASSERT_TRUE(app->launch());
+        Director::getInstance()->applyPendingScene();
+    }
+    // Frames as the window's loop runs them: a step, then the draw list
+    // handed to the window.
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            app->stepAndPresent(1);
+        }
+    }
+    engine::EventDispatcher* touches() { return Director::getInstance()->getEventDispatcher(); }
+    uint64_t presents() const { return platform->presentStats().presents; }
+
+    // The window's picture now, against the whole frame drawn afresh.
+    void expectSameAsWholeRedraw(const char* when) {
+        SCOPED_TRACE(when);
+        engine::PixelImage shown;
+        ASSERT_TRUE(platform->readFrame(shown));
+        engine::RenderQueue queue;
+        Director::getInstance()->drawScene(queue);
+        const std::string path = (dir / "whole.png").string();
+        ASSERT_TRUE(
+            platform->saveScreenshot(queue, *Director::getInstance()->getOpenGLView(), path));
+        testsupport::Picture whole(path);
+        ASSERT_EQ(whole.width(), shown.width);
+        ASSERT_EQ(whole.height(), shown.height);
+        size_t differ = 0;
+        for (size_t i = 0; i < shown.rgba.size(); i += 4) {
+            for (size_t c = 0; c < 3; ++c) {
+                if (shown.rgba[i + c] != whole.rgba()[i + c]) {
+                    ++differ;
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(differ, 0u) << "pixels that differ from a whole redraw";
+    }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<backend::SdlPlatform> platform;
+    std::unique_ptr<GameApp> app;
+    std::vector<std::string> savedRoots;
+};
+
+TEST_F(WindowDrawingTest, AStillBoardPresentsNothingForSeconds) {
+    launchGame();
+    touches()->dispatchTouchBegan(0, {384, 970});
+    touches()->dispatchTouchEnded(0, {384, 970});
+    // The deal and the tray's slide-in are over well within four seconds.
+    frames(240);
+    const uint64_t before = presents();
+    const uint64_t stepped = Director::getInstance()->getTotalFrames();
+    frames(300);
+    EXPECT_EQ(Director::getInstance()->getTotalFrames(), stepped + 300) << "the game still steps";
+    EXPECT_EQ(presents(), before) << "five seconds of a still board draw nothing";
+}
+
+TEST_F(WindowDrawingTest, PartialRedrawsLeaveWhatAWholeRedrawDraws) {
+    launchGame();
+    frames(1);
+    EXPECT_EQ(platform->presentStats().fullPresents, 1u) << "the first frame is whole";
+    // The menu's particles move every frame.
+    for (int checkpoint = 0; checkpoint < 3; ++checkpoint) {
+        frames(20);
+        expectSameAsWholeRedraw("menu");
+    }
+    touches()->dispatchTouchBegan(0, {384, 970});
+    touches()->dispatchTouchEnded(0, {384, 970});
+    frames(8);
+    expectSameAsWholeRedraw("the board being dealt");
+    frames(100);
+    // A piece dragged from the tray over the board, its shadow following.
+    touches()->dispatchTouchBegan(0, {204, 220});
+    for (int i = 1; i <= 12; ++i) {
+        touches()->dispatchTouchMoved(0, {204.0f - i, 220.0f + 15.0f * i});
+        frames(2);
+        if (i % 4 == 0) {
+            expectSameAsWholeRedraw("a piece dragged");
+        }
+    }
+    touches()->dispatchTouchEnded(0, {192, 400});
+    frames(40);
+    expectSameAsWholeRedraw("the piece placed");
+    touches()->dispatchKeyReleased(engine::KeyCode::Back);
+    frames(6);
+    expectSameAsWholeRedraw("the pause panel opening");
+    frames(40);
+    expectSameAsWholeRedraw("the pause panel");
+    const auto& stats = platform->presentStats();
+    EXPECT_LT(stats.fullPresents * 4, stats.presents) << "most frames are drawn in part";
+}
+
+TEST_F(WindowDrawingTest, OneMovingNodePushesExactlyTheTilesOfItsOldAndNewBounds) {
+    int w = 0, h = 0;
+    ASSERT_TRUE(platform->createWindow("moving", {}, w, h));
+    Director* director = Director::getInstance();
+    director->setOpenGLView(engine::GLView::create("moving"));
+    director->getOpenGLView()->setDesignResolutionSize(768, 1280,
+                                                       engine::ResolutionPolicy::FixedWidth);
+    auto scene = engine::Scene::create();
+    auto back = engine::Sprite::create("pop/bg_game.jpg");
+    back->setAnchorPoint({0, 0});
+    scene->addChild(std::move(back));
+    auto piece = engine::Sprite::create("newimg/1.png");
+    engine::Sprite* moving = piece.get();
+    const engine::Size size = moving->getContentSize();
+    ASSERT_GT(size.width, 0);
+    moving->setAnchorPoint({0, 0});
+    moving->setPosition(300, 300);
+    scene->addChild(std::move(piece));
+    director->runWithScene(std::move(scene));
+    director->applyPendingScene();
+
+    engine::RenderQueue queue;
+    director->drawScene(queue);
+    platform->present(queue, *director->getOpenGLView());
+    moving->setPosition(600, 700);
+    director->drawScene(queue);
+    platform->present(queue, *director->getOpenGLView());
+
+    // Design bounds, a pixel of margin, then out to whole 16-pixel tiles;
+    // y turns downwards from the top of the 1280-pixel frame.
+    auto tiles = [&](int x, int y) {
+        const int left = (x - 1) / 16 * 16;
+        const int top = (1280 - y - static_cast<int>(size.height) - 1) / 16 * 16;
+        const int right = (x + static_cast<int>(size.width) + 1 + 15) / 16 * 16;
+        const int bottom = (1280 - y + 1 + 15) / 16 * 16;
+        return PixelRect{left, top, right - left, bottom - top};
+    };
+    const auto& stats = platform->presentStats();
+    EXPECT_EQ(stats.presents, 2u);
+    EXPECT_EQ(stats.fullPresents, 1u);
+    EXPECT_EQ(stats.lastRects, (std::vector<PixelRect>{tiles(600, 700), tiles(300, 300)}));
+    expectSameAsWholeRedraw("the node moved");
+}
+
+TEST_F(WindowDrawingTest, TheLoopsSleepEndsWhenInputArrives) {
+    int w = 0, h = 0;
+    ASSERT_TRUE(platform->createWindow("sleep", {}, w, h));
+    engine::InputEvent drained;
+    while (platform->pollEvent(drained)) {
+    }
+    // A click pushed from SDL's timer thread 50 ms into a sleep of ten seconds.
+    SDL_TimerID timer = SDL_AddTimer(
+        50,
+        [](Uint32, void*) -> Uint32 {
+            SDL_Event event{};
+            event.type = SDL_MOUSEBUTTONDOWN;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = 10;
+            event.button.y = 20;
+            SDL_PushEvent(&event);
+            return 0;
+        },
+        nullptr);
+    ASSERT_NE(timer, 0);
+    const auto start = std::chrono::steady_clock::now();
+    platform->sleepSeconds(10.0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    engine::InputEvent event;
+    ASSERT_TRUE(platform->pollEvent(event)) << "the event that woke the sleep is still there";
+    EXPECT_EQ(event.kind, engine::InputEvent::Kind::TouchDown);
+}
+
+} // namespace
