@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -33,6 +34,11 @@ SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) 
     // SDL keeps the screensaver off while a window is open; a puzzle left on
     // its menu should let the screen sleep like any other program.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // On X11, SDL opens an input method, which reads the locale's whole
+    // compose table (thousands of lines, a character at a time) before the
+    // first window: a good part of the start. The game takes keys, never
+    // composed text, so it goes without one unless the player names a file.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
 
     // Audio starts separately (in SdlAudio), so a machine without a sound
     // device still gets a window.
