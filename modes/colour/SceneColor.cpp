@@ -6,13 +6,13 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "frame/CellBoardDump.h"
 #include "frame/GameRandom.h"
 #include "frame/GestureKeys.h"
 #include "modes/colour/BorderColour.h"
 #include "modes/colour/FieldMatch.h"
 #include "modes/colour/FieldShift.h"
 #include "modes/colour/ObjectItemColor.h"
+#include "modes/kit/CellBoardDump.h"
 
 #include <vector>
 

@@ -16,11 +16,11 @@
 
 #include "engine/base/Vec2.h"
 #include "engine/scene/Scene.h"
-#include "frame/CellBoard.h"
 #include "frame/GameFrame.h"
 #include "modes/colour/ColourField.h"
 #include "modes/common/Grid.h"
 #include "modes/common/SameNeighbours.h"
+#include "modes/kit/CellBoard.h"
 
 #include <memory>
 

@@ -20,10 +20,10 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "frame/CellBoard.h"
 #include "frame/GameFrame.h"
 #include "modes/common/Grid.h"
 #include "modes/common/SameNeighbours.h"
+#include "modes/kit/CellBoard.h"
 
 #include <memory>
 

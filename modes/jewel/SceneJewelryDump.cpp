@@ -1,11 +1,11 @@
 // What the driver's dump shows of the jewel scene: the shared frame's
 // fields, the well cell by cell with the check that the cells show the
 // well's value, both pieces and the state machine's fields.
-#include "frame/CellBoardDump.h"
 #include "modes/jewel/JewelPiece.h"
 #include "modes/jewel/ObjectJewel.h"
 #include "modes/jewel/ObjectJewelMove.h"
 #include "modes/jewel/SceneJewelry.h"
+#include "modes/kit/CellBoardDump.h"
 
 #include <nlohmann/json.hpp>
 

@@ -12,12 +12,12 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "frame/CellBoardDump.h"
-#include "frame/CellCursorKeys.h"
 #include "frame/GameRandom.h"
 #include "modes/common/BallRuns.h"
 #include "modes/common/BoardGeometry.h"
 #include "modes/common/ShortestFreePath.h"
+#include "modes/kit/CellBoardDump.h"
+#include "modes/kit/CellCursorKeys.h"
 #include "modes/line/ObjectLine.h"
 
 #include <cmath>

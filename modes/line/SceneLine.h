@@ -23,9 +23,9 @@
 
 #include "engine/base/Vec2.h"
 #include "engine/scene/Scene.h"
-#include "frame/CellBoard.h"
 #include "frame/GameFrame.h"
 #include "modes/common/Grid.h"
+#include "modes/kit/CellBoard.h"
 #include "modes/line/ArrPointEat.h"
 
 #include <memory>

@@ -11,10 +11,10 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
-#include "frame/CellBoardDump.h"
-#include "frame/CellCursorKeys.h"
 #include "frame/GameRandom.h"
 #include "frame/ImageButton.h"
+#include "modes/kit/CellBoardDump.h"
+#include "modes/kit/CellCursorKeys.h"
 
 #include <cmath>
 #include <string>

@@ -25,10 +25,10 @@
 
 #include "engine/base/Vec2.h"
 #include "engine/scene/Scene.h"
-#include "frame/CellBoard.h"
 #include "frame/GameFrame.h"
 #include "modes/common/Grid.h"
 #include "modes/common/SameColourGroup.h"
+#include "modes/kit/CellBoard.h"
 #include "modes/pop/ObjectItemPop.h"
 
 #include <memory>

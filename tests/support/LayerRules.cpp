@@ -31,6 +31,9 @@ std::string layerOf(const std::string& path) {
     if (startsWith(path, "modes/common/")) {
         return "rules";
     }
+    if (startsWith(path, "modes/kit/")) {
+        return "kit";
+    }
     if (startsWith(path, "modes/")) {
         size_t end = path.find('/', 6);
         return end == std::string::npos ? "" : path.substr(0, end);
@@ -51,10 +54,13 @@ std::set<std::string> below(const std::string& layer) {
         return {"engine"};
     }
     if (layer == "frame") {
-        return {"engine", "services", "rules"};
+        return {"engine", "services"};
     }
-    if (layer == "menu" || startsWith(layer, "modes/")) {
+    if (layer == "menu" || layer == "kit") {
         return game;
+    }
+    if (startsWith(layer, "modes/")) {
+        return {"engine", "services", "rules", "frame", "kit"};
     }
     return {"*"}; // game, platform/jni, main: the top, anything below
 }

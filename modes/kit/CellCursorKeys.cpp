@@ -1,4 +1,4 @@
-#include "frame/CellCursorKeys.h"
+#include "modes/kit/CellCursorKeys.h"
 
 #include "frame/KeyboardLayer.h"
 

@@ -2,8 +2,8 @@
 // board value: both read each cell through `indexColor` and isVisible().
 #pragma once
 
-#include "frame/CellBoard.h"
 #include "modes/common/Grid.h"
+#include "modes/kit/CellBoard.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
