@@ -5,6 +5,7 @@
 // the events are checked at each step.
 #include "support/BlockBot.h"
 #include "support/DriverEvents.h"
+#include "support/HomeThroughPause.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -112,12 +113,7 @@ TEST(BlockGameRun, ModeZeroPlayedToGameOverStoresTheBestThenReplaysAndGoesHome) 
     EXPECT_EQ(state["arrItemTouch"][0]["position"], json({204.0, 220.0}));
 
     // Home through the pause panel.
-    run.send("tap 698 1210");
-    run.send("frames 20");
-    EXPECT_EQ(run.query("dump")["state"]["pauseState"], "paused");
-    run.send("tap 518 180");
-    run.send("frames 2");
-    EXPECT_EQ(run.query("dump")["layer"], "SceneMenu");
+    testsupport::homeThroughPause(run, "698 1210");
     events = run.query("events");
     EXPECT_EQ(eventsOf(events, "scene", "layer", "SceneMenu").size(), 1u);
     auto menuSubmits = eventsOf(events, "host", "method", "submitScore");

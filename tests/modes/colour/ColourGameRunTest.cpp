@@ -6,6 +6,7 @@
 // turn.
 #include "support/ColourBot.h"
 #include "support/DriverEvents.h"
+#include "support/HomeThroughPause.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -105,12 +106,7 @@ TEST(ColourGameRun, ABotFillsTheFieldThenTheBestIsStoredAndReplayAndHomeWork) {
     EXPECT_TRUE(eventsOf(events, "store", "key", "aaa4").empty()) << "nothing more to store";
 
     // Home through the pause panel.
-    run.send("tap 690 1230");
-    run.send("frames 20");
-    EXPECT_EQ(run.query("dump")["state"]["pauseState"], "paused");
-    run.send("tap 518 180");
-    run.send("frames 2");
-    EXPECT_EQ(run.query("dump")["layer"], "SceneMenu");
+    testsupport::homeThroughPause(run, "690 1230");
     EXPECT_EQ(run.query("store aaa4")["value"], score);
     EXPECT_EQ(run.finish(), 0) << run.error();
 }

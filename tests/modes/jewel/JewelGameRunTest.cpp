@@ -3,6 +3,7 @@
 // piece until the well is full, the game-over overlay with the new best on
 // disk and at the leaderboard, replay, then home through the pause panel.
 #include "support/DriverEvents.h"
+#include "support/HomeThroughPause.h"
 #include "support/JewelBot.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
@@ -89,11 +90,7 @@ TEST(JewelGameRun, ABotPlaysToAFullWellThenTheBestIsStoredReplayAndHome) {
               json(std::string(6 - std::to_string(score).size(), '0') + std::to_string(score)));
 
     // Home through the pause panel.
-    run.send("tap 698 1210");
-    run.send("frames 20");
-    run.send("tap 518 180");
-    run.send("frames 2");
-    EXPECT_EQ(run.query("dump")["layer"], "SceneMenu");
+    testsupport::homeThroughPause(run, "698 1210");
     events = run.query("events");
     EXPECT_EQ(eventsOf(events, "scene").size(), 2u);
     EXPECT_EQ(eventsOf(events, "store", "key", "aaa6").size(), 0u) << "no better score to store";

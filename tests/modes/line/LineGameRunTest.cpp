@@ -4,6 +4,7 @@
 // through the pause panel. The board, the store and the events are checked
 // on the way.
 #include "support/DriverEvents.h"
+#include "support/HomeThroughPause.h"
 #include "support/LineBot.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
@@ -105,12 +106,7 @@ TEST(LineGameRun, ABotPlaysToGameOverThenTheBestIsStoredReplayStartsAfreshAndHom
     EXPECT_TRUE(eventsOf(events, "store", "key", "aaa5").empty()) << "nothing more to store";
 
     // Home through the pause panel.
-    run.send("tap 690 1210");
-    run.send("frames 20");
-    EXPECT_EQ(run.query("dump")["state"]["pauseState"], "paused");
-    run.send("tap 518 180");
-    run.send("frames 2");
-    EXPECT_EQ(run.query("dump")["layer"], "SceneMenu");
+    testsupport::homeThroughPause(run, "690 1210");
     EXPECT_EQ(run.query("store aaa5")["value"], score);
     EXPECT_EQ(run.finish(), 0) << run.error();
 }

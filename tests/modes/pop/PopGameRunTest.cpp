@@ -5,6 +5,7 @@
 // board's promises are checked on the way.
 #include "modes/pop/PopDumpPromises.h"
 #include "support/DriverEvents.h"
+#include "support/HomeThroughPause.h"
 #include "support/PopBot.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
@@ -96,12 +97,7 @@ TEST(PopGameRun, ABotPlaysModeThreeToGameOverThenTheBestIsStoredAndReplayAndHome
     run.send("key");
     run.send("frames 5");
     EXPECT_EQ(run.query("dump")["state"]["pauseState"], "playing");
-    run.send("tap 690 1230");
-    run.send("frames 20");
-    EXPECT_EQ(run.query("dump")["state"]["pauseState"], "paused");
-    run.send("tap 518 180");
-    run.send("frames 2");
-    EXPECT_EQ(run.query("dump")["layer"], "SceneMenu");
+    testsupport::homeThroughPause(run, "690 1230");
     EXPECT_EQ(run.query("store aaa3")["value"], score);
     EXPECT_EQ(run.finish(), 0) << run.error();
 }
