@@ -52,5 +52,7 @@ engine::Label* FloatingLabel::show(engine::Node& parent, const std::string& text
 }
 
 std::string FloatingLabel::plus(int points) {
-    return "+" + std::to_string(points);
+    // Inserted rather than added: GCC 12 at -O3 sees a false overlap in
+    // "+" + std::to_string(...) and -Werror stops the build.
+    return std::to_string(points).insert(0, 1, '+');
 }

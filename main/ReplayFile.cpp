@@ -166,14 +166,24 @@ std::string ReplayFile::headerText(const std::string& program, const json& recor
 }
 
 std::string ReplayFile::inputLine(const SessionInput& input, const std::string& digest) {
-    std::string line = std::to_string(input.frame) + " " + SessionInput::name(input.kind);
+    // Appended field by field: GCC 12 at -O3 sees a false overlap in
+    // " " + std::string and -Werror stops the optimised build.
+    std::string line = std::to_string(input.frame);
+    auto field = [&line](const std::string& text) {
+        line += ' ';
+        line += text;
+    };
+    field(SessionInput::name(input.kind));
     if (input.isTouch()) {
-        line += " " + floatText(input.at.x) + " " + floatText(input.at.y) + " " +
-                std::to_string(input.touchId);
+        field(floatText(input.at.x));
+        field(floatText(input.at.y));
+        field(std::to_string(input.touchId));
     } else if (input.kind == SessionInput::Kind::Press) {
-        line += " " + backend::keyPressName(input.key);
+        field(backend::keyPressName(input.key));
     }
-    return line + " " + digest + "\n";
+    field(digest);
+    line += '\n';
+    return line;
 }
 
 std::string ReplayFile::endLine(uint64_t frame, const std::string& digest) {
