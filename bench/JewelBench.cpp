@@ -20,7 +20,8 @@ using tessellon::bench::HeadlessGame;
 using testsupport::JewelBot;
 
 bool pieceIsNew(const nlohmann::json& s) {
-    return s["status"] == 4 || (s["status"] == 0 && s["jewelMove"]["pointMove"][1] == 11);
+    return s["status"] == "GameOver" ||
+           (s["status"] == "Touch" && s["jewelMove"]["pointMove"][1] == 11);
 }
 
 // One game from the menu to the game-over overlay and home again; returns
@@ -31,7 +32,7 @@ int playGame(HeadlessGame& game) {
     int pieces = 0;
     for (int tries = 0; tries < 5000; ++tries) {
         nlohmann::json s = game.state();
-        if (s["status"] == 4) {
+        if (s["status"] == "GameOver") {
             break;
         }
         if (!JewelBot::canSteer(s)) {

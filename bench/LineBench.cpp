@@ -43,7 +43,7 @@ int playGame(HeadlessGame& game) {
         if (!s["layerGameOver"].is_null()) {
             break;
         }
-        if (s["status"] != SceneLine::statusChoose) {
+        if (s["status"] != "Choose") {
             game.run("frames 1");
             continue;
         }

@@ -370,15 +370,20 @@ GameFrame::PauseState GameFrame::getPauseState() const {
     return PauseState::Paused;
 }
 
-void GameFrame::dumpState(nlohmann::json& out) const {
+void GameFrame::dumpRules(nlohmann::json& out) const {
     out["modeGame"] = modeGame;
     out["score"] = score;
-    out["scoreShow"] = scoreShow;
     out["scoreMax"] = scoreMax;
+    out["pauseState"] = pauseStateName(getPauseState());
+}
+
+void GameFrame::dumpState(nlohmann::json& out) const {
+    dumpRules(out);
+    out["mismatch"] = findBoardMismatch();
+    out["scoreShow"] = scoreShow;
     out["labelScore"] = labelScore ? nlohmann::json(labelScore->getString()) : nullptr;
     out["labelScoreMax"] = labelScoreMax ? nlohmann::json(labelScoreMax->getString()) : nullptr;
     out["isMusic"] = ControlAudio::isMusic;
-    out["pauseState"] = pauseStateName(getPauseState());
     out["layerDim"] = layerState(layerDim);
     out["layerPause"] = layerState(layerPause);
     out["spriteMusic"] = spriteMusic ? nlohmann::json(spriteMusic->getFileName()) : nullptr;

@@ -24,7 +24,15 @@
 // play and calls displayGameOver() once. A scene with extra guards (the
 // block-puzzle tutorial, its lose sequence) overrides buttonPause() or
 // onKeyReleased() and calls the GameFrame version when the guard lets it
-// through. Its dumpState() calls GameFrame::dumpState() first.
+// through.
+//
+// Every scene fills the same dump contract: dumpRules() writes the state its
+// rules decide on (its board value as "board", with the mode's other grids
+// beside it, "status" by name, its timers and counters), dumpState() what
+// only shows (cells, labels, panels) after calling GameFrame::dumpState(),
+// and findBoardMismatch() checks that the cells show the board, dumped as
+// "mismatch". A replay's digest covers dumpRules() alone, so a field added
+// to dumpState() leaves every kept replay valid.
 //
 // The keyboard (KeyboardLayer) comes in when the scene goes on stage: the
 // pause and game-over panels' buttons, the scene's own buttons, and the
@@ -119,9 +127,15 @@ public:
     PauseState getPauseState() const;
     const FrameRules& getFrameRules() const { return rules_; }
 
-    // modeGame, score, scoreShow, scoreMax, isMusic, and the overlays:
-    // pauseState, layerDim, layerPause, spriteMusic, layerGameOver, and the
-    // pause button itemPause (its place on the screen).
+    // The rules' state: modeGame, score, scoreMax and pauseState, then the
+    // mode's own (a scene's override calls this one first).
+    virtual void dumpRules(nlohmann::json& out) const;
+    // "" while every cell shows the board value (visible exactly while its
+    // place is occupied, with its colour), else the first cell that differs.
+    virtual std::string findBoardMismatch() const = 0;
+    // dumpRules(), mismatch, then scoreShow, isMusic, and the overlays:
+    // layerDim, layerPause, spriteMusic, layerGameOver, and the pause button
+    // itemPause (its place on the screen).
     void dumpState(nlohmann::json& out) const override;
 
     // Shared fields, under the names every mode scene uses. The scene's child

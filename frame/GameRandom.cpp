@@ -2,6 +2,15 @@
 
 #include <cstdlib>
 
+namespace {
+long draws = 0;
+} // namespace
+
 int GameRandom::draw(int n) {
+    ++draws;
     return static_cast<int>(lrand48() % n);
+}
+
+long GameRandom::drawCount() {
+    return draws;
 }

@@ -11,4 +11,7 @@ public:
 
     // A value in 0 .. n - 1; n must be positive.
     static int draw(int n);
+    // How many draws this process has made: a replay's digest covers it, so
+    // a rule that draws once more or once less shows at once.
+    static long drawCount();
 };

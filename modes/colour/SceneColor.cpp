@@ -318,10 +318,25 @@ const char* SceneColor::statusName(int value) {
     return value >= Begin && value <= Gameover ? names[value] : "unknown";
 }
 
-void SceneColor::dumpState(nlohmann::json& out) const {
-    GameFrame::dumpState(out);
+void SceneColor::dumpRules(nlohmann::json& out) const {
+    GameFrame::dumpRules(out);
     out["status"] = statusName(status);
     out["numColor"] = numColor;
+    out["board"] = gridColumns(board);
+    out["marks"] = gridColumns(marks);
+    out["idTouch"] = idTouch;
+    out["pointTouchStart"] = {pointTouchStart.x, pointTouchStart.y};
+    out["indexColorLast"] = indexColorLast;
+    out["timeBegin"] = timeBegin;
+    out["timeEat"] = timeEat;
+}
+
+std::string SceneColor::findBoardMismatch() const {
+    return findMismatch(arrItems, board);
+}
+
+void SceneColor::dumpState(nlohmann::json& out) const {
+    GameFrame::dumpState(out);
     out["arrItems"] = dumpCells(arrItems, [](const ObjectItemColor& cell, nlohmann::json& e) {
         e["isEat"] = cell.isEat;
         e["isShow"] = cell.isShow;
@@ -333,12 +348,6 @@ void SceneColor::dumpState(nlohmann::json& out) const {
             out["arrItems"][x][y]["place"] = placeName({x, y});
         }
     }
-    out["idTouch"] = idTouch;
-    out["pointTouchStart"] = {pointTouchStart.x, pointTouchStart.y};
-    out["indexColorLast"] = indexColorLast;
-    out["timeBegin"] = timeBegin;
-    out["timeEat"] = timeEat;
-    out["mismatch"] = findMismatch(arrItems, board);
 }
 
 std::unique_ptr<BoardKeys> SceneColor::makeBoardKeys() {

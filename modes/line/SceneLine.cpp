@@ -480,28 +480,26 @@ std::string SceneLine::findBoardMismatch() const {
 
 // ---------------------------------------------------------------- dump
 
-void SceneLine::dumpState(nlohmann::json& out) const {
-    GameFrame::dumpState(out);
-    out["arrItems"] = dumpCells(arrItems, [](const ObjectLine& cell, nlohmann::json& entry) {
-        entry["statusItem"] = cell.statusItem;
-    });
+const char* SceneLine::statusName(int value) {
+    static const char* const names[] = {"Choose", "Chosen", "Move", "ShowItem", "Eat"};
+    return value >= statusChoose && value <= statusEat ? names[value - statusChoose] : "unknown";
+}
+
+void SceneLine::dumpRules(nlohmann::json& out) const {
+    GameFrame::dumpRules(out);
     nlohmann::json places = nlohmann::json::array();
-    nlohmann::json steps = nlohmann::json::array();
     for (int column = 0; column < kSize; ++column) {
         nlohmann::json placeColumn = nlohmann::json::array();
-        nlohmann::json stepColumn = nlohmann::json::array();
         for (int row = 0; row < kSize; ++row) {
             const Ball& ball = board[column][row];
             placeColumn.push_back(
                 {{"statusItem", ball.statusItem}, {"indexColor", ball.indexColor}});
-            stepColumn.push_back(arrWayValue[column][row]);
         }
         places.push_back(std::move(placeColumn));
-        steps.push_back(std::move(stepColumn));
     }
     out["board"] = std::move(places);
-    out["arrWayValue"] = std::move(steps);
-    out["status"] = status;
+    out["arrWayValue"] = gridColumns(arrWayValue);
+    out["status"] = statusName(status);
     out["pointChoose"] = pointJson(pointChoose);
     out["pointTarget"] = pointJson(pointTarget);
     nlohmann::json way = nlohmann::json::array();
@@ -511,9 +509,6 @@ void SceneLine::dumpState(nlohmann::json& out) const {
     out["arrWay"] = std::move(way);
     out["numWay"] = numWay;
     out["indexWay"] = indexWay;
-    out["itemMove"] = {{"visible", itemMove->isVisible()},
-                       {"position", pointJson(itemMove->getPosition())},
-                       {"indexColor", itemMove->indexColor}};
     nlohmann::json run = nlohmann::json::array();
     for (int i = 0; i <= arrPointEat.numPoint; ++i) {
         run.push_back({arrPointEat.arrPoint[i].column, arrPointEat.arrPoint[i].row});
@@ -522,6 +517,16 @@ void SceneLine::dumpState(nlohmann::json& out) const {
     out["numColor"] = numColor;
     out["timeTick"] = timeTick;
     out["timeAni"] = timeAni;
+}
+
+void SceneLine::dumpState(nlohmann::json& out) const {
+    GameFrame::dumpState(out);
+    out["arrItems"] = dumpCells(arrItems, [](const ObjectLine& cell, nlohmann::json& entry) {
+        entry["statusItem"] = cell.statusItem;
+    });
+    out["itemMove"] = {{"visible", itemMove->isVisible()},
+                       {"position", pointJson(itemMove->getPosition())},
+                       {"indexColor", itemMove->indexColor}};
 }
 
 std::unique_ptr<BoardKeys> SceneLine::makeBoardKeys() {

@@ -40,7 +40,7 @@ TEST(LineGameRun, ABotPlaysToGameOverThenTheBestIsStoredReplayStartsAfreshAndHom
     ASSERT_EQ(dump["layer"], "SceneLine") << run.error();
     json state = dump["state"];
     EXPECT_EQ(state["modeGame"], 5);
-    EXPECT_EQ(state["status"], 1);
+    EXPECT_EQ(state["status"], "Choose");
     EXPECT_EQ(ballsOf(state, 2), 3);
     EXPECT_EQ(ballsOf(state, 1), 3);
     json events = run.query("events");
@@ -55,7 +55,7 @@ TEST(LineGameRun, ABotPlaysToGameOverThenTheBestIsStoredReplayStartsAfreshAndHom
     int lastScore = 0;
     int runs = 0;
     while (state["layerGameOver"].is_null() && moves < 300) {
-        ASSERT_EQ(state["status"], 1) << "move " << moves;
+        ASSERT_EQ(state["status"], "Choose") << "move " << moves;
         auto move = LineBot(state).choose();
         ASSERT_TRUE(move) << "a full ball with a free cell in reach";
         run.send("tap " + LineBot::touchAt(move->from));
@@ -63,7 +63,7 @@ TEST(LineGameRun, ABotPlaysToGameOverThenTheBestIsStoredReplayStartsAfreshAndHom
         for (int wait = 0; wait < 40; ++wait) {
             run.send("frames 6");
             state = run.query("dump")["state"];
-            if (state["status"] == 1) {
+            if (state["status"] == "Choose") {
                 break;
             }
         }
