@@ -5,10 +5,11 @@
 // keyboard's keys, leaves and returns, for at most VISIT inputs (default
 // 60), then goes home through the pause panel or the game-over overlay.
 // After every input the dump of a mode scene must keep the promises every
-// mode makes (modePromises). Run against the sanitizer build, a freed node or a leak ends the
+// mode makes (ModePromises.h). Run against the sanitizer build, a freed node or a leak ends the
 // program, and the soak with it. Exits 0 when every step kept its promises
 // and every scene was visited, else 1 with the step, the frame and the input
 // that broke it.
+#include "support/ModePromises.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -85,25 +86,6 @@ public:
 private:
     std::mt19937 random_;
 };
-
-// A promise broken by a dump's `state` in the scene `layer`, or "".
-// `lastScore` is the score of the previous dump in the same game. What every
-// mode scene promises: its cells show the board the rules decide
-// on (the dump's "mismatch" names the first cell that does not), the shown
-// score never passes the score, and the score never falls (but by the pop
-// mode's undo).
-std::string modePromises(const std::string& layer, const json& state, int lastScore) {
-    if (!state.value("mismatch", std::string()).empty()) {
-        return "the cells do not show the board: " + state["mismatch"].get<std::string>();
-    }
-    if (layer != "ScenePop" && state["score"].get<int>() < lastScore) {
-        return "the score fell";
-    }
-    if (state["scoreShow"].get<int>() > state["score"].get<int>()) {
-        return "the shown score passed the score";
-    }
-    return {};
-}
 
 struct Arguments {
     long steps = 0;
@@ -190,12 +172,7 @@ private:
         } else {
             visited_.insert(layer + ":" + std::to_string(state.value("modeGame", -1)));
             visitedModes_.insert(state.value("modeGame", -1));
-            if (!state.contains("mismatch")) {
-                std::cerr << "soak: step " << step << ", " << layer
-                          << " dumps no \"mismatch\": every mode scene must\n";
-                return false;
-            }
-            const std::string broken = modePromises(layer, state, lastScore_);
+            const std::string broken = testsupport::brokenModePromise(layer, state, lastScore_);
             if (!broken.empty()) {
                 std::cerr << "soak: step " << step << ", frame " << frame_ << ", " << layer << ": "
                           << broken << ", after:\n"
