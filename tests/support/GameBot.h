@@ -2,7 +2,7 @@
 // takes driver lines and answers with the driver's dump (the program run
 // headless, or the game in this process), a bot per mode that reads the
 // dump and gives its next input, and the steps every whole game takes: the
-// mode's icon from the menu (its place from the menu's dump), play until the
+// mode from the menu (by the keys, wherever its icon stands), play until the
 // bot says the game is over, and home through the pause button the dump
 // places or the game-over overlay. Design pixels, origin bottom-left.
 #pragma once
@@ -54,8 +54,10 @@ struct WholeGame {
     nlohmann::json state;
 };
 
-// Taps mode `mode`'s icon on the menu, where the menu's dump places it;
-// false when the game is not on the menu.
+// Starts mode `mode` from the menu by the keyboard, from the icon the
+// menu's dump names as chosen last, so that neither the run nor a replay of
+// it depends on where the icons stand; false when the game is not on the
+// menu.
 bool startMode(GameSession& game, int mode);
 
 // Starts mode `mode` from the menu (startMode) and lets the bot play until the game is over, at

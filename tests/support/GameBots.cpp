@@ -126,7 +126,22 @@ bool startMode(GameSession& game, int mode) {
     if (menu["layer"] != "SceneMenu") {
         return false;
     }
-    game.send("tap " + placeOf(menu["state"]["arrIconMode"][mode]["position"]));
+    // A touch off every icon and button hides the keyboard's cursor; the
+    // first key then shows it on the icon of the mode chosen last, and the
+    // arrows walk the column to the mode's icon. So the run, and a replay
+    // of it, starts the mode wherever the menu lays its icon out.
+    const int modes = static_cast<int>(menu["state"]["arrIconMode"].size());
+    int at = menu["state"]["indexMode"].get<int>();
+    at = at >= 0 && at < modes ? at : 0;
+    game.send("tap 10 10");
+    game.send("press Down");
+    for (; at < mode; ++at) {
+        game.send("press Down");
+    }
+    for (; at > mode; --at) {
+        game.send("press Up");
+    }
+    game.send("press Return");
     game.send("frames 1");
     return true;
 }

@@ -5,6 +5,7 @@
 #include "support/DriverEvents.h"
 #include "support/HomeThroughPause.h"
 #include "support/JewelBot.h"
+#include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -24,7 +25,7 @@ TEST(JewelGameRun, ABotPlaysToAFullWellThenTheBestIsStoredReplayAndHome) {
     ASSERT_TRUE(run.isRunning());
 
     ASSERT_EQ(run.query("dump")["layer"], "SceneMenu") << run.error();
-    run.send("tap 384 310");
+    run.send(testsupport::iconTap(6));
     run.send("frames 1");
     json dump = run.query("dump");
     ASSERT_EQ(dump["layer"], "SceneJewelry") << run.error();

@@ -11,6 +11,7 @@
 #include "modes/common/ColumnGravity.h"
 #include "modes/jewel/JewelMatch.h"
 #include "support/JewelBot.h"
+#include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -39,7 +40,7 @@ public:
     std::vector<std::string> next(const std::string& layer, const json& state) {
         if (layer == "SceneMenu") {
             // Back into the jewel mode.
-            return {"tap 384 310", "frames 2"};
+            return {testsupport::iconTap(6), "frames 2"};
         }
         const int roll = between(0, 99);
         const std::string frames = "frames " + std::to_string(between(0, 30));

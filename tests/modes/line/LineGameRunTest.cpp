@@ -6,6 +6,7 @@
 #include "support/DriverEvents.h"
 #include "support/HomeThroughPause.h"
 #include "support/LineBot.h"
+#include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -34,7 +35,7 @@ TEST(LineGameRun, ABotPlaysToGameOverThenTheBestIsStoredReplayStartsAfreshAndHom
     testsupport::ProgramSession run(dir.str());
     ASSERT_TRUE(run.isRunning());
     ASSERT_EQ(run.query("dump")["layer"], "SceneMenu");
-    run.send("tap 384 420");
+    run.send(testsupport::iconTap(5));
     run.send("frames 1");
     json dump = run.query("dump");
     ASSERT_EQ(dump["layer"], "SceneLine") << run.error();

@@ -6,6 +6,7 @@
 // exactly while its place holds a ball, in its colour and size, only the
 // selected ball pulsing), the score never falls within a game and the shown
 // score never passes it. The sanitizer build runs it too.
+#include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -117,7 +118,7 @@ TEST(SceneLineRandomInput, TheBoardAndTheScoreKeepTheirPromisesUnderRandomInput)
         }
         std::vector<std::string> lines;
         if (dump["layer"] != "SceneLine") {
-            lines = {"tap 384 420", "frames 1"};
+            lines = {testsupport::iconTap(5), "frames 1"};
         } else {
             const json& state = dump["state"];
             const std::string broken = brokenPromise(state, lastScore);
