@@ -38,7 +38,8 @@ public:
         return s["status"] == "SelectItems" && !s["isWait"].get<bool>();
     }
     std::vector<std::string> next(const json& s) override {
-        auto cell = PopBot(s).choose();
+        // The first group it finds: a short game, the level lost soon.
+        auto cell = PopBot(s).choose(PopBot::Strategy::First);
         if (!cell) {
             return {};
         }
