@@ -97,6 +97,10 @@ public:
     // The back key by the preset's rule.
     virtual void onKeyReleased(engine::KeyCode key);
 
+    // Going to the background or ending: the live best is stored if it
+    // beats the stored one. The game goes on as it was.
+    void onLeaving() override;
+
     // --- game-over overlay ---
     // Once, when the game has ended; a pause panel still showing goes at once.
     void displayGameOver();
@@ -152,6 +156,11 @@ private:
     // Stores scoreMax under modeGame if it beats the stored best.
     bool storeBestScore();
     static void maybeShowInterstitial();
+    // Replay's and home's shared way out: no panel takes another press,
+    // the best is stored if it beats the stored one, an advert may show,
+    // and `next` replaces the scene.
+    void leaveFor(SceneFactory next);
+    void closePanelsToPresses();
     void replaceSceneBy(std::unique_ptr<engine::Scene> scene);
 
     void attachKeyboard();

@@ -261,8 +261,9 @@ TEST_F(GameFramePause, PanelShowsTheMusicStateItIsBuiltIn) {
     EXPECT_EQ(host->spriteMusic->getFileName(), "pause/pause_music_off.png");
 }
 
-// A running best above the stored one is stored by replay, except in the
-// jewel mode, which stores it when the overlay opens; home never stores it.
+// A running best above the stored one is stored by replay and by home alike,
+// in every mode; the jewel mode has stored it already, when the overlay
+// opened, and finds nothing more to store on the way out.
 TEST_F(GameFramePause, BestScoreStoredOnTheWayOutByMode) {
     struct Case {
         const char* name;
@@ -275,8 +276,10 @@ TEST_F(GameFramePause, BestScoreStoredOnTheWayOutByMode) {
     const std::vector<std::string> none;
     const std::vector<std::string> stored{"store aaa5=1234", "store flush"};
     const Case cases[] = {
-        {"colour, new best", &FrameRules::colour, 1234, none, stored, none},
-        {"block, new best", &FrameRules::block, 1234, none, stored, none},
+        {"colour, new best", &FrameRules::colour, 1234, none, stored, stored},
+        {"block, new best", &FrameRules::block, 1234, none, stored, stored},
+        {"pop, new best", &FrameRules::pop, 1234, none, stored, stored},
+        {"line, new best", &FrameRules::line, 1234, none, stored, stored},
         {"line, old best", &FrameRules::line, 900, none, none, none},
         {"jewel, new best", &FrameRules::jewel, 1234, stored, none, none},
         {"jewel, old best", &FrameRules::jewel, 900, none, none, none},
