@@ -3,6 +3,7 @@
 // change to any rule shows as a diverging replay), a session recorded then
 // replayed, a killed one, a window's, damaged files, and the player's own
 // records, which a replay must never read or write.
+#include "main/ReplayFile.h"
 #include "support/BlockBot.h"
 #include "support/ProgramFixture.h"
 #include "support/ProgramSession.h"
@@ -246,12 +247,22 @@ TEST_F(Replay, KeyPressesAreRecordedAndReplayed) {
 TEST_F(Replay, RecordingAReplayAgainWritesThisProgramsDigests) {
     // As after a change to what a scene dumps: every digest is stale.
     const fs::path kept = fs::path(TESSELLON_TEST_DATA) / "replays/block-mode2-clock.replay";
-    std::string stale, expected;
+    // Written again, the header takes this program's format: the kept file
+    // may be of an older one.
+    tessellon::ReplayParse keptFile = tessellon::parseReplay(readText(kept));
+    ASSERT_EQ(keptFile.error, "");
+    std::string stale;
+    std::string expected = tessellon::ReplayFile::headerText(
+        keptFile.file.program, keptFile.file.seed, keptFile.file.records);
+    bool inHeader = true;
     for (const std::string& line : lines(readText(kept))) {
         if (line.rfind('#', 0) == 0) {
             continue;
         }
-        expected += line + "\n";
+        if (!inHeader) {
+            expected += line + "\n";
+        }
+        inHeader = inHeader && line.rfind("records ", 0) != 0;
         bool stamped = !line.empty() && (std::isdigit(line[0]) || line.rfind("end ", 0) == 0);
         stale += (stamped ? line.substr(0, line.size() - 16) + "0123456789abcdef" : line) + "\n";
     }
