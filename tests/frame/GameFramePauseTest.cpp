@@ -331,6 +331,49 @@ TEST_F(GameFramePause, InterstitialOnReplayAndHomeWithAnEvenDraw) {
     }
 }
 
+// Two fingers lifting on a leaving button before the next frame: the first
+// press leaves, and neither panel takes the second (nor any other button).
+// One click, one draw for the advert, one new scene.
+TEST_F(GameFramePause, ReplayOrHomeActsOnceForTwoTouchesInOneFrame) {
+    struct Case {
+        const char* file;
+        bool overGameOver;
+        const char* nextScene;
+    };
+    const Case cases[] = {
+        {"pause/pause_replay.png", false, "scene FrameHost"},
+        {"pause/pause_home.png", false, "scene SceneMenu"},
+        {"pause/text_replay.png", true, "scene FrameHost"},
+        {"pause/text_home.png", true, "scene SceneMenu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        start(FrameRules::pop);
+        enter(c.overGameOver ? State::GameOver : State::Paused);
+        giveSizes(host);
+        engine::MenuItemSprite* button = nullptr;
+        findButton(c.overGameOver ? host->layerGameOver : host->layerPause, c.file, button);
+        ASSERT_TRUE(button);
+        engine::MenuItemSprite* ranking = nullptr;
+        findButton(c.overGameOver ? host->layerGameOver : host->layerPause,
+                   c.overGameOver ? "pause/text_ranking.png" : "pause/pause_ranking.png", ranking);
+        srand48(11);
+        lrand48();
+        const long secondDraw = lrand48();
+        srand48(11);
+        tapOn(button);
+        tapOn(button);
+        tapOn(ranking);
+        tap(button->convertToWorldSpace({10, 10}), 1);
+        auto heard = events({"sound", "host"});
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), kClick), 1);
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "host showLeaderboards []"), 0);
+        EXPECT_EQ(lrand48(), secondDraw) << "one draw for the advert";
+        step(1);
+        EXPECT_EQ(events({"scene"}), std::vector<std::string>{c.nextScene});
+    }
+}
+
 // Each mode's pause button and back key, in the three states they meet.
 TEST_F(GameFramePause, PauseButtonAndBackKeyFollowEachModesRule) {
     enum Input { Button, Key };
