@@ -32,8 +32,9 @@
 // buttons only). GameFrameKeyboard.cpp wires it.
 //
 // Replay builds a fresh scene with the factory given to the constructor;
-// home builds a new main menu (SceneRoutes::home). Both replace the running
-// scene. The menu starts a mode scene once it is in ModeRegistry's table.
+// home builds a new main menu (SceneRoutes::home). Both store a new best and
+// replace the running scene, and the first of them to be pressed closes both
+// panels to every further press. The menu starts a mode scene once it is in ModeRegistry's table.
 #pragma once
 
 #include "engine/core/EventListener.h"
