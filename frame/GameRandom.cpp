@@ -14,3 +14,7 @@ int GameRandom::draw(int n) {
 long GameRandom::drawCount() {
     return draws;
 }
+
+void GameRandom::seed(uint32_t seed) {
+    srand48(static_cast<long>(seed));
+}

@@ -2,7 +2,8 @@
 # scripts/rerecord-replays on a folder of one kept replay whose digest at one
 # input has been spoiled: without --force it names the replay and the frame
 # where it diverges, fails and leaves the file as it was; with --force it
-# writes the file again, comments kept, and then it agrees.
+# writes the file again, inputs, digests and comments as kept, and then it
+# agrees.
 #   sh rerecord_replays_test.sh SOURCE_DIR BUILD_DIR
 set -eu
 source_dir=$(cd "$1" && pwd)
@@ -27,7 +28,12 @@ cmp -s "$replay" "$work/spoiled" || fail "the replay was written without --force
 
 sh "$source_dir/scripts/rerecord-replays" --force "$build_dir" "$work" >/dev/null 2>&1 ||
     fail "--force did not write the replay again"
-cmp -s "$replay" "$kept" || fail "the replay written again differs from the kept one"
+# The inputs, their digests and the comments as kept (the header is this
+# program's).
+for lines in '^[0-9]\|^end ' '^#'; do
+    [ "$(grep "$lines" "$replay")" = "$(grep "$lines" "$kept")" ] ||
+        fail "the replay written again differs from the kept one: $lines"
+done
 out=$(sh "$source_dir/scripts/rerecord-replays" "$build_dir" "$work" 2>&1) ||
     fail "the replay written again does not agree: $out"
 echo "ok"
