@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/GameRandom.h"
 #include "frame/GestureKeys.h"
+#include "frame/PacedStep.h"
 #include "modes/colour/BorderColour.h"
 #include "modes/colour/FieldMatch.h"
 #include "modes/colour/FieldShift.h"
@@ -127,11 +128,9 @@ void SceneColor::sendStatusBegin() {
 }
 
 void SceneColor::updateStatusBegin(float dt) {
-    timeBegin += dt;
-    if (timeBegin < kDealEvery) {
+    if (!paced::reaches(timeBegin, dt, kDealEvery)) {
         return;
     }
-    timeBegin -= kDealEvery;
     // Drawn at every step, used or not.
     int t = GameRandom::draw(numColor);
     if (int in = colourfield::firstEmpty(board, arrPointIn); in >= 0) {
@@ -250,9 +249,7 @@ void SceneColor::updateStatusEat(float dt) {
         dealCell(p, bornItemColor(p));
         return;
     }
-    timeEat += dt;
-    if (timeEat > kWaitAfterRefill) {
-        timeEat = 0.0f;
+    if (paced::exceeds(timeEat, dt, kWaitAfterRefill, paced::Rest::Dropped)) {
         sendStatusTickEat();
     }
 }
@@ -296,9 +293,7 @@ void SceneColor::updateStatusTickerEat(float dt) {
         arrItems(p)->setItemEat([this, p] { board(p) = kEmpty; });
         return;
     }
-    timeEat += dt;
-    if (timeEat > kWaitAfterRemoval) {
-        timeEat = 0.0f;
+    if (paced::exceeds(timeEat, dt, kWaitAfterRemoval, paced::Rest::Dropped)) {
         sendStatusUpdateTouch();
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "frame/PacedStep.h"
 #include "modes/common/BoardGeometry.h"
 #include "modes/common/ColumnGravity.h"
 #include "modes/jewel/JewelMatch.h"
@@ -189,9 +190,7 @@ void SceneJewelry::update(float dt) {
 }
 
 void SceneJewelry::updateStatusTouch(float dt) {
-    timeStatus += dt;
-    if (timeStatus > kFallSeconds) {
-        timeStatus -= kFallSeconds;
+    if (paced::exceeds(timeStatus, dt, kFallSeconds)) {
         stepPieceDown();
     }
 }
@@ -202,9 +201,7 @@ void SceneJewelry::sendStatusFast() {
 }
 
 void SceneJewelry::updateStatusFast(float dt) {
-    timeStatus += dt;
-    if (timeStatus > kDropSeconds) {
-        timeStatus -= kDropSeconds;
+    if (paced::exceeds(timeStatus, dt, kDropSeconds)) {
         stepPieceDown();
     }
 }
@@ -241,11 +238,9 @@ void SceneJewelry::sendStatusEat() {
 }
 
 void SceneJewelry::updateStatusEat(float dt) {
-    timeStatus += dt;
-    if (timeStatus < kEatSeconds) {
+    if (!paced::reaches(timeStatus, dt, kEatSeconds)) {
         return;
     }
-    timeStatus -= kEatSeconds;
     const auto next = nextMarkedJewel(wellMarks, wellColours);
     if (!next) {
         sendStatusDown();

@@ -13,6 +13,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "frame/GameRandom.h"
+#include "frame/PacedStep.h"
 #include "modes/common/BallRuns.h"
 #include "modes/common/BoardGeometry.h"
 #include "modes/common/ShortestFreePath.h"
@@ -169,9 +170,7 @@ void SceneLine::update(float dt) {
     }
     updateFontsScore(dt);
     updateAniMove(dt);
-    timeTick += dt;
-    if (timeTick > kTickSeconds) {
-        timeTick -= kTickSeconds;
+    if (paced::exceeds(timeTick, dt, kTickSeconds)) {
         if (status == statusShowItem) {
             updateStatusShowItem(dt);
         } else if (status == statusEat) {
@@ -288,11 +287,9 @@ void SceneLine::updateAniMove(float dt) {
     if (!itemMove->isVisible()) {
         return;
     }
-    timeAni += dt;
-    if (timeAni < kGhostEvery) {
+    if (!paced::reaches(timeAni, dt, kGhostEvery)) {
         return;
     }
-    timeAni -= kGhostEvery;
     auto ghost = engine::Sprite::create(ObjectLine::arrFileItems[itemMove->indexColor]);
     ghost->setPosition(itemMove->getPosition());
     ghost->setOpacity(kGhostOpacity);
