@@ -88,9 +88,12 @@ public:
     // --- pause overlay ---
     // The veil: black, 768 x 1280, opacity 160, at the preset's z-order, hidden.
     void initLayerDim();
-    // The pause button: "newimg/button_pause.png" calling buttonPause(); the
-    // caller places it and adds it to its menu.
+    // The pause button: "newimg/button_pause.png" calling buttonPause(), at
+    // the preset's place and scale; the caller adds it to its menu.
     std::unique_ptr<engine::MenuItemSprite> makePauseButton();
+    // The preset's backdrop and board pictures, at z-order 0: the scene's
+    // first nodes.
+    void initBackdrop();
     void initGamePause();
     void displayGamePause();
     void hiddenPause();

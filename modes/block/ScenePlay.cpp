@@ -82,16 +82,7 @@ void ScenePlay::initStart() {
     modeGame = ControlData::getValueMode();
     numTypeMax = 23;
 
-    auto backdrop = engine::Sprite::create("pop/bg_game.jpg");
-    backdrop->setPosition(384, 640);
-    backdrop->setColor(kGrey);
-    addChild(std::move(backdrop), kZBackdrop);
-    auto net = engine::Sprite::create("newimg/net.png");
-    net->setPosition(384, 706);
-    addChild(std::move(net), kZBackdrop);
-    auto map = engine::Sprite::create("newimg/map.png");
-    map->setPosition(384, 706);
-    addChild(std::move(map), kZBackdrop);
+    initBackdrop();
 
     ObjectItems::varScreen = 0;
     ObjectMoves::varScreen = 0;
@@ -146,9 +137,7 @@ void ScenePlay::initScoreInGame() {
 void ScenePlay::initButtonInGame() {
     auto menu = engine::Menu::create();
     menu->setPosition(0, 0);
-    auto pause = makePauseButton();
-    pause->setPosition(698, 1210);
-    itemPause = menu->addChild(std::move(pause));
+    itemPause = menu->addChild(makePauseButton());
     addChild(std::move(menu), kZText);
 }
 

@@ -21,10 +21,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kZBackdrop = 0;
 constexpr int kZButtons = 3;
-constexpr float kPauseScale = 0.8f;
-constexpr Vec2 kPauseAt{690.0f, 1230.0f};
 
 // Paced steps, in seconds; the thresholds are floats like the fields that
 // gather time toward them.
@@ -93,12 +90,7 @@ void SceneColor::initStart() {
     scoreShow = 0;
     idTouch = -1;
 
-    auto backdrop = engine::Sprite::create("pop/bg_game.jpg");
-    backdrop->setPosition(384, 640);
-    addChild(std::move(backdrop), kZBackdrop);
-    auto map = engine::Sprite::create("color/map.png");
-    map->setPosition(384, 586);
-    addChild(std::move(map), kZBackdrop);
+    initBackdrop();
 
     initScoreLabels();
 
@@ -110,10 +102,7 @@ void SceneColor::initStart() {
 
     auto menu = engine::Menu::create();
     menu->setPosition(0, 0);
-    auto pause = makePauseButton();
-    pause->setScale(kPauseScale);
-    pause->setPosition(kPauseAt);
-    itemPause = menu->addChild(std::move(pause));
+    itemPause = menu->addChild(makePauseButton());
     addChild(std::move(menu), kZButtons);
 
     initLayerDim();

@@ -28,7 +28,6 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr BoardPoint kNextAt{0, 12};
 constexpr float kNextScale = 0.5f;
 
-constexpr int kZBackdrop = 0;
 constexpr int kZButtons = 3;
 
 } // namespace
@@ -73,12 +72,7 @@ void SceneJewelry::initStart() {
     score = 0;
     scoreShow = 0;
 
-    auto backdrop = engine::Sprite::create("pop/bg_game.jpg");
-    backdrop->setPosition(384, 640);
-    addChild(std::move(backdrop), kZBackdrop);
-    auto well = engine::Sprite::create("jewelry/m_j.png");
-    well->setPosition(384, 520);
-    addChild(std::move(well), kZBackdrop);
+    initBackdrop();
 
     initWell();
     initPieces();
@@ -106,9 +100,7 @@ void SceneJewelry::initPieces() {
 void SceneJewelry::initButtonInGame() {
     auto menu = engine::Menu::create();
     menu->setPosition(0, 0);
-    auto pause = makePauseButton();
-    pause->setPosition(698, 1210);
-    itemPause = menu->addChild(std::move(pause));
+    itemPause = menu->addChild(makePauseButton());
     addChild(std::move(menu), kZButtons);
 }
 

@@ -39,7 +39,6 @@ constexpr float kGhostEvery = 0.05f;
 constexpr float kGhostFade = 0.2f;
 constexpr uint8_t kGhostOpacity = 150;
 
-constexpr int kZBackdrop = 0;
 constexpr int kZText = 3;
 constexpr int kZGhost = 4;
 constexpr int kZMove = 5;
@@ -109,12 +108,7 @@ void SceneLine::initStart() {
     numColor = 6;
     timeTick = 0.0f;
 
-    auto backdrop = engine::Sprite::create("pop/bg_game.jpg");
-    backdrop->setPosition(384, 640);
-    addChild(std::move(backdrop), kZBackdrop);
-    auto map = engine::Sprite::create("line/map3.png");
-    map->setPosition(384, 500);
-    addChild(std::move(map), kZBackdrop);
+    initBackdrop();
 
     arrItems.build([this](int column, int row) {
         ObjectLine* cell = ObjectLine::create(this, GameRandom::draw(numColor));
@@ -153,10 +147,7 @@ void SceneLine::initBalls(int statusItem) {
 void SceneLine::initButtonPause() {
     auto bar = engine::Menu::create();
     bar->setPosition(0, 0);
-    auto pause = makePauseButton();
-    pause->setScale(0.8f);
-    pause->setPosition(690, 1210);
-    itemPause = bar->addChild(std::move(pause));
+    itemPause = bar->addChild(makePauseButton());
     addChild(std::move(bar), kZText);
 }
 

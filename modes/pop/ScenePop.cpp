@@ -24,7 +24,6 @@ namespace {
 using engine::Vec2;
 
 constexpr const char* kFont = "fonts/fonts_game.ttf";
-constexpr int kZBackdrop = 0;
 constexpr int kZText = 3;
 constexpr int kZToast = 5;
 constexpr float kDealFromRow = 11.0f;
@@ -80,12 +79,7 @@ void ScenePop::initStart() {
     level = 0;
     scoreTarget = returnScoreTarget(1);
 
-    auto backdrop = engine::Sprite::create("pop/bg_game.jpg");
-    backdrop->setPosition(384, 640);
-    addChild(std::move(backdrop), kZBackdrop);
-    auto map = engine::Sprite::create("pop/map2.png");
-    map->setPosition(384, 534);
-    addChild(std::move(map), kZBackdrop);
+    initBackdrop();
 
     initLabels();
     arrItems.build([this](int, int) { return ObjectItemPop::create(this); });
@@ -112,10 +106,7 @@ void ScenePop::initLabels() {
 void ScenePop::initButtons() {
     auto menu = engine::Menu::create();
     menu->setPosition(0, 0);
-    auto pause = makePauseButton();
-    pause->setScale(0.8f);
-    pause->setPosition(690, 1230);
-    itemPause = menu->addChild(std::move(pause));
+    itemPause = menu->addChild(makePauseButton());
     auto undo = makeImageButton("newimg/button_undo.png", [this] { buttonUndo(); });
     undo->setPosition(690, 1100);
     itemUndo = menu->addChild(std::move(undo));
