@@ -7,14 +7,16 @@
 //       SceneX() : GameFrame(FrameRules::x, &SceneX::createScene) {}
 //   };
 // In its set-up (initStart) the scene
+//   - builds its backdrop and board pictures first (initBackdrop(), from
+//     the preset's look);
 //   - sets modeGame (ControlData::getValueMode()), scoreMax (the stored best
 //     of modeGame), score and scoreShow (0);
 //   - builds labelScoreMax and labelScore (initScoreLabels(), or its two
 //     halves initLabelScoreMax() and initLabelScore(), from the preset; the
 //     block-puzzle scene builds its own);
-//   - creates its pause button with makePauseButton() (or any image button
-//     whose call-back is buttonPause()) in a menu of its own, and keeps it in
-//     itemPause;
+//   - creates its pause button with makePauseButton() (at the preset's place
+//     and scale; or any image button whose call-back is buttonPause()) in a
+//     menu of its own, and keeps it in itemPause;
 //   - calls initLayerDim(), then initGamePause(), in its own order of set-up;
 //   - registers its input with listenBoard (its touch handlers behind the
 //     veil guard, and onKeyReleased); the block puzzle, which guards its
