@@ -36,6 +36,19 @@ void StopSignals::install() {
     sigaction(SIGINT, &action, nullptr);
 }
 
+bool StopSignals::takeAsInput(const std::string& path) {
+    // Opening a FIFO waits for a writer; a signal ends the wait (EINTR).
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return false;
+    }
+    const bool taken = fd == STDIN_FILENO || ::dup2(fd, STDIN_FILENO) == STDIN_FILENO;
+    if (fd != STDIN_FILENO) {
+        ::close(fd);
+    }
+    return taken && !received();
+}
+
 int StopSignals::received() {
     return stopSignal;
 }

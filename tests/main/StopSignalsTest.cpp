@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -86,6 +87,51 @@ TEST_F(StopSignalsTest, AHeadlessReplayStopsWithTheSignalsStatus) {
     ASSERT_NE(status, -1) << "still replaying ten seconds after the signal";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself: " << status;
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+}
+
+// A script read from a FIFO (before and after a writer comes) or from
+// /dev/stdin ends on the signal as `--script -` does.
+TEST_F(StopSignalsTest, AScriptFromAPipeStopsWhileItWaitsForALine) {
+    struct Case {
+        const char* name;
+        bool fifo;
+        bool writerComes;
+    };
+    for (const Case c : {Case{"FIFO, nobody writes yet", true, false},
+                         Case{"FIFO, a writer that says no more", true, true},
+                         Case{"/dev/stdin on a pipe", false, true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string fifo = dataDir + "/script.fifo";
+        int pipeEnds[2] = {-1, -1};
+        ASSERT_EQ(c.fifo ? ::mkfifo(fifo.c_str(), 0600) : ::pipe(pipeEnds), 0);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        if (!c.fifo) {
+            posix_spawn_file_actions_adddup2(&files, pipeEnds[0], 0);
+        }
+        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = testsupport::spawnProgram(
+            {"--headless", "--script", c.fifo ? fifo : "/dev/stdin", "--data-dir", dataDir}, files);
+        posix_spawn_file_actions_destroy(&files);
+        ASSERT_GT(pid, 0);
+        int writer = c.fifo ? (c.writerComes ? ::open(fifo.c_str(), O_WRONLY) : -1) : pipeEnds[1];
+        if (writer >= 0) {
+            ASSERT_EQ(::write(writer, "frames 1\n", 9), 9);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_EQ(::kill(pid, SIGTERM), 0);
+        int status = waitBriefly(pid);
+        ASSERT_NE(status, -1) << "still waiting ten seconds after the signal";
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+        for (int fd : {writer, pipeEnds[0]}) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+        ::unlink(fifo.c_str());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(HeadlessRun, StopSignalsTest,
