@@ -17,7 +17,8 @@ std::string errnoText(const std::string& what) {
 
 DataFile::Read openError(const std::string& path, std::string& error) {
     error = errnoText("cannot open " + path);
-    if (errno == ENOENT) {
+    // ENOTDIR: a data directory that is a file holds nothing.
+    if (errno == ENOENT || errno == ENOTDIR) {
         return DataFile::Read::Missing;
     }
     if (errno == EACCES || errno == EPERM) {

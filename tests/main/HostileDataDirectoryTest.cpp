@@ -126,6 +126,8 @@ struct Case {
     bool dropRoot = false;
     // What must hold afterwards (the run's output in `r`).
     std::function<void(const fs::path& dir, const fs::path& other, const ProgramResult& r)> check;
+    // The data directory given to the program, under `dir` (null: `dir`).
+    const char* dataDirName = nullptr;
 };
 
 // Sets a best, plays a little and shows whether the records are kept.
@@ -241,6 +243,8 @@ const Case kCases[] = {
      0, true,
      [](const fs::path& dir, const fs::path&, const ProgramResult& r) {
          EXPECT_EQ(recordsOf(r)["kept"], false) << r.err;
+         EXPECT_NE(r.out.find("Records are not being saved"), std::string::npos)
+             << "the notice is drawn";
          EXPECT_FALSE(fs::exists(dir / "UserDefault.json.corrupt-1")) << "not damaged";
          fs::permissions(dir / "UserDefault.json", fs::perms::owner_read);
          EXPECT_NE(readText(dir / "UserDefault.json").find("900"), std::string::npos)
@@ -257,6 +261,13 @@ const Case kCases[] = {
          EXPECT_NE(readText(dir / "UserDefault.json").find("900"), std::string::npos);
          fs::permissions(dir, fs::perms::owner_all);
      }},
+    {"DataDirectoryIsAFile",
+     [](const fs::path& dir, const fs::path&) { writeText(dir / "records", "x"); }, 0, false,
+     [](const fs::path& dir, const fs::path&, const ProgramResult& r) {
+         EXPECT_EQ(recordsOf(r)["kept"], false) << r.err;
+         EXPECT_EQ(readText(dir / "records"), "x");
+     },
+     "records"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -274,7 +285,8 @@ TEST_P(HostileDataDirectory, EndsInTimeWithItsStatusAndTheRecordsChecked) {
             ASSERT_EQ(::lchown(p.c_str(), kNobody, kNobody), 0);
         }
     }
-    ProgramResult r = runWithin(headless(dir.path()), kScript, c.dropRoot);
+    const fs::path dataDir = c.dataDirName ? dir / c.dataDirName : dir.path();
+    ProgramResult r = runWithin(headless(dataDir), kScript, c.dropRoot);
     ASSERT_EQ(r.status, c.status) << r.err;
     c.check(dir.path(), other.path(), r);
 }

@@ -3,6 +3,7 @@
 // change to any rule shows as a diverging replay), a session recorded then
 // replayed, a killed one, a window's, damaged files, and the player's own
 // records, which a replay must never read or write.
+#include "engine/core/DirectoryLock.h"
 #include "support/BlockBot.h"
 #include "support/ProgramFixture.h"
 #include "support/ProgramSession.h"
@@ -389,6 +390,32 @@ TEST_F(Replay, AFileThatIsNotAWholeReplayEndsWithStatus2) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("cannot read the replay"), std::string::npos) << missing.err;
     EXPECT_TRUE(fs::is_empty(scratch.path())) << "no replay leaves its directory behind";
+}
+
+TEST_F(Replay, AReplayRemovesTheFoldersThatKilledReplaysLeft) {
+    TempDir scratch;
+    ScopedEnv tmp("TMPDIR", scratch.str());
+    const fs::path killed = scratch / "tessellon-replay-killed",
+                   young = scratch / "tessellon-replay-young",
+                   running = scratch / "tessellon-replay-running";
+    for (const fs::path& dir : {killed, young, running}) {
+        fs::create_directories(dir);
+        writeText(dir / "UserDefault.json", "{}");
+    }
+    engine::DirectoryLock held;
+    std::string message;
+    ASSERT_EQ(held.acquire(running.string(), message), engine::DirectoryLock::Result::Held);
+    for (const fs::path& dir : {killed, running}) {
+        fs::last_write_time(dir, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+
+    auto r = runProgram(
+        {"--replay", (fs::path(TESSELLON_TEST_DATA) / "replays/block-mode1-bombs.replay").string(),
+         "--headless"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(young)) << "a replay that may not have locked it yet";
+    EXPECT_TRUE(fs::exists(running));
 }
 
 TEST_F(Replay, ThePlayersRecordsAreNeitherReadNorWritten) {
