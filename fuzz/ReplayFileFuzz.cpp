@@ -11,8 +11,8 @@ using tessellon::ReplayFile;
 using tessellon::ReplayParse;
 
 bool sameInputs(const ReplayFile& a, const ReplayFile& b) {
-    if (a.inputs.size() != b.inputs.size() || a.hasEnd != b.hasEnd ||
-        a.endFrame != b.endFrame || a.endDigest != b.endDigest) {
+    if (a.inputs.size() != b.inputs.size() || a.hasEnd != b.hasEnd || a.endFrame != b.endFrame ||
+        a.endDigest != b.endDigest) {
         return false;
     }
     for (size_t i = 0; i < a.inputs.size(); ++i) {
