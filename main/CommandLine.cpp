@@ -1,6 +1,7 @@
 #include "main/CommandLine.h"
 
 #include "app/EntryHook.h"
+#include "engine/base/ShortText.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/DirectoryLock.h"
@@ -186,7 +187,7 @@ int runCommandLine(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) {
-        std::cerr << "tessellon: " << parsed.error << "\n" << usageText();
+        std::cerr << "tessellon: " << engine::shortText(parsed.error) << "\n" << usageText();
         return 2;
     }
     if (parsed.options.help) {
