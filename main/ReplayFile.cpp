@@ -154,19 +154,22 @@ private:
         if (w.size() != 3) {
             return "end takes FRAME DIGEST";
         }
-        if (!parseWhole(w[1], file_.endFrame)) {
+        // Kept only once the whole line is good: a torn end line is dropped.
+        uint64_t frame = 0;
+        if (!parseWhole(w[1], frame)) {
             return "'" + w[1] + "' is not a frame number";
         }
-        if (file_.endFrame < lastFrame_) {
+        if (frame < lastFrame_) {
             return "the end at frame " + w[1] + " comes before the last input, at frame " +
                    std::to_string(lastFrame_);
         }
-        if (std::string why = tooFar(file_.endFrame); !why.empty()) {
+        if (std::string why = tooFar(frame); !why.empty()) {
             return why;
         }
         if (!isDigest(w[2])) {
             return "'" + w[2] + "' is not a digest (16 hexadecimal digits)";
         }
+        file_.endFrame = frame;
         file_.endDigest = w[2];
         file_.hasEnd = true;
         return "";
@@ -176,11 +179,12 @@ private:
     uint64_t lastFrame_ = 0;
 };
 
-// Where `line` holds a control character (a tab is a blank), or npos.
+// Where `line` holds a control character (a tab is a blank), or npos. The
+// program writes none (JSON escapes them), not even in a line a kill tore.
 size_t controlCharacterIn(const std::string& line) {
     for (size_t at = 0; at < line.size(); ++at) {
         const auto c = static_cast<unsigned char>(line[at]);
-        if ((c < 0x20 && c != '\t') || c == 0x7f) {
+        if (c < 0x20 && c != '\t') {
             return at;
         }
     }
@@ -257,9 +261,7 @@ ReplayParse parseReplay(const std::string& text) {
         return result;
     };
     for (size_t at = 1; at < lines.size(); ++at) {
-        // A torn last line is dropped below whatever it holds.
-        const bool torn = at + 1 == lines.size() && !lastLineWhole;
-        if (size_t c = controlCharacterIn(lines[at]); c != std::string::npos && !torn) {
+        if (size_t c = controlCharacterIn(lines[at]); c != std::string::npos) {
             char code[8];
             std::snprintf(code, sizeof code, "0x%02x", static_cast<unsigned char>(lines[at][c]));
             return damaged(at, std::string("a control character (") + code + ") at column " +
