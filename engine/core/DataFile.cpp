@@ -117,6 +117,11 @@ DataFile::Read DataFile::readStream(const std::string& path, size_t maxBytes, st
         error = path + " is a directory";
         return Read::Directory;
     }
+    if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        ::close(fd);
+        error = path + " is longer than " + std::to_string(maxBytes) + " bytes";
+        return Read::TooLarge;
+    }
     return readAll(fd, path, maxBytes, out, error);
 }
 

@@ -348,6 +348,20 @@ TEST_P(HostileReplay, IsRefusedWithStatus2AndAClearMessage) {
     EXPECT_LT(r.err.size(), 1000u) << "a message quotes only a short prefix";
 }
 
+TEST(HostileScript, ALineOfMegabytesIsABadLineQuotedShort) {
+    TempDir dir;
+    ProgramResult r =
+        runWithin(headless(dir.path()), "frames 1\nset aaa0 string " + std::string(3 << 20, 'x') +
+                                            "\nunknown " + std::string(500000, 'y') + "\n");
+    ASSERT_EQ(r.status, 2) << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find("line 2: longer than"), std::string::npos) << r.err.substr(0, 300);
+    EXPECT_FALSE(fs::exists(dir / "UserDefault.json"));
+
+    r = runWithin(headless(dir.path()), "unknown" + std::string(500000, 'y') + "\n");
+    ASSERT_EQ(r.status, 2);
+    EXPECT_LT(r.err.size(), 1000u) << "a message quotes only a short prefix";
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, HostileReplay, ::testing::ValuesIn(kReplays),
                          [](const auto& info) { return std::string(info.param.name); });
 
