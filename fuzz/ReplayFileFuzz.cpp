@@ -11,8 +11,8 @@ using tessellon::ReplayFile;
 using tessellon::ReplayParse;
 
 bool sameInputs(const ReplayFile& a, const ReplayFile& b) {
-    if (a.inputs.size() != b.inputs.size() || a.hasEnd != b.hasEnd || a.endFrame != b.endFrame ||
-        a.endDigest != b.endDigest) {
+    if (a.inputs.size() != b.inputs.size() || a.hasEnd != b.hasEnd || a.seed != b.seed ||
+        a.endFrame != b.endFrame || a.endDigest != b.endDigest) {
         return false;
     }
     for (size_t i = 0; i < a.inputs.size(); ++i) {
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                        "an input's frame goes back or leaps past the bound");
         last = r.input.frame;
     }
-    std::string text = ReplayFile::headerText(file.program, file.records);
+    std::string text = ReplayFile::headerText(file.program, file.seed, file.records);
     for (const auto& r : file.inputs) {
         text += ReplayFile::inputLine(r.input, r.digest);
     }

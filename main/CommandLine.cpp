@@ -13,6 +13,7 @@
 #include "engine/core/RecordKeeping.h"
 #include "engine/core/UserDefault.h"
 #include "main/AssetRoots.h"
+#include "main/GameSeed.h"
 #include "main/HeadlessDriver.h"
 #include "main/Options.h"
 #include "main/ReplaySession.h"
@@ -131,6 +132,9 @@ int runGame(const Options& options) {
     }
     engine::UserDefault::setDirectory(sdl.userDataDirectory());
     int status = session.start();
+    // Before the first draw, and before the journal: a script's events stay
+    // as they were.
+    GameSeed::apply(session.seed());
     engine::Journal::setEnabled(options.headless);
 
     tessellonEntryHook(nullptr);

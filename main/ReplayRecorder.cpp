@@ -22,8 +22,8 @@ ReplayRecorder::~ReplayRecorder() {
     }
 }
 
-bool ReplayRecorder::open(const std::string& path, const std::string& program, std::string& error,
-                          bool replacing) {
+bool ReplayRecorder::open(const std::string& path, const std::string& program,
+                          std::optional<uint32_t> seed, std::string& error, bool replacing) {
     path_ = path;
     std::string target = path;
     if (replacing) {
@@ -45,7 +45,7 @@ bool ReplayRecorder::open(const std::string& path, const std::string& program, s
         error = "cannot write the replay " + path;
         return false;
     }
-    write(ReplayFile::headerText(program, engine::UserDefault::getInstance()->getRecords()));
+    write(ReplayFile::headerText(program, seed, engine::UserDefault::getInstance()->getRecords()));
     if (failed_) {
         error = "cannot write the replay " + path;
     }

@@ -22,7 +22,7 @@ TEST_F(ReplayRecorderTest, NothingIsRecordedAfterTheGameEnded) {
     const std::string path = (dir / "session.replay").string();
     tessellon::ReplayRecorder recorder;
     std::string error;
-    ASSERT_TRUE(recorder.open(path, "test", error)) << error;
+    ASSERT_TRUE(recorder.open(path, "test", std::nullopt, error)) << error;
 
     engine::InputEvent back;
     back.kind = engine::InputEvent::Kind::BackKey;
