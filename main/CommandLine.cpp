@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/UserDefault.h"
+#include "frame/RulesCard.h"
 #include "main/AssetRoots.h"
 #include "main/HeadlessDriver.h"
 #include "main/Options.h"
@@ -121,6 +122,7 @@ int runGame(const Options& options) {
     int status = session.start();
     engine::Journal::setEnabled(options.headless);
 
+    RulesCard::setTipsOn(options.tipsOn());
     tessellonEntryHook(nullptr);
     engine::Application* app = engine::Application::getInstance();
     if (status != 0) {

@@ -4,6 +4,7 @@
 // the build writes the manual page from it (ManPage.h), so neither can drift.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ struct Options {
     std::string record;
     // Empty: play, rather than replay a recorded session.
     std::string replay;
+    // --tips or --no-tips, if given (tipsOn() decides).
+    std::optional<bool> tips;
+
+    // Rules cards: asked for, or else in a window game that is neither
+    // recorded nor replayed (those run as the headless driver does).
+    bool tipsOn() const { return tips.value_or(!headless && record.empty() && replay.empty()); }
 };
 
 struct ParseResult {
