@@ -205,6 +205,16 @@ void Brush::symbol(int index, double cx, double cy, double radius) const {
     cairo_fill(cr_);
 }
 
+void Brush::largeSymbol(int index, double cx, double cy, double diameter) const {
+    symbolPath(Palette::symbol(index), cx, cy, diameter * kLargeSymbolShare / 2.0);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    setSource(Palette::kInk);
+    cairo_set_line_width(cr_, diameter * 0.11);
+    cairo_stroke_preserve(cr_);
+    setSource(Palette::lighter(Palette::piece(index), 0.9));
+    cairo_fill(cr_);
+}
+
 void Brush::button(double x, double y, double w, double h) const {
     double radius = std::fmin(h * 0.32, 28.0);
     // Shadow under the button.

@@ -81,8 +81,6 @@ inline constexpr int kColourCell = fitPitch(kColourPitch, 4);
 
 // Line: 8 x 8 cells at (80 x + 104, 80 y + 220), board at (384, 500).
 inline constexpr double kLinePitch = boards::line.pitch;
-// The large symbol of a small ball spans this share of the ball's picture.
-inline constexpr double kLargeSymbolShare = 0.66;
 inline constexpr BoardLayout kLineBoard = layoutOf(boards::line, {384, 500}, 672, 672);
 
 // Jewel: cells at (80 x + 104, 80 y + 200), well picture at (384, 520). The

@@ -210,6 +210,7 @@ void paintLineMove(cairo_t* cr, const Lettering& font) {
     at(0, 3, 1, 1.0);
     at(5, 3, 0, 1.0);
     at(2, 4, 2, 0.45);
+    brush.largeSymbol(2, x + 2.5 * pitch, y + 4.5 * pitch, (pitch - 6) * 0.45);
     // The way: (6, 4) up to (6, 3), (6, 2), left to (3, 2), up to (3, 1).
     cairo_new_path(cr);
     auto centre = [&](double c, double r) {
