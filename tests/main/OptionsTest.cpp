@@ -38,6 +38,29 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(parseOptions({}).error, "");
 }
 
+// Rules cards: on in a window game, off where a run must go as it always
+// did (the driver, a recording, a replay), unless asked for.
+TEST(Options, TipsAreOnInAWindowGameAndOffInARunThatMustGoAsRecorded) {
+    struct Case {
+        std::vector<std::string> args;
+        bool on;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"--no-tips"}, false},
+        {{"--headless"}, false},
+        {{"--script", "-", "--tips"}, true},
+        {{"--record", "s.replay"}, false},
+        {{"--replay", "s.replay"}, false},
+        {{"--tips", "--tips"}, true},
+    };
+    for (const Case& c : cases) {
+        auto r = parseOptions(c.args);
+        EXPECT_EQ(r.error, "") << c.args.size();
+        EXPECT_EQ(r.options.tipsOn(), c.on) << c.args.size();
+    }
+}
+
 TEST(Options, BadCommandLinesSayWhy) {
     struct Case {
         std::vector<std::string> args;
@@ -67,6 +90,9 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--replay", "a", "--script", "-"}, "cannot be combined"},
         {{"--replay", "a", "--data-dir", "/tmp/d"}, "a fresh directory of its own"},
         {{"--replay", "a", "--out", "o.jsonl"}, "--out needs --headless"},
+        {{"--tips", "--no-tips"}, "cannot be combined"},
+        {{"--record", "a", "--tips"}, "--tips cannot be combined with --record"},
+        {{"--replay", "a", "--tips"}, "--tips cannot be combined with --record or --replay"},
     };
     for (const Case& c : cases) {
         std::string error = parseOptions(c.args).error;

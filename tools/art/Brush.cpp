@@ -206,7 +206,14 @@ void Brush::symbol(int index, double cx, double cy, double radius) const {
 }
 
 void Brush::largeSymbol(int index, double cx, double cy, double diameter) const {
-    symbolPath(Palette::symbol(index), cx, cy, diameter * kLargeSymbolShare / 2.0);
+    const Symbol shape = Palette::symbol(index);
+    const double radius = diameter * kLargeSymbolShare / 2.0;
+    symbolPath(shape, cx, cy, radius);
+    if (shape == Symbol::Circle) {
+        // Shrunk, a filled disc and a square look alike; a ring does not.
+        cairo_new_sub_path(cr_);
+        cairo_arc_negative(cr_, cx, cy, radius * 0.38, 0, -2 * kPi);
+    }
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     setSource(Palette::kInk);
     cairo_set_line_width(cr_, diameter * 0.11);
