@@ -11,9 +11,9 @@
 
 namespace {
 
-// At the right of the panel's title, in panel coordinates.
+// Under the panel's lowest button (home, at 180), in panel coordinates.
 constexpr ImageButtonEntry<GameFrame> kHelpButton = {
-    "pause/pause_help.png", {440.0f, 1180.0f}, &GameFrame::buttonHelp};
+    "pause/pause_help.png", {250.0f, 60.0f}, &GameFrame::buttonHelp};
 
 } // namespace
 

@@ -19,7 +19,7 @@ std::string iconOf(int mode) {
 }
 
 // The help button on the open pause panel, in screen coordinates.
-constexpr const char* kHelp = "708 1180";
+constexpr const char* kHelp = "518 60";
 constexpr const char* kPanelHome = "518 180";
 
 bool showsImage(const json& node, const std::string& image) {

@@ -3,6 +3,7 @@
 #include "tools/art/Brush.h"
 #include "tools/art/Geometry.h"
 #include "tools/art/Lettering.h"
+#include "tools/art/Painters.h"
 
 #include <cmath>
 #include <string>
@@ -15,7 +16,9 @@ constexpr int kCardWidth = 680;
 constexpr int kCardHeight = 1000;
 constexpr int kMoveWidth = 600;
 constexpr int kMoveHeight = 400;
-constexpr int kHelpDiameter = 96;
+// Below the pause panel's lowest button.
+constexpr int kHelpWidth = 340;
+constexpr int kHelpHeight = 92;
 constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kGold = Palette::kGoldTop;
 
@@ -262,13 +265,6 @@ void paintJewelMove(cairo_t* cr, const Lettering& font) {
     font.drawCentred(cr, "tap: turn", 520, 360, 26, Lettering::gold());
 }
 
-void paintHelpButton(cairo_t* cr, const Lettering& font) {
-    Brush brush(cr);
-    const double c = kHelpDiameter / 2.0;
-    brush.roundButton(c, c, kHelpDiameter);
-    font.drawCentred(cr, "?", c, c - 2, kHelpDiameter * 0.5, Lettering::onButton());
-}
-
 } // namespace
 
 void addRulesPictures(PictureList& out) {
@@ -285,7 +281,8 @@ void addRulesPictures(PictureList& out) {
     out.push_back({"pause/rules_4.png", kMoveWidth, kMoveHeight, paintColourMove});
     out.push_back({"pause/rules_5.png", kMoveWidth, kMoveHeight, paintLineMove});
     out.push_back({"pause/rules_6.png", kMoveWidth, kMoveHeight, paintJewelMove});
-    out.push_back({"pause/pause_help.png", kHelpDiameter, kHelpDiameter, paintHelpButton});
+    out.push_back(
+        Painters::textButton("pause/pause_help.png", kHelpWidth, kHelpHeight, "How to play"));
 }
 
 } // namespace art
