@@ -1,8 +1,10 @@
 // Delivers touches and keys to listeners attached to nodes. A touch
 // that begins is offered to touch listeners in reverse drawing order (the node
 // drawn on top first), skipping listeners that are disabled, whose node is not
-// running or held, or whose node or an ancestor is hidden. Listeners removed during a
-// delivery are skipped from that moment and released after it.
+// running or is held (Node::setHeld), or whose node or an ancestor is hidden;
+// keys skip the same but for hidden nodes. A touch keeps its claimers to its
+// end. Listeners removed during a delivery are skipped from that moment and
+// released after it.
 #pragma once
 
 #include "engine/base/Vec2.h"

@@ -188,10 +188,9 @@ void paintColourMove(cairo_t* cr, const Lettering& font) {
     brush.tile(0, x + 2.5 * pitch, y + 3.5 * pitch, pitch - 4);
     brush.tile(3, x + 3.5 * pitch, y + 0.5 * pitch, pitch - 4);
     // The ring cell waiting at the row's back, at half size.
-    brush.tile(4, x + 4 * pitch + 30, y + 1.5 * pitch, pitch / 2);
+    brush.tile(4, x + 4 * pitch + 24, y + 1.5 * pitch, pitch / 2);
     arrow(cr, 520, 60, 360, 60, 14);
     font.drawCentred(cr, "swipe", 450, 26, 30, Lettering::gold());
-    arrow(cr, x + 4 * pitch + 30, y + 2.2 * pitch, x + 3.6 * pitch, y + 2.2 * pitch, 8);
 }
 
 void paintLineMove(cairo_t* cr, const Lettering& font) {
