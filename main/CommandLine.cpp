@@ -12,6 +12,7 @@
 #include "engine/core/UserDefault.h"
 #include "frame/RulesCard.h"
 #include "main/AssetRoots.h"
+#include "main/GameSeed.h"
 #include "main/HeadlessDriver.h"
 #include "main/Options.h"
 #include "main/ReplaySession.h"
@@ -120,6 +121,9 @@ int runGame(const Options& options) {
     }
     engine::UserDefault::setDirectory(sdl.userDataDirectory());
     int status = session.start();
+    // Before the first draw, and before the journal: a script's events stay
+    // as they were.
+    GameSeed::apply(session.seed());
     engine::Journal::setEnabled(options.headless);
 
     RulesCard::setTipsOn(options.tipsOn());

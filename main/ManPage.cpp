@@ -33,7 +33,9 @@ std::string manPage(const std::string& version) {
     page += ".SH SYNOPSIS\n.B tessellon\n[\\fIoptions\\fR]\n";
     page += ".SH DESCRIPTION\n"
             "Tessellon opens on a menu of seven puzzle games; pick one by its icon. "
-            "The mouse, or a finger on a touch screen, is the touch.\n"
+            "The mouse, or a finger on a touch screen, is the touch. "
+            "Every start deals new games and logs its seed; \\fB\\-\\-seed\\fR deals them "
+            "again.\n"
             ".PP\nP pauses every game and continues it. F1 shows the game's rules card "
             "again; before the first game of each mode the card shows by itself, and any "
             "touch or key sends it away (\\fB\\-\\-no\\-tips\\fR: no cards). "
