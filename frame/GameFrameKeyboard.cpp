@@ -10,6 +10,7 @@
 #include "frame/BoardKeys.h"
 #include "frame/GameFrame.h"
 #include "frame/KeyboardLayer.h"
+#include "frame/RecordsNotice.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void GameFrame::onEnter() {
     // Added before the scene enters, so it enters with the rest.
     if (!keyboard_) {
         attachKeyboard();
+        RecordsNotice::attach(*keyboard_);
     }
     Layer::onEnter();
     showFirstRules();
