@@ -19,6 +19,7 @@
 #include "frame/GameRandom.h"
 #include "frame/ImageButton.h"
 #include "frame/PausePanel.h"
+#include "frame/RulesCard.h"
 #include "frame/SceneInput.h"
 #include "frame/SceneRoutes.h"
 #include "frame/ScoreText.h"
@@ -171,6 +172,7 @@ void GameFrame::initBackdrop() {
 
 void GameFrame::initGamePause() {
     PausePanel::build(*this);
+    addHelpButton();
 }
 
 void GameFrame::displayGamePause() {
@@ -435,6 +437,11 @@ void GameFrame::dumpState(nlohmann::json& out) const {
     out["layerPause"] = layerState(layerPause);
     out["spriteMusic"] = spriteMusic ? nlohmann::json(spriteMusic->getFileName()) : nullptr;
     out["layerGameOver"] = layerState(layerGameOver);
+    // Only while one shows, so that a run without cards dumps (and digests)
+    // exactly what it always did.
+    if (rulesCard_) {
+        out["rulesCard"] = rulesCard_->getMode();
+    }
     // Where the pause button stands on the screen, for a driver script to press.
     if (itemPause && itemPause->getParent()) {
         engine::Vec2 at = itemPause->getParent()->convertToWorldSpace(itemPause->getPosition());

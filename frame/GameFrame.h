@@ -36,6 +36,10 @@
 // "mismatch". A replay's digest covers dumpRules() alone, so a field added
 // to dumpState() leaves every kept replay valid.
 //
+// With cards on (RulesCard), the mode's rules card shows when the scene goes
+// on stage before the mode's first game, and from the pause panel's help
+// button and F1; the scene is held still beneath it.
+//
 // The keyboard (KeyboardLayer) comes in when the scene goes on stage: the
 // pause and game-over panels' buttons, the scene's own buttons, and the
 // board's keys a scene gives with makeBoardKeys() (none: the scene's
@@ -65,6 +69,7 @@ class Sprite;
 
 class BoardKeys;
 class KeyboardLayer;
+class RulesCard;
 
 class GameFrame : public engine::Layer {
 public:
@@ -118,6 +123,16 @@ public:
     // --- game-over overlay ---
     // Once, when the game has ended; a pause panel still showing goes at once.
     void displayGameOver();
+    // A line the game-over panel adds under the final score; none by default.
+    virtual std::string gameOverNote() const { return {}; }
+
+    // --- rules card (GameFrameRules.cpp) ---
+    // Shows the mode's rules card over the game, which waits beneath it until
+    // the card goes; nothing while one shows or with cards off (RulesCard).
+    void showRules();
+    // The pause panel's help button: a click, then the card.
+    void buttonHelp();
+    RulesCard* getRulesCard() const { return rulesCard_; }
 
     // --- board input ---
     // Whether the veil is up: the pause panel shows (also while it slides)
@@ -145,7 +160,8 @@ public:
     virtual std::string findBoardMismatch() const = 0;
     // dumpRules(), mismatch, then scoreShow, isMusic, and the overlays:
     // layerDim, layerPause, spriteMusic, layerGameOver, and the pause button
-    // itemPause (its place on the screen).
+    // itemPause (its place on the screen); while a rules card shows, rulesCard
+    // (its mode).
     void dumpState(nlohmann::json& out) const override;
 
     // Shared fields, under the names every mode scene uses. The scene's child
@@ -184,9 +200,15 @@ private:
     void replaceSceneBy(std::unique_ptr<engine::Scene> scene);
 
     void attachKeyboard();
+    // With cards on: the help button on the pause panel.
+    void addHelpButton();
+    // With cards on: the card before the first game of the mode.
+    void showFirstRules();
 
     const FrameRules& rules_;
     SceneFactory createSame_;
     KeyboardLayer* keyboard_ = nullptr;
+    // The scene owns the card; it clears this as it goes.
+    RulesCard* rulesCard_ = nullptr;
     std::unique_ptr<BoardTouchGuard> boardGuard_;
 };

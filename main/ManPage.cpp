@@ -62,8 +62,15 @@ std::string manPage(const std::string& version) {
             "The mouse, or a finger on a touch screen, is the touch. "
             "Every start deals new games and logs its seed; \\fB\\-\\-seed\\fR deals them "
             "again.\n"
-            ".PP\nEscape or Backspace pauses a game, closes the pause panel, and on the menu "
-            "quits. F11 toggles fullscreen. Ctrl+Q quits from anywhere.\n";
+            ".PP\nP pauses every game and continues it. F1 shows the game's rules card "
+            "again; before the first game of each mode the card shows by itself, and any "
+            "touch or key sends it away (\\fB\\-\\-no\\-tips\\fR: no cards). "
+            "F11 toggles fullscreen. Ctrl+Q quits from anywhere.\n"
+            ".PP\nEscape or Backspace is the back key, with each game's own rule: in Classic, "
+            "Bomb and Time it pauses and closes the pause panel (not while the first game's "
+            "demonstration runs, nor once the game is lost); in Line and Jewel it pauses and "
+            "closes the pause panel; Pop and Colour ignore it (pause them with P). On the menu "
+            "it quits.\n";
     page += ".SH KEYS\n"
             "Every scene can be played with the keys alone; a key makes the touch or the drag "
             "a finger would. The first key shows the cursor, a touch hides it.\n"
@@ -72,7 +79,8 @@ std::string manPage(const std::string& version) {
             "through a panel's buttons.\n"
             ".TP\n.B Every game\n"
             "Tab takes the focus from the board to the game's own buttons (pause, undo) and "
-            "back; an open panel takes every key.\n";
+            "back; an open panel takes every key. Keys pressed while a panel slides in or out "
+            "are acted on once it has stopped.\n";
     page += modeKeys();
     page += ".SH OPTIONS\n";
     for (const OptionHelp& option : optionHelp()) {

@@ -30,6 +30,7 @@
 #include "engine/scene/Scene.h"
 #include "frame/GameFrame.h"
 #include "modes/block/BlockBoard.h"
+#include "modes/block/ObjectMoves.h"
 
 #include <memory>
 #include <optional>
@@ -147,6 +148,11 @@ public:
     // None at the start of each drag.
     std::optional<engine::Vec2> pointShadow;
     engine::Vec2 pointBonus;
+    // How far the running drag holds its piece above the touch: a finger's
+    // lift, or a mouse pointer's, which hides nothing under it.
+    float liftTouch = ObjectMoves::liftAboveFinger;
+    // The running drag has gone further than a click from where it began.
+    bool isDragMoved = false;
 
     int numItemCreate = 0;
     int typeLose = loseOutOfMoves;
@@ -170,6 +176,8 @@ private:
     int slotAt(engine::Vec2 location) const;
     void grabPiece(int slot, const engine::Touch* touch);
     void placePiece();
+    // Follows how far the drag went; true once it is more than a click.
+    bool noteDragTravel(const engine::Touch* touch);
     // Ends a running drag without a placement: the tray pieces go straight
     // back to their slots, shadows and preview skins go.
     void dropDrag();

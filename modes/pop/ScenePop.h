@@ -128,6 +128,9 @@ public:
     void sendStatusBonus();
     void updateStatusBonus(float dt);
     void sendStatusGameover();
+    // The game ends only with the level's target missed; the game-over
+    // panel says so, with the score and the target.
+    std::string gameOverNote() const override;
     void updateStatusGameover(float dt);
     void callEffectFireWork(int n);
     void updateScheduleParFireWork(float dt);

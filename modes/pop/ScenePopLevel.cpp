@@ -202,6 +202,13 @@ void ScenePop::sendStatusGameover() {
     displayGameOver();
 }
 
+std::string ScenePop::gameOverNote() const {
+    if (score > scoreTarget) {
+        return {};
+    }
+    return "Target missed: " + std::to_string(score) + " of " + std::to_string(scoreTarget);
+}
+
 void ScenePop::updateStatusGameover(float /*dt*/) {}
 
 // ---------------------------------------------------------------- fireworks

@@ -280,3 +280,61 @@ TEST_F(KeyboardDriver, PressTakesSdlKeyNamesAndTheBackKeysAreTheBackKey) {
 }
 
 } // namespace
+
+namespace {
+
+// The states of the dumps of `script`, run after a store without the
+// tutorial; the run must succeed.
+std::vector<json> statesAfter(const std::string& script, const std::string& dir) {
+    auto r = testsupport::runScript("set istutorial bool false\n" + script, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<json> out;
+    for (const json& dump : r.ofType("dump")) {
+        out.push_back(dump["state"]);
+    }
+    return out;
+}
+
+} // namespace
+
+// P is the pause button's touch, and continue's while the panel shows, in
+// every mode: also in pop and colour, which ignore the back key.
+TEST_F(KeyboardDriver, PPausesAndContinuesEveryMode) {
+    for (int mode = 0; mode < 7; ++mode) {
+        SCOPED_TRACE(mode);
+        testsupport::TempDir dir;
+        auto dumps = statesAfter("tap 384 " + std::to_string(970 - 110 * mode) +
+                                     "\nframes 30\n"
+                                     "press P\nframes 20\ndump\n"
+                                     "press P\nframes 20\ndump\n",
+                                 dir.str());
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(dumps[0]["pauseState"], "paused");
+        EXPECT_EQ(dumps[1]["pauseState"], "playing");
+    }
+}
+
+// A key pressed while the pause panel slides in or out waits until it has
+// stopped, and is then acted on: here P continues a panel still opening and
+// pauses again once a closing one has gone. (The pop scene's pause button
+// does nothing while the veil is up, so a P taken at once would be lost.)
+TEST_F(KeyboardDriver, KeysPressedWhileAPanelSlidesAreActedOnOnceItStops) {
+    struct Case {
+        const char* keys;
+        const char* settled;
+    };
+    const Case cases[] = {
+        {"press P\nframes 2\npress P\n", "playing"},
+        {"press P\nframes 20\npress P\nframes 2\npress P\n", "paused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        testsupport::TempDir dir;
+        auto dumps = statesAfter(std::string("tap 384 640\nframes 30\n") + c.keys +
+                                     "frames 1\ndump\nframes 40\ndump\n",
+                                 dir.str());
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_NE(dumps[0]["pauseState"], c.settled) << "still sliding: the key waits";
+        EXPECT_EQ(dumps[1]["pauseState"], c.settled);
+    }
+}
