@@ -78,15 +78,22 @@ if(TESSELLON_TESTS)
     list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX
         "/(DirectoryLock|InstanceBeacon|SkeletonAndParticleScreenshot)Test\\.cpp$")
     add_executable(tessellon_web_tests ${WEB_TEST_SOURCES}
+        ${CMAKE_SOURCE_DIR}/tests/support/DesignFrameSetup.cpp
         ${CMAKE_SOURCE_DIR}/tests/support/EngineFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/support/RecordingPlatform.cpp)
     target_include_directories(tessellon_web_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(tessellon_web_tests PRIVATE tessellon_game GTest::gtest GTest::gmock
+    target_link_libraries(tessellon_web_tests PRIVATE tessellon_driver GTest::gtest GTest::gmock
                                                       GTest::gtest_main)
+    # The tests that load assets find the tree the page packs, where node
+    # sees it.
+    target_compile_definitions(tessellon_driver PRIVATE
+        TESSELLON_ASSET_ROOTS="${TESSELLON_WEB_ASSETS}:${CMAKE_SOURCE_DIR}/resources")
     target_compile_definitions(tessellon_web_tests PRIVATE
         TESSELLON_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
         TESSELLON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     target_link_options(tessellon_web_tests PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
                                                     -sENVIRONMENT=node -sEXIT_RUNTIME=1)
-    gtest_discover_tests(tessellon_web_tests DISCOVERY_MODE PRE_TEST LABELS web)
+    # Two tests kill a second process mid-write; node runs one.
+    gtest_discover_tests(tessellon_web_tests DISCOVERY_MODE PRE_TEST LABELS web
+        TEST_FILTER "-*.TwoWritersOneKilledOverAndOverNeverShowATornFile:*.FlushedRecordsSurviveTheProcessBeingKilled")
 endif()

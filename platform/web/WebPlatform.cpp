@@ -16,6 +16,12 @@ EM_JS(void, showPageDialog, (const char* title, const char* text), {
     }
 });
 
+EM_JS(void, showAssetProblem, (const char* line), {
+    if (Module.tessellonPage) {
+        Module.tessellonPage.assetProblem(UTF8ToString(line));
+    }
+});
+
 EM_JS(void, consoleLine, (int level, const char* line), {
     const text = UTF8ToString(line);
     if (level >= 6) {
@@ -44,7 +50,13 @@ void WebPlatform::showMessage(const std::string& title, const std::string& text)
 
 void WebPlatform::writeLog(engine::LogPriority priority, const std::string& tag,
                            const std::string& text) {
-    consoleLine(static_cast<int>(priority), logLine(priority, tag, text).c_str());
+    const std::string line = logLine(priority, tag, text);
+    consoleLine(static_cast<int>(priority), line.c_str());
+    // The engine's one line for a file of the game that cannot be used
+    // ("asset not found: ...", "asset is malformed: ..."): the player sees it.
+    if (tag == "engine" && text.rfind("asset ", 0) == 0) {
+        showAssetProblem(line.c_str());
+    }
 }
 
 } // namespace web
