@@ -24,6 +24,13 @@ set(TESSELLON_SITE ${CMAKE_BINARY_DIR}/site)
 # What emscripten's C library lacks, for every target that links the engine.
 target_sources(tessellon_engine PRIVATE ${CMAKE_SOURCE_DIR}/platform/web/libc/getrandom.cpp)
 
+# The command line's asset roots (a replay in the page runs it): the pack the
+# page loads, and, for the tests under node, which see the machine's files,
+# the same trees where they lie.
+set(roots /assets/built /assets/source ${TESSELLON_WEB_ASSETS} ${CMAKE_SOURCE_DIR}/resources)
+list(JOIN roots ":" roots)
+target_compile_definitions(tessellon_driver PRIVATE TESSELLON_ASSET_ROOTS="${roots}")
+
 tessellon_sources(WEB_SOURCES platform/web)
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/platform/web/libc/")
 add_executable(tessellon ${WEB_SOURCES})
@@ -84,10 +91,7 @@ if(TESSELLON_TESTS)
     target_include_directories(tessellon_web_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(tessellon_web_tests PRIVATE tessellon_driver GTest::gtest GTest::gmock
                                                       GTest::gtest_main)
-    # The tests that load assets find the tree the page packs, where node
-    # sees it.
-    target_compile_definitions(tessellon_driver PRIVATE
-        TESSELLON_ASSET_ROOTS="${TESSELLON_WEB_ASSETS}:${CMAKE_SOURCE_DIR}/resources")
+
     target_compile_definitions(tessellon_web_tests PRIVATE
         TESSELLON_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
         TESSELLON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
