@@ -1,7 +1,8 @@
 // The main menu, the first scene and the one every home button returns to:
 // the logo with its particles, one icon per mode in a column (touching an
 // icon starts that mode at once) and four buttons along the bottom
-// (leaderboards, this game's store page, the maker's page, quit). Every time
+// (leaderboards, this game's store page, the maker's page, quit); S is the
+// scores button's key. Every time
 // a menu is built it submits the seven best scores, restarts the music and
 // asks the host for the banner.
 //
@@ -59,5 +60,7 @@ private:
     // Arrows move the focus over the icons and the buttons; Enter or Space
     // touches the one with the focus.
     void initKeyboard();
+    // S opens the scores, as the scores button does.
+    void initScoresKey();
     void submitScores();
 };
