@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -15,8 +16,8 @@ namespace {
 constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr const char* kHint = "Touch, Escape or S to close";
 
-constexpr engine::Color4B kVeil{0, 0, 0, 190};
-constexpr engine::Color4B kCard{22, 26, 48, 245};
+constexpr engine::Color4B kVeil{0, 0, 0, 150};
+constexpr engine::Color4B kCard{22, 26, 48, 230};
 constexpr float kCardMargin = 24.0f;
 constexpr float kCardBottom = 60.0f;
 constexpr float kCardTop = 1220.0f;
@@ -28,7 +29,8 @@ constexpr float kTitleY = 1155.0f;
 constexpr float kFirstRowY = 1055.0f;
 constexpr float kLastRowY = 235.0f;
 constexpr float kRowStep = 134.0f;
-constexpr float kSecondLineDrop = 46.0f;
+constexpr float kGamesDrop = 42.0f;
+constexpr float kLastDrop = 76.0f;
 constexpr float kHintY = 110.0f;
 
 struct TextStyle {
@@ -36,9 +38,9 @@ struct TextStyle {
     engine::Color3B colour;
 };
 constexpr TextStyle kTitle{60.0f, {255, 220, 60}};
-constexpr TextStyle kName{44.0f, {255, 255, 255}};
-constexpr TextStyle kBest{36.0f, {255, 220, 60}};
-constexpr TextStyle kDetail{29.0f, {205, 210, 225}};
+constexpr TextStyle kName{42.0f, {255, 255, 255}};
+constexpr TextStyle kBest{34.0f, {255, 220, 60}};
+constexpr TextStyle kDetail{27.0f, {205, 210, 225}};
 
 // `anchorX` 0 puts the text's left end at x, 1 its right end, 0.5 its middle.
 engine::Label* addText(engine::Node* parent, const std::string& text, const TextStyle& style,
@@ -50,13 +52,17 @@ engine::Label* addText(engine::Node* parent, const std::string& text, const Text
     return parent->addChild(std::move(label));
 }
 
-// Shrinks the two texts of a line alike until they fit side by side.
-void fitLine(engine::Label* left, engine::Label* right) {
-    const float room = kTextRight - kTextLeft - kLineGap;
-    const float need = left->getContentSize().width + right->getContentSize().width;
+// Shrinks the texts of a line alike until they fit side by side.
+void fitLine(std::initializer_list<engine::Label*> labels) {
+    const float room = kTextRight - kTextLeft - kLineGap * static_cast<float>(labels.size() - 1);
+    float need = 0.0f;
+    for (const engine::Label* label : labels) {
+        need += label->getContentSize().width;
+    }
     if (need > room) {
-        left->setScale(room / need);
-        right->setScale(room / need);
+        for (engine::Label* label : labels) {
+            label->setScale(room / need);
+        }
     }
 }
 
@@ -106,16 +112,16 @@ void ScoresPanel::build(const std::vector<LeaderboardDialog::Row>& rows) {
     addText(this, LeaderboardDialog::title, kTitle, designframe::kWidth / 2, kTitleY, 0.5f);
     // Modes beyond the seven (an older file's) squeeze the rows together.
     const float step =
-        rows.size() < 2 ? kRowStep
-                        : std::min(kRowStep, (kFirstRowY - kLastRowY) /
-                                                 static_cast<float>(rows.size() - 1));
+        rows.size() < 2
+            ? kRowStep
+            : std::min(kRowStep, (kFirstRowY - kLastRowY) / static_cast<float>(rows.size() - 1));
     float y = kFirstRowY;
     for (const LeaderboardDialog::Row& row : rows) {
         // One statement each, so the labels go in in reading order.
         engine::Label* name = addText(this, row.name, kName, kTextLeft, y, 0.0f);
-        fitLine(name, addText(this, row.best, kBest, kTextRight, y, 1.0f));
-        engine::Label* games = addText(this, row.games, kDetail, kTextLeft, y - kSecondLineDrop, 0.0f);
-        fitLine(games, addText(this, row.last, kDetail, kTextRight, y - kSecondLineDrop, 1.0f));
+        fitLine({name, addText(this, row.best, kBest, kTextRight, y, 1.0f)});
+        addText(this, row.games, kDetail, kTextLeft, y - kGamesDrop, 0.0f);
+        fitLine({addText(this, row.last, kDetail, kTextLeft, y - kLastDrop, 0.0f)});
         y -= step;
     }
     addText(this, kHint, kDetail, designframe::kWidth / 2, kHintY, 0.5f);

@@ -32,9 +32,8 @@ void open(const std::string& url) {
 
 bool StoreLinks::isWebAddress(const std::string& url) {
     const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-    return web && std::none_of(url.begin(), url.end(), [](unsigned char c) {
-               return c <= ' ' || c == 0x7f;
-           });
+    return web && std::none_of(url.begin(), url.end(),
+                               [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
 
 std::string StoreLinks::getStoreUrl() {

@@ -213,9 +213,8 @@ void SdlPlatform::saveWindowGeometry() {
     noteWindowGeometry();
     const Uint32 flags = SDL_GetWindowFlags(window);
     // Closed in fullscreen, it keeps what it was under it.
-    geometry_.maximized = (flags & SDL_WINDOW_FULLSCREEN)
-                              ? renderer_->isMaximizedUnderFullscreen()
-                              : (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    geometry_.maximized = (flags & SDL_WINDOW_FULLSCREEN) ? renderer_->isMaximizedUnderFullscreen()
+                                                          : (flags & SDL_WINDOW_MAXIMIZED) != 0;
     std::string error = WindowState::save(userDataDirectory(), geometry_);
     if (!error.empty()) {
         writeLog(engine::LogPriority::Warn, "platform", "window state not saved: " + error);

@@ -52,22 +52,6 @@ protected:
         step(30);
     }
 
-    void startMenu() {
-        auto menuScene = SceneMenu::createScene();
-        auto* menu = dynamic_cast<SceneMenu*>(menuScene->getMainLayer());
-        for (engine::Sprite* icon : menu->arrIconMode) {
-            giveSizes(icon, 300, 100);
-        }
-        for (const auto& child : menu->getChildren()) {
-            if (dynamic_cast<engine::Menu*>(child.get())) {
-                giveSizes(child.get(), 180, 90);
-            }
-        }
-        director()->replaceScene(std::move(menuScene));
-        director()->applyPendingScene();
-        events();
-    }
-
     static std::vector<std::string> panelTexts() {
         std::vector<std::string> texts;
         if (ScoresPanel* panel = ScoresPanel::current()) {
@@ -104,7 +88,8 @@ TEST_F(ScoresPanelTest, ThreeGamesInTwoModesAreShownAndADamagedValueIsPassedOver
                                                        "2 games", "Last 300 120"}));
     EXPECT_EQ(row("Pop"),
               (std::vector<std::string>{"Pop", "Best 90 on 2026-12-31", "1 game", "Last 90"}));
-    EXPECT_EQ(row("Jewel"), (std::vector<std::string>{"Jewel", "No best yet", "Not played yet", ""}));
+    EXPECT_EQ(row("Jewel"),
+              (std::vector<std::string>{"Jewel", "No best yet", "Not played yet", ""}));
     EXPECT_EQ(panelTexts().back(), "Touch, Escape or S to close");
 
     // Damaged values read as none, or lose only the word that is not a score.
@@ -136,6 +121,7 @@ TEST_F(ScoresPanelTest, KeepsTheLastTenNewestFirst) {
 // touches while it is up, and each way out leaves the menu as it was.
 TEST_F(ScoresPanelTest, OpensFromTheButtonOrSAndGoesWithATouchEscapeOrS) {
     startMenu();
+    events();
     struct Case {
         const char* name;
         bool byButton;

@@ -1,6 +1,6 @@
 // The game-over overlay: the interstitial draw, the veil, the best score
-// submitted and stored, the game counted in the scores' history, the new-record or game-over sound, and the panel
-// sliding down with the best and final scores and its three buttons.
+// submitted and stored, the game counted in the scores' history, the new-record or game-over sound,
+// and the panel sliding down with the best and final scores and its three buttons.
 #include "app/ControlData.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"

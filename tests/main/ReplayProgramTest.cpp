@@ -5,8 +5,8 @@
 // records, which a replay must never read or write.
 #include "support/BlockBot.h"
 #include "support/ProgramFixture.h"
-#include "support/ScopedEnv.h"
 #include "support/ProgramSession.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <algorithm>

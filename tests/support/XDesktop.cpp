@@ -109,8 +109,7 @@ void XDesktop::start() {
 void XDesktop::watch(int seconds) {
     std::unique_lock<std::mutex> lock(mutex_);
     if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished_; })) {
-        std::fprintf(stderr, "XDesktop: the test took over %d s; stopping its X server\n",
-                     seconds);
+        std::fprintf(stderr, "XDesktop: the test took over %d s; stopping its X server\n", seconds);
         kill(server_, SIGTERM);
     }
 }
