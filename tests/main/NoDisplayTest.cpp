@@ -20,6 +20,7 @@ TEST_F(NoDisplay, AWindowedStartFailsAtOnceAndLeavesTheDataDirectoryAlone) {
     ScopedEnv video("SDL_VIDEODRIVER", std::nullopt);
     ScopedEnv x11("DISPLAY", ":4913");
     ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", testsupport::kNoSessionBus);
     auto windowed = runProgram({"--data-dir", dataDir});
     EXPECT_EQ(windowed.status, 1);
     EXPECT_NE(windowed.err.find("tessellon: cannot open a window (DISPLAY=:4913"),

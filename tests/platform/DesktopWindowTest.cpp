@@ -78,6 +78,7 @@ protected:
     testsupport::XDesktop desktop;
     ScopedEnv video{"SDL_VIDEODRIVER", "x11"};
     ScopedEnv display{"DISPLAY", desktop.display()};
+    ScopedEnv bus{"DBUS_SESSION_BUS_ADDRESS", testsupport::kNoSessionBus};
     testsupport::TempDir dir;
 };
 

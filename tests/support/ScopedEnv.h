@@ -35,4 +35,9 @@ private:
     std::optional<std::string> old_;
 };
 
+// For a test that sets DISPLAY: with no session bus named, libdbus (which SDL
+// asks for one) tries to start a bus on that display and keeps an allocation
+// the leak check reports. A bus that is not there is simply not used.
+inline constexpr const char* kNoSessionBus = "unix:path=/nonexistent/tessellon-test-bus";
+
 } // namespace testsupport
