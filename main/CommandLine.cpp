@@ -11,6 +11,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/UserDefault.h"
 #include "main/AssetRoots.h"
+#include "main/GameSeed.h"
 #include "main/HeadlessDriver.h"
 #include "main/Options.h"
 #include "main/ReplaySession.h"
@@ -140,6 +141,9 @@ int runGame(const Options& options) {
     }
     engine::UserDefault::setDirectory(sdl.userDataDirectory());
     int status = session.start();
+    // Before the first draw, and before the journal: a script's events stay
+    // as they were.
+    GameSeed::apply(session.seed());
     engine::Journal::setEnabled(options.headless);
 
     tessellonEntryHook(nullptr);
