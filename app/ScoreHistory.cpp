@@ -43,7 +43,10 @@ std::vector<int> ScoreHistory::lastScores(int mode) {
 std::string ScoreHistory::format(const std::vector<int>& scores) {
     std::string text;
     for (int score : scores) {
-        text += (text.empty() ? "" : " ") + std::to_string(score);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += std::to_string(score);
     }
     return text;
 }
