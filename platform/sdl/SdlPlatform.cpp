@@ -7,6 +7,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPixels.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/UrlOpener.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -68,6 +69,7 @@ SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) 
                  std::string("no audio, playing silently: ") + SDL_GetError());
     }
     input_ = std::make_unique<SdlInput>(*renderer_, config_.headless);
+    opener_ = std::make_unique<UrlOpener>();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -376,6 +378,7 @@ bool SdlPlatform::pollEvent(engine::InputEvent& out) {
         renderer_->raise();
     }
     placeClientArea();
+    opener_->reap();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -420,8 +423,12 @@ bool SdlPlatform::openURL(const std::string& url) {
     if (config_.headless || !config_.openUrls) {
         return true;
     }
-    // SDL hands the URL to the desktop's opener directly; no shell sees it.
+#ifdef __linux__
+    return opener_->open(url);
+#else
+    // SDL hands the URL to the platform's opener directly; no shell sees it.
     return SDL_OpenURL(url.c_str()) == 0;
+#endif
 }
 
 void SdlPlatform::showMessage(const std::string& title, const std::string& text) {

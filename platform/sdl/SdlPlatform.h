@@ -23,6 +23,7 @@ class SdlAudio;
 class SdlFonts;
 class SdlInput;
 class SdlRenderer;
+class UrlOpener;
 
 class SdlPlatform : public engine::Platform {
 public:
@@ -121,6 +122,7 @@ private:
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<UrlOpener> opener_;
     std::unique_ptr<engine::InstanceBeacon> beacon_;
 };
 
