@@ -105,12 +105,6 @@ std::string SdlPlatform::displayProblem() const {
     return {};
 }
 
-void SdlPlatform::showError(const std::string& text) {
-    if (!config_.headless) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessellon", text.c_str(), nullptr);
-    }
-}
-
 void SdlPlatform::listenForRaise(const std::string& dataDir) {
     auto beacon = std::make_unique<engine::InstanceBeacon>();
     if (beacon->listen(dataDir)) {

@@ -42,9 +42,6 @@ public:
     // no video at all, or only a driver that draws nowhere (offscreen,
     // dummy) which SDL_VIDEODRIVER did not ask for. Always "" headless.
     std::string displayProblem() const;
-    // A desktop message box for a player who has no terminal to read (a
-    // refused start); nothing in a headless run.
-    void showError(const std::string& text);
     // From now on a start refused this data directory brings the window to
     // the front (InstanceBeacon); for the holder of its lock only.
     void listenForRaise(const std::string& dataDir);

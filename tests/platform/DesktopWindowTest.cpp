@@ -29,9 +29,10 @@ constexpr const char* kTitle = "Tessellon window test";
 class DesktopWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!desktop.ready()) {
+        if (desktop.missing()) {
             GTEST_SKIP() << desktop.problem();
         }
+        ASSERT_TRUE(desktop.ready()) << desktop.problem();
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }

@@ -74,15 +74,22 @@ void XDesktop::start() {
                     &files);
     posix_spawn_file_actions_destroy(&files);
     close(fds[1]);
+    if (server_ <= 0) {
+        close(fds[0]);
+        missing_ = true;
+        problem_ = "no Xvfb on the PATH (the xvfb package)";
+        return;
+    }
     std::string number;
     pollfd wait{fds[0], POLLIN, 0};
     char c = 0;
-    while (server_ > 0 && poll(&wait, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') {
+    // A loaded machine can take a while.
+    while (poll(&wait, 1, kStartMilliseconds) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') {
         number += c;
     }
     close(fds[0]);
     if (number.empty()) {
-        problem_ = "Xvfb did not start (is the xvfb package installed?)";
+        problem_ = "Xvfb did not start";
         return;
     }
     display_ = ":" + number;
@@ -92,10 +99,17 @@ void XDesktop::start() {
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
     manager_ = spawn({"openbox", "--sm-disable"}, &files, display_);
     posix_spawn_file_actions_destroy(&files);
+    if (manager_ <= 0 || run("command -v xprop").empty()) {
+        missing_ = true;
+        problem_ = "no openbox or xprop on the PATH (the openbox and x11-utils packages)";
+        return;
+    }
     // Up once it manages windows: it names the work area and lists its
     // clients (none yet) only at the end of its start. A window mapped
     // before that can wait for its map for ever.
-    for (int i = 0; i < 400 && manager_ > 0; ++i) {
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartMilliseconds);
+    while (std::chrono::steady_clock::now() < until) {
         const std::string root = run("xprop -root _NET_WORKAREA _NET_CLIENT_LIST");
         if (root.find("_NET_WORKAREA(CARDINAL)") != std::string::npos &&
             root.find("_NET_CLIENT_LIST(WINDOW)") != std::string::npos) {
@@ -103,7 +117,7 @@ void XDesktop::start() {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    problem_ = "openbox did not start (are the openbox and x11-utils packages installed?)";
+    problem_ = "openbox did not start managing windows";
 }
 
 void XDesktop::watch(int seconds) {

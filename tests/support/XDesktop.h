@@ -1,8 +1,8 @@
 // A private X desktop for the window's tests: an Xvfb server with a window
 // manager that decorates windows (openbox), as a player's desktop has. Both
 // go when the object does. `ready()` is false, with `problem()` saying why,
-// when either program is missing or does not come up; scripts/setup's test
-// packages install them.
+// when a program is missing (`missing()`: scripts/setup's test packages
+// install them) or does not come up within kStartMilliseconds.
 #pragma once
 
 #include <condition_variable>
@@ -23,7 +23,10 @@ public:
     XDesktop(const XDesktop&) = delete;
     XDesktop& operator=(const XDesktop&) = delete;
 
+    static constexpr int kStartMilliseconds = 60000;
+
     bool ready() const { return problem_.empty(); }
+    bool missing() const { return missing_; }
     const std::string& problem() const { return problem_; }
     // ":N", for DISPLAY.
     const std::string& display() const { return display_; }
@@ -42,6 +45,7 @@ private:
     pid_t manager_ = -1;
     std::string display_;
     std::string problem_;
+    bool missing_ = false;
 };
 
 } // namespace testsupport
