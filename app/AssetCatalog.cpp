@@ -1,5 +1,7 @@
 #include "app/AssetCatalog.h"
 
+#include "app/ModeTable.h"
+
 #include <string>
 
 namespace {
@@ -24,7 +26,10 @@ void addPictures(std::vector<AssetEntry>& out) {
     named(out, p,
           {"menu/logo_games.png", "menu/button_highscore.png", "menu/button_rate.png",
            "menu/button_more_game.png", "menu/button_exit.png"});
-    numbered(out, p, "menu/mode_0", 0, 6, ".png");
+    // An icon per row of the table of modes.
+    for (int mode = 0; mode < modetable::kModeCount; ++mode) {
+        out.push_back({p, modetable::iconFile(mode)});
+    }
     // Pause panel and game-over overlay.
     named(out, p,
           {"pause/pause_logo.png", "pause/pause_continue.png", "pause/pause_replay.png",

@@ -1,16 +1,10 @@
 #include "app/LeaderboardDialog.h"
 
 #include "app/ControlData.h"
+#include "app/ModeTable.h"
 #include "app/ScoreHistory.h"
 
-#include <iterator>
-
 namespace {
-
-constexpr const char* kModeNames[] = {
-    "Classic", "Bomb", "Time", "Pop", "Colour", "Line", "Jewel",
-};
-static_assert(std::size(kModeNames) == LeaderboardDialog::kModeCount);
 
 std::string bestText(const Leaderboard& board, int mode) {
     auto found = board.entries().find(mode);
@@ -47,8 +41,8 @@ LeaderboardDialog::Row rowOf(const Leaderboard& board, int mode) {
 } // namespace
 
 std::string LeaderboardDialog::modeName(int mode) {
-    if (mode >= 0 && mode < kModeCount) {
-        return kModeNames[mode];
+    if (mode >= 0 && mode < modetable::kModeCount) {
+        return modetable::kModes[static_cast<size_t>(mode)].name;
     }
     return "Mode " + std::to_string(mode);
 }

@@ -1,10 +1,11 @@
-// What the desktop's scores panel says, line by line: for each of the seven
-// modes its best with the day it was reached, the games played and the last
-// scores; then any other mode the leaderboard holds, by number. The mode
-// names live here and nowhere else.
+// What the desktop's scores panel says, line by line: for each mode of the
+// table of modes (app/ModeTable.h) its best with the day it was reached, the
+// games played and the last scores; then any other mode the leaderboard
+// holds, by number.
 #pragma once
 
 #include "app/Leaderboard.h"
+#include "app/ModeTable.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ public:
     LeaderboardDialog() = delete;
 
     static constexpr const char* title = "Best scores";
-    static constexpr int kModeCount = 7;
+    static constexpr int kModeCount = modetable::kModeCount;
 
     struct Row {
         std::string name;  // "Classic"

@@ -21,6 +21,7 @@
 #include "frame/SceneRoutes.h"
 #include "frame/StoreLinks.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -31,6 +32,11 @@ constexpr engine::Vec2 kLogoAt{384.0f, 1130.0f};
 constexpr float kButtonsY = 175.0f;
 constexpr float kIconFadeSeconds = 0.2f;
 constexpr int kFocusRingZ = 10;
+constexpr float kFirstIconY = 970.0f;
+constexpr float kIconSpacing = 110.0f;
+// The lowest centre an icon (98 high) may have: clear of the buttons' tops
+// (150 high at kButtonsY).
+constexpr float kLowestIconY = 310.0f;
 
 constexpr ImageButtonEntry<SceneMenu> kButtons[] = {
     {"menu/button_highscore.png", {96.0f, kButtonsY}, &SceneMenu::buttonHighscore},
@@ -41,19 +47,33 @@ constexpr ImageButtonEntry<SceneMenu> kButtons[] = {
 
 } // namespace
 
-const std::array<const char*, SceneMenu::kModeCount> SceneMenu::arrMenuModeGameIcon = {
-    "menu/mode_00.png", "menu/mode_01.png", "menu/mode_02.png", "menu/mode_03.png",
-    "menu/mode_04.png", "menu/mode_05.png", "menu/mode_06.png",
-};
+const std::array<std::string, SceneMenu::kModeCount> SceneMenu::arrMenuModeGameIcon = [] {
+    std::array<std::string, kModeCount> files;
+    for (int i = 0; i < kModeCount; ++i) {
+        files[i] = modetable::iconFile(i);
+    }
+    return files;
+}();
 
-// One icon every 110 pixels down from (384, 970).
 const std::array<engine::Vec2, SceneMenu::kModeCount> SceneMenu::arrMenuPosIcon = [] {
     std::array<engine::Vec2, kModeCount> at;
     for (int i = 0; i < kModeCount; ++i) {
-        at[i] = {384.0f, 970.0f - 110.0f * static_cast<float>(i)};
+        at[i] = iconPlace(i, kModeCount);
     }
     return at;
 }();
+
+float SceneMenu::iconScale(int count) {
+    if (count <= 1) {
+        return 1.0f;
+    }
+    return std::min(1.0f,
+                    (kFirstIconY - kLowestIconY) / kIconSpacing / static_cast<float>(count - 1));
+}
+
+engine::Vec2 SceneMenu::iconPlace(int index, int count) {
+    return {384.0f, kFirstIconY - kIconSpacing * iconScale(count) * static_cast<float>(index)};
+}
 
 std::unique_ptr<engine::Scene> SceneMenu::createScene() {
     return engine::Scene::createWithLayer<SceneMenu>();
@@ -134,6 +154,11 @@ void SceneMenu::initIcons() {
     for (int i = 0; i < kModeCount; ++i) {
         auto icon = engine::Sprite::create(arrMenuModeGameIcon[i]);
         icon->setPosition(arrMenuPosIcon[i]);
+        // Set only when the column closes up, so that seven icons keep
+        // their scale exactly.
+        if (float scale = iconScale(kModeCount); scale < 1.0f) {
+            icon->setScale(scale);
+        }
         arrIconMode[i] = addChild(std::move(icon), kLogoZ);
     }
 }

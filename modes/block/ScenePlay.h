@@ -120,16 +120,19 @@ public:
     // The tray and the board from the keyboard (BlockKeys).
     std::unique_ptr<BoardKeys> makeBoardKeys() override;
 
-    // GameFrame's fields (score, scoreShow, scoreMax, labelScore,
-    // labelScoreMax, pauseState, layerDim, layerPause, layerGameOver ...),
-    // then: "arrItems", 10 columns of 10 cells, [column][row], each
-    // {"indexColor", "visible"}; "arrItemTouch" and "arrItemShadow", per slot
-    // {"indexShape", "indexColor", "indexLocation", "visible", "position",
-    // "scale"}; "bombs", each {"cell", "numBomb", "visible"}; isTutorial,
-    // idTouch, indexTouch, isResume, numTypeMax, pointStop, pointDrop,
-    // pointShadow (null before the first hover of a drag), pointBonus,
-    // numItemCreate, isGameLose, typeLose, numBombTurn, timePlay, timeCount,
-    // timeAdmod.
+    // The rules' state: "board" (what each place holds, [column][row]: -1
+    // empty, 0..4 a block, 5 a bomb), "boardShown" and "boardNumBomb" (the
+    // board's other grids); "arrItemTouch", per slot {"indexShape",
+    // "indexColor", "indexLocation", "visible"}; isTutorial, idTouch,
+    // indexTouch, isResume, numTypeMax, pointStop, pointDrop, pointShadow
+    // (null before the first hover of a drag), pointBonus, numItemCreate,
+    // isGameLose, typeLose, numBombTurn, timePlay, timeCount, timeAdmod.
+    void dumpRules(nlohmann::json& out) const override;
+    std::string findBoardMismatch() const override;
+    // Then what shows: "arrItems", 10 columns of 10 cells, [column][row],
+    // each {"indexColor", "visible"}; each tray piece's "position" and
+    // "scale"; "arrItemShadow", per slot as a tray piece; "bombs", each
+    // {"cell", "numBomb", "visible"}.
     void dumpState(nlohmann::json& out) const override;
 
     // The board the rules decide on; the arrItems cells show it.

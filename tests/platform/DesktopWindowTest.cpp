@@ -138,7 +138,8 @@ TEST_F(DesktopWindow, CannotBeMadeTooSmallToPlay) {
 }
 
 TEST_F(DesktopWindow, ItsClassIsTheDesktopFilesStartupWMClass) {
-    std::ifstream file(fs::path(TESSELLON_SOURCE_DIR) / "desktop/org.tessellon.Tessellon.desktop");
+    std::ifstream file(fs::path(TESSELLON_SOURCE_DIR) /
+                       "desktop/org.tessellon.Tessellon.desktop.in");
     std::string wmClass;
     for (std::string line; std::getline(file, line);) {
         if (line.rfind("StartupWMClass=", 0) == 0) {
