@@ -53,6 +53,23 @@ backend::RendererKind rendererKind(const Options& options) {
 constexpr const char* kWindowIcon = "icons/tessellon.png";
 
 constexpr int exitDataDirectoryInUse = 1;
+constexpr int exitNoDisplay = 1;
+
+// A game whose window nobody can see would only hold the data directory
+// and a share of a core; it stops before it takes either.
+bool refuseWithoutDisplay(const backend::SdlPlatform& sdl) {
+    const std::string problem = sdl.displayProblem();
+    if (problem.empty()) {
+        return false;
+    }
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::cerr << "tessellon: cannot open a window (DISPLAY=" << (display ? display : "")
+              << ", WAYLAND_DISPLAY=" << (wayland ? wayland : "") << "): " << problem
+              << "\ntessellon: start it on a desktop, or use --headless to run a script "
+                 "without a window\n";
+    return true;
+}
 
 // Refuses a second game on one data directory: each would write back its
 // own copy of the records over the other's. False (after the message) when
@@ -122,6 +139,10 @@ int runGame(const Options& options) {
     engine::DirectoryLock lock;
     backend::SdlPlatform sdl(config);
     engine::setPlatform(&sdl);
+    if (refuseWithoutDisplay(sdl)) {
+        engine::setPlatform(nullptr);
+        return exitNoDisplay;
+    }
     if (!lockDataDirectory(lock, sdl, options.headless)) {
         engine::setPlatform(nullptr);
         return exitDataDirectoryInUse;
