@@ -1,0 +1,81 @@
+// The page opens on the menu and draws what the desktop build draws: the
+// same frame run to the same step in both, the canvas's pixels against the
+// desktop driver's screenshot, channel by channel within a small tolerance.
+// Text is left out of the pixel check (the two builds' fonts set glyphs a
+// pixel or two apart), but it must say the same in both dumps.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { openBrowser } from './support/browser.mjs';
+import { runScript } from './support/desktop.mjs';
+import { findNodes, Game } from './support/game.mjs';
+import { comparePictures } from './support/picture.mjs';
+import { serveSite } from './support/server.mjs';
+import { siteFolder } from './support/site.mjs';
+
+let server;
+let browser;
+let game;
+// Every driver line the page has run, so the desktop can run the same.
+const history = [];
+
+before(async () => {
+    server = await serveSite(siteFolder());
+    browser = await openBrowser();
+    game = await Game.open(browser.context, server.url);
+});
+
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+
+test('the menu shows once loaded: the loading bar gone, no notice, no error', async () => {
+    const shown = (id) => game.page.locator(`#${id}`).isVisible();
+    assert.equal(await shown('loading'), false);
+    assert.equal(await shown('notice'), false);
+    assert.equal(await shown('error'), false);
+    assert.equal(await shown('canvas'), true);
+    const dump = await game.dump();
+    assert.equal(dump.layer, 'SceneMenu');
+    // From here on only the driver steps the game; the desktop starts at the same step.
+    history.push(`frames ${dump.frame}`);
+    assert.deepEqual(game.problems, []);
+});
+
+const textPadding = 12;
+const textBoxes = (tree) =>
+    findNodes(tree, (n) => typeof n.text === 'string' && n.visible).map(({ left, bottom, width, height }) => ({
+        left: left - textPadding,
+        bottom: bottom - textPadding,
+        width: width + 2 * textPadding,
+        height: height + 2 * textPadding,
+    }));
+const texts = (tree) => findNodes(tree, (n) => typeof n.text === 'string').map(({ node }) => node.text);
+
+const scenes = [
+    { name: 'the menu, its sparkles running', lines: ['frames 20'] },
+    { name: 'a new Bomb game', lines: ['set istutorial bool false', 'tap 384 860', 'frames 90'] },
+    { name: 'its pause panel', lines: ['press Escape', 'frames 40'] },
+];
+
+for (const { name, lines } of scenes) {
+    test(`${name} draws as on the desktop`, async () => {
+        assert.ok(history.length > 0, 'the menu was reached');
+        history.push(...lines, 'frames 1');
+        await game.run([...lines, 'frames 1']);
+        const web = await game.dump();
+        const webPicture = await game.canvasPicture();
+        const desktop = runScript([...history, 'dump', 'screenshot shot'], ['shot']);
+        const desktopDump = desktop.lines.find((l) => l.type === 'dump');
+        assert.equal(web.frame, desktopDump.frame);
+        assert.equal(web.layer, desktopDump.layer);
+        assert.deepEqual(web.state, desktopDump.state);
+        assert.deepEqual(texts(web.tree), texts(desktopDump.tree));
+        const masks = [...textBoxes(web.tree), ...textBoxes(desktopDump.tree)];
+        const diff = await comparePictures(game.page, webPicture, desktop.pictures.shot, { masks, tolerance: 8 });
+        assert.deepEqual(diff.sizes, [768, 1280, 768, 1280]);
+        // A few stray pixels where the two renderers round an edge apart;
+        // a picture missing, moved or tinted differs over thousands.
+        assert.ok(diff.over <= diff.compared * 0.002, `${diff.over} of ${diff.compared} pixels differ by more than 8 (worst ${diff.worst})`);
+    });
+}
