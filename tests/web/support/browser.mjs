@@ -53,6 +53,7 @@ export async function openBrowser({ width = 768, height = 1280, hasTouch = false
     });
     return {
         context,
+        profile,
         async close() {
             await context.close();
             rmSync(profile, { recursive: true, force: true });
