@@ -18,6 +18,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { openBrowser } from '../tests/web/support/browser.mjs';
+import { countDraws, drawsSoFar } from '../tests/web/support/draws.mjs';
 import { Game } from '../tests/web/support/game.mjs';
 import { serveSite } from '../tests/web/support/server.mjs';
 import { siteFolder } from '../tests/web/support/site.mjs';
@@ -43,25 +44,6 @@ function transfer() {
         parts.push(`${name} ${(raw.length / 1e6).toFixed(2)} MB -> ${(packed / 1e6).toFixed(2)}`);
     }
     check('transfer (gzip -9 of wasm + js + data)', total < 3e6, `${(total / 1e6).toFixed(2)} MB [under 3 MB]: ${parts.join(', ')}`);
-}
-
-// Counts the page's draw calls, whichever canvas API it draws with.
-function countDraws() {
-    window.tessellonDraws = 0;
-    const count = (proto, names) =>
-        names.forEach((name) => {
-            const original = proto[name];
-            if (original) {
-                proto[name] = function (...args) {
-                    ++window.tessellonDraws;
-                    return original.apply(this, args);
-                };
-            }
-        });
-    for (const gl of [self.WebGLRenderingContext, self.WebGL2RenderingContext].filter(Boolean)) {
-        count(gl.prototype, ['drawArrays', 'drawElements', 'clear']);
-    }
-    count(CanvasRenderingContext2D.prototype, ['putImageData', 'drawImage', 'fillRect']);
 }
 
 async function withGame(server, run) {
@@ -129,9 +111,9 @@ async function stillBoard(server) {
         const renderers = processesOf(profile, 'renderer');
         const gpu = processesOf(profile, 'gpu-process');
         const seconds = 10;
-        const before = [cpuSeconds(renderers), cpuSeconds(gpu), await game.page.evaluate(() => window.tessellonDraws)];
+        const before = [cpuSeconds(renderers), cpuSeconds(gpu), await drawsSoFar(game.page)];
         await game.page.waitForTimeout(seconds * 1000);
-        const after = [cpuSeconds(renderers), cpuSeconds(gpu), await game.page.evaluate(() => window.tessellonDraws)];
+        const after = [cpuSeconds(renderers), cpuSeconds(gpu), await drawsSoFar(game.page)];
         const share = (i) => (100 * (after[i] - before[i])) / seconds;
         const draws = after[2] - before[2];
         check('still board: renderer process', share(0) < 2 && draws === 0, `${share(0).toFixed(1)} % of a core, ${draws} draw calls in ${seconds} s [under 2 %, none]`);

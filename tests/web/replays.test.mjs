@@ -39,9 +39,8 @@ for (const name of replays) {
         const page = await browser.context.newPage();
         try {
             await page.goto(`${server.url}?replay`);
-            await page.waitForFunction(() => window.tessellon?.replay, null, { timeout: 60000 });
-            const answer = await page.evaluate((text) => window.tessellon.replay(text), readFileSync(file, 'utf8'));
-            const web = typeof answer === 'string' ? JSON.parse(answer) : answer;
+            await page.waitForFunction(() => window.tessellon?.ready, null, { timeout: 60000 });
+            const web = await page.evaluate((text) => window.tessellon.ready.then(() => window.tessellon.replay(text)), readFileSync(file, 'utf8'));
             assert.equal(web.messages.trim().split('\n').pop(), desktop.message);
             assert.equal(web.status, desktop.status);
             const lines = parseLines(web.out);

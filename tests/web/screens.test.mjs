@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser } from './support/browser.mjs';
 import { runScript } from './support/desktop.mjs';
+import { countDraws, drawsSoFar } from './support/draws.mjs';
 import { findNodes, Game } from './support/game.mjs';
 import { comparePictures } from './support/picture.mjs';
 import { serveSite } from './support/server.mjs';
@@ -21,6 +22,7 @@ const history = [];
 before(async () => {
     server = await serveSite(siteFolder());
     browser = await openBrowser();
+    await browser.context.addInitScript(countDraws);
     game = await Game.open(browser.context, server.url);
 });
 
@@ -72,10 +74,27 @@ for (const { name, lines } of scenes) {
         assert.deepEqual(web.state, desktopDump.state);
         assert.deepEqual(texts(web.tree), texts(desktopDump.tree));
         const masks = [...textBoxes(web.tree), ...textBoxes(desktopDump.tree)];
-        const diff = await comparePictures(game.page, webPicture, desktop.pictures.shot, { masks, tolerance: 8 });
+        const diff = await comparePictures(game.page, webPicture, desktop.pictures.shot, { masks, tolerance: 32, slack: 2 });
         assert.deepEqual(diff.sizes, [768, 1280, 768, 1280]);
-        // A few stray pixels where the two renderers round an edge apart;
-        // a picture missing, moved or tinted differs over thousands.
-        assert.ok(diff.over <= diff.compared * 0.002, `${diff.over} of ${diff.compared} pixels differ by more than 8 (worst ${diff.worst})`);
+        // A few stray pixels where the two renderers filter a scaled edge
+        // apart; a picture missing, moved or tinted differs over its area.
+        assert.ok(diff.over <= diff.compared * 0.0005, `${diff.over} of ${diff.compared} pixels differ by more than 32 (worst ${diff.worst})`);
     });
 }
+
+test('a board standing still draws nothing, and a touch draws again', async () => {
+    await game.run(['press Escape', 'frames 60']);
+    assert.equal((await game.dump()).state.pauseState, 'playing');
+    await game.release();
+    await game.page.waitForTimeout(1000);
+    const still = await drawsSoFar(game.page);
+    await game.page.waitForTimeout(2000);
+    assert.equal(await drawsSoFar(game.page), still, 'no draw call while nothing moves');
+    const piece = await game.point(204, 220);
+    await game.page.mouse.move(piece.x, piece.y);
+    await game.page.mouse.down();
+    await game.page.mouse.move(piece.x + 40, piece.y - 200, { steps: 5 });
+    await game.page.waitForTimeout(300);
+    assert.ok((await drawsSoFar(game.page)) > still, 'the dragged piece is drawn');
+    await game.page.mouse.up();
+});

@@ -47,6 +47,13 @@ export class Game {
         await this.page.evaluate(() => window.tessellon.release());
     }
 
+    // Lets the page's real-time loop run two animation frames, so the game
+    // has taken the input the browser has queued for it: a driver command
+    // holds the loop, and input that comes while it is held is not played.
+    async settle() {
+        await this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    }
+
     // The scene as it is now, the real-time loop running on after.
     async peek() {
         const dump = await this.dump();
@@ -84,7 +91,9 @@ export class Game {
         const b = await this.point(to[0], to[1]);
         await this.page.mouse.move(a.x, a.y);
         await this.page.mouse.down();
+        await this.settle();
         await this.page.mouse.move(b.x, b.y, { steps });
+        await this.settle();
         await this.page.mouse.up();
     }
 
@@ -93,8 +102,11 @@ export class Game {
         await this.page.touchscreen.tap(p.x, p.y);
     }
 
+    // The frame as the page shows it, design pixel for design pixel at a
+    // pixel ratio of 1 (the canvas's box may run a fraction of a pixel over).
     async canvasPicture() {
-        return this.page.locator('#canvas').screenshot();
+        const box = await this.page.locator('#canvas').boundingBox();
+        return this.page.screenshot({ clip: { x: box.x, y: box.y, width: design.width, height: design.height } });
     }
 }
 

@@ -14,6 +14,7 @@ async function deliver(game, seen, input, what) {
     const before = JSON.stringify(seen(await game.dump()));
     await game.release();
     await input();
+    await game.settle();
     return game.until((dump) => JSON.stringify(seen(dump)) !== before, what, 10000);
 }
 
