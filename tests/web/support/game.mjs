@@ -15,6 +15,8 @@ export class Game {
     // Opens the page in a new tab of `context` and waits for the menu.
     static async open(context, url) {
         const game = new Game(await context.newPage());
+        // The tab in front, as a player's is: it alone gets the keys.
+        await game.page.bringToFront();
         await game.page.goto(url);
         await game.ready();
         return game;
@@ -70,7 +72,7 @@ export class Game {
                 return dump;
             }
             if (Date.now() > end) {
-                throw new Error(`gave up waiting for ${what}; the scene is ${dump.layer}: ${JSON.stringify(dump.state).slice(0, 400)}`);
+                throw new Error(`gave up waiting for ${what}; the scene is ${dump.layer} at frame ${dump.frame}: ${JSON.stringify(dump.state)}`);
             }
             await this.page.waitForTimeout(100);
         }

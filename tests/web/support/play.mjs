@@ -6,16 +6,25 @@ import assert from 'node:assert/strict';
 import { findNodes } from './game.mjs';
 import { blockMove, cellGrid, popTap } from './players.mjs';
 
-export const isOver = (dump) => dump.state.pauseState === 'gameover' && dump.state.layerGameOver?.visible === true;
+const isOver = (dump) => dump.state.pauseState === 'gameover';
+
+// Runs the game on until its game-over overlay has come in.
+async function overlay(game) {
+    await game.until((d) => d.state.layerGameOver?.visible === true, 'the game-over overlay');
+    await game.drive('frames 60');
+    return game.dump();
+}
 
 // Lets the real-time loop run until the page has taken a real input: until
-// the part of the dump that `seen` picks has changed.
-async function deliver(game, seen, input, what) {
+// the part of the dump that `seen` picks has changed (or, given `wanted`,
+// has become that).
+async function deliver(game, seen, input, what, wanted) {
     const before = JSON.stringify(seen(await game.dump()));
     await game.release();
     await input();
     await game.settle();
-    return game.until((dump) => JSON.stringify(seen(dump)) !== before, what, 10000);
+    const done = (now) => (wanted === undefined ? now !== before : now === JSON.stringify(wanted));
+    return game.until((dump) => done(JSON.stringify(seen(dump))), `${what} (${before} before)`, 10000);
 }
 
 const keyboardOf = (dump) => findNodes(dump.tree, (n) => n.class === 'KeyboardLayer')[0].node;
@@ -31,7 +40,7 @@ export async function playBlock(game, mode, by) {
         assert.ok(moves < 300, 'the game never ends');
         const move = blockMove(dump);
         assert.ok(move, 'no piece fits, yet the game goes on');
-        const board = (d) => d.state.arrItems;
+        const board = (d) => [d.state.arrItems, d.state.pauseState];
         if (by === 'mouse') {
             await deliver(game, board, () => game.drag(move.from, move.to), `the drag of slot ${move.slot} to place its piece`);
         } else {
@@ -41,7 +50,7 @@ export async function playBlock(game, mode, by) {
         await game.drive('frames 60');
         dump = await game.dump();
     }
-    return { dump, moves };
+    return { dump: await overlay(game), moves };
 }
 
 // Pop from the menu, the first group on the board tapped by a finger on the
@@ -63,19 +72,23 @@ export async function playPopByTouch(game) {
         await game.drive('frames 15');
         dump = await game.dump();
     }
-    return { dump, taps };
+    return { dump: await overlay(game), taps };
 }
 
 // Jewel from the menu by keys alone: the arrows take the ring to the last
 // icon and Enter starts it; then every piece is shifted left, its colours
 // cycled and dropped, so the well fills near its left side.
 export async function playJewelByKeys(game) {
-    const press = (key, seen, what) => deliver(game, seen, () => game.page.keyboard.press(key), what);
+    const press = (key, seen, what, wanted) => deliver(game, seen, () => game.page.keyboard.press(key), what, wanted);
     await game.page.locator('#canvas').focus();
-    // The first arrow shows the ring on the first icon; six more reach the last.
-    await press('ArrowDown', (d) => keyboardOf(d).cursorShown, 'an arrow key to show the ring');
-    for (let icon = 1; icon < 7; ++icon) {
-        await press('ArrowDown', (d) => keyboardOf(d).index, `Down to icon ${icon}`);
+    // The first arrow shows the ring where it is (on the mode played last);
+    // the next ones step it to the last icon.
+    const ring = (d) => [keyboardOf(d).cursorShown, keyboardOf(d).index];
+    let [, icon] = ring(await press('ArrowDown', (d) => keyboardOf(d).cursorShown, 'an arrow key to show the ring', true));
+    const jewelIcon = 6;
+    while (icon !== jewelIcon) {
+        icon += icon < jewelIcon ? 1 : -1;
+        await press(icon > ring(await game.dump())[1] ? 'ArrowDown' : 'ArrowUp', ring, `the ring to icon ${icon}`, [true, icon]);
     }
     let dump = await press('Enter', (d) => d.layer, 'Enter on the jewel icon');
     assert.equal(dump.layer, 'SceneJewelry');
@@ -96,5 +109,5 @@ export async function playJewelByKeys(game) {
         await game.drive('frames 30');
         dump = await game.dump();
     }
-    return { dump, pieces };
+    return { dump: await overlay(game), pieces };
 }
