@@ -9,6 +9,8 @@
 # (TESSELLON_WEB_ASSETS; scripts/web builds it with the play preset first).
 set(TESSELLON_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/play/assets" CACHE PATH
     "The generated asset tree the page packs (a desktop build's assets folder)")
+set(TESSELLON_WEB_OVERLAY "${CMAKE_SOURCE_DIR}/build/play/web-assets" CACHE PATH
+    "The web page's own copies of the largest assets, packed over TESSELLON_WEB_ASSETS")
 set(TESSELLON_WEB_ICONS "${CMAKE_SOURCE_DIR}/build/play/icons" CACHE PATH
     "The generated desktop icons the page and its manifest use")
 foreach(stamp .tessellon_art.stamp .tessellon_sound.stamp .tessellon_fx.stamp)
@@ -23,6 +25,14 @@ set(TESSELLON_SITE ${CMAKE_BINARY_DIR}/site)
 
 # What emscripten's C library lacks, for every target that links the engine.
 target_sources(tessellon_engine PRIVATE ${CMAKE_SOURCE_DIR}/platform/web/libc/getrandom.cpp)
+
+# The command line's asset roots (a replay in the page runs it): the pack the
+# page loads, and, for the tests under node, which see the machine's files,
+# the same trees where they lie.
+set(roots /assets/web /assets/built /assets/source ${TESSELLON_WEB_ASSETS}
+    ${CMAKE_SOURCE_DIR}/resources)
+list(JOIN roots ":" roots)
+target_compile_definitions(tessellon_driver PRIVATE TESSELLON_ASSET_ROOTS="${roots}")
 
 tessellon_sources(WEB_SOURCES platform/web)
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/platform/web/libc/")
@@ -39,10 +49,14 @@ target_link_options(tessellon PRIVATE
     "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','addRunDependency','removeRunDependency']"
     # SDL's audio asks for two helpers its own port would have brought in.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/platform/web/sdl_library_funcs.json"
-    # The assets at /assets: what the generators drew, then the source files.
+    # The assets at /assets: the page's own smaller copies, what the
+    # generators drew, then the source files (platform/web/WebPaths.h).
+    "SHELL:--preload-file ${TESSELLON_WEB_OVERLAY}@/assets/web"
     "SHELL:--preload-file ${TESSELLON_WEB_ASSETS}@/assets/built"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/assets/source"
-    # The desktop window's icon; the page has its own.
+    # What the overlay replaces, and the desktop window's icon (the page
+    # has its own).
+    "SHELL:--exclude-file ${TESSELLON_WEB_ASSETS}/raw/music_game.mp3"
     "SHELL:--exclude-file ${TESSELLON_WEB_ASSETS}/icons")
 # The asset pack is made at link time: new assets mean a new link.
 set_property(TARGET tessellon APPEND PROPERTY LINK_DEPENDS
@@ -84,10 +98,7 @@ if(TESSELLON_TESTS)
     target_include_directories(tessellon_web_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(tessellon_web_tests PRIVATE tessellon_driver GTest::gtest GTest::gmock
                                                       GTest::gtest_main)
-    # The tests that load assets find the tree the page packs, where node
-    # sees it.
-    target_compile_definitions(tessellon_driver PRIVATE
-        TESSELLON_ASSET_ROOTS="${TESSELLON_WEB_ASSETS}:${CMAKE_SOURCE_DIR}/resources")
+
     target_compile_definitions(tessellon_web_tests PRIVATE
         TESSELLON_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
         TESSELLON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -77,7 +77,7 @@ bool WebGame::launch(bool held) {
     if (!platform_->isReady()) {
         return false;
     }
-    engine::FileUtils::getInstance()->setSearchPaths({kBuiltAssets, kSourceAssets});
+    engine::FileUtils::getInstance()->setSearchPaths({kWebAssets, kBuiltAssets, kSourceAssets});
     engine::UserDefault::setDirectory(kRecordsDirectory);
     engine::AtomicFile::setWriteListener(&recordsWritten);
     // On, as in a headless run, so a driver's `events` can tell what

@@ -21,9 +21,10 @@ EM_JS(int, pageMode, (), {
 
 std::string answerText;
 
-// The start of lrand48's sequence, as a process that never seeded it has.
+// The start of lrand48's sequence, as a process that never seeded it has
+// it (all 48 bits zero, in glibc as in emscripten's musl).
 void restartGameRandom() {
-    unsigned short start[3] = {0x330e, 0xabcd, 0x1234};
+    unsigned short start[3] = {0, 0, 0};
     seed48(start);
 }
 
