@@ -31,8 +31,7 @@ test('a new best survives a reload of the page', async () => {
     const best = dump.state.score;
     assert.ok(best > 30, `a new best (${best}) over the default 30`);
     assert.equal(await stored(game, 'aaa1'), best);
-    // The store is synced once the next frames have run.
-    await game.drive('frames 1');
+    await game.synced();
     await game.page.reload();
     await game.ready();
     assert.equal(await stored(game, 'aaa1'), best);
@@ -48,16 +47,19 @@ test('a new best survives a reload of the page', async () => {
 test('a second tab gets a notice and loses nothing of the first tab\'s records', async () => {
     const first = await Game.open(browser.context, server.url);
     await first.run(['set aaa2 int 4321', 'frames 1']);
+    await first.synced();
     assert.equal(await noticeOf(first).isVisible(), false, 'the first tab owns the store');
 
     const second = await Game.open(browser.context, server.url);
     assert.equal(await noticeOf(second).isVisible(), true, 'the second tab says it does not keep records');
     assert.notEqual((await noticeOf(second).innerText()).trim(), '');
     await second.run(['set aaa2 int 1', 'frames 1']);
+    await second.synced();
 
     // The first tab still writes after the second came and went.
     await second.page.close();
     await first.run(['set aaa0 int 999', 'frames 1']);
+    await first.synced();
     await first.page.close();
 
     const third = await Game.open(browser.context, server.url);

@@ -45,6 +45,11 @@ export class Game {
         return (await this.drive('dump'))[0];
     }
 
+    // Resolves once every record written so far is in IndexedDB.
+    async synced() {
+        await this.page.evaluate(() => window.tessellon.synced());
+    }
+
     async release() {
         await this.page.evaluate(() => window.tessellon.release());
     }
