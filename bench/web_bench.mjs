@@ -11,8 +11,9 @@
 // - a still board: the CPU of the page's renderer process and of the GPU
 //   process (where WebGL draws) as a share of one core, and the draw calls
 //   the page made, while a block board stands still;
-// - frame time: each scene stepped 300 frames through the driver (update and
-//   draw), the busiest scene's milliseconds a frame.
+// - frame time: the main thread's time in each animation frame (the game's
+//   steps and the draw calls it sends) while a busy scene runs in real time
+//   for three seconds; the busiest scene's 95th percentile.
 // Prints one line a figure; exits 1 when a target is missed.
 import { readdirSync, readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
@@ -50,6 +51,7 @@ async function withGame(server, run) {
     const browser = await openBrowser();
     try {
         await browser.context.addInitScript(countDraws);
+        await browser.context.addInitScript(timeFrames);
         return await run(browser, await Game.open(browser.context, server.url));
     } finally {
         await browser.close();
@@ -74,12 +76,14 @@ async function firstFrame(server) {
     check('first frame from navigation', median < 1500, `${median.toFixed(0)} ms, median of ${times.map((t) => t.toFixed(0)).join(', ')} [under 1500 ms]`);
 }
 
+// This browser's processes of a type (renderer, gpu-process): those started
+// with our profile. Chromium rewrites a child's command line as one string.
 function processesOf(profile, type) {
     const found = [];
     for (const pid of readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
         try {
-            const args = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0');
-            if (args.some((a) => a.includes(profile)) && args.includes(`--type=${type}`)) {
+            const line = readFileSync(`/proc/${pid}/cmdline`, 'utf8').replaceAll('\0', ' ');
+            if (line.includes(profile) && line.includes(` --type=${type} `)) {
                 found.push(Number(pid));
             }
         } catch {
@@ -102,30 +106,53 @@ function cpuSeconds(pids) {
     return ticks / clockTicks;
 }
 
+// The CPU of the page's renderer and GPU processes as a share of one core,
+// and the draw calls the page made, over `seconds` of the real-time loop.
+async function cpuShare(browser, game, seconds) {
+    const renderers = processesOf(browser.profile, 'renderer');
+    const gpu = processesOf(browser.profile, 'gpu-process');
+    if (renderers.length === 0) {
+        throw new Error('no renderer process of this browser found');
+    }
+    const before = [cpuSeconds(renderers), cpuSeconds(gpu), await drawsSoFar(game.page)];
+    await game.page.waitForTimeout(seconds * 1000);
+    const after = [cpuSeconds(renderers), cpuSeconds(gpu), await drawsSoFar(game.page)];
+    return { renderer: (100 * (after[0] - before[0])) / seconds, gpu: (100 * (after[1] - before[1])) / seconds, draws: after[2] - before[2] };
+}
+
 async function stillBoard(server) {
+    const seconds = 10;
     await withGame(server, async (browser, game) => {
+        await game.release();
+        await game.page.waitForTimeout(1000);
+        const menu = await cpuShare(browser, game, seconds);
+        console.log(`${'the menu (sparkles): renderer, GPU'.padEnd(40)} ${menu.renderer.toFixed(1)} %, ${menu.gpu.toFixed(1)} % of a core, ${menu.draws} draw calls in ${seconds} s`);
         await game.run(['set istutorial bool false', 'tap 384 970', 'frames 120']);
         await game.release();
         await game.page.waitForTimeout(2000);
-        const profile = browser.profile;
-        const renderers = processesOf(profile, 'renderer');
-        const gpu = processesOf(profile, 'gpu-process');
-        const seconds = 10;
-        const before = [cpuSeconds(renderers), cpuSeconds(gpu), await drawsSoFar(game.page)];
-        await game.page.waitForTimeout(seconds * 1000);
-        const after = [cpuSeconds(renderers), cpuSeconds(gpu), await drawsSoFar(game.page)];
-        const share = (i) => (100 * (after[i] - before[i])) / seconds;
-        const draws = after[2] - before[2];
-        check('still board: renderer process', share(0) < 2 && draws === 0, `${share(0).toFixed(1)} % of a core, ${draws} draw calls in ${seconds} s [under 2 %, none]`);
-        console.log(`${'still board: GPU process'.padEnd(40)} ${share(1).toFixed(1)} % of a core`);
+        const still = await cpuShare(browser, game, seconds);
+        check('still board: renderer process', still.renderer < 2 && still.draws === 0, `${still.renderer.toFixed(1)} % of a core, ${still.draws} draw calls in ${seconds} s [under 2 %, none]`);
+        console.log(`${'still board: GPU process'.padEnd(40)} ${still.gpu.toFixed(1)} % of a core (the renderers: ${processesOf(browser.profile, 'renderer').length}, summed)`);
     });
+}
+
+// Times every animation-frame callback of the page: the game's frame (its
+// steps, and the draw calls it sends to WebGL) on the main thread.
+function timeFrames() {
+    window.tessellonFrames = [];
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) =>
+        request((time) => {
+            const start = performance.now();
+            callback(time);
+            window.tessellonFrames.push(performance.now() - start);
+        });
 }
 
 const scenes = [
     { name: 'the menu (its sparkles)', lines: [] },
-    { name: 'a Classic board', lines: ['set istutorial bool false', 'tap 384 970', 'frames 60'] },
-    { name: 'a piece dragged over a Classic board', lines: ['set istutorial bool false', 'tap 384 970', 'frames 60', 'down 204 220'], drag: true },
-    { name: 'Pop dealing its board', lines: ['tap 384 640', 'frames 30'] },
+    { name: 'a piece dragged over a Classic board', lines: ['set istutorial bool false', 'tap 384 970', 'frames 60'], drag: true },
+    { name: 'Pop dealing its board', lines: ['tap 384 640', 'frames 1'] },
     { name: 'Jewel, a piece falling', lines: ['tap 384 310', 'frames 30'] },
 ];
 
@@ -134,23 +161,31 @@ async function frameTimes(server) {
     for (const scene of scenes) {
         await withGame(server, async (browser, game) => {
             await game.run(scene.lines);
-            const ms = await game.page.evaluate(async (drag) => {
-                const start = performance.now();
-                for (let i = 0; i < 300; ++i) {
-                    if (drag) {
-                        window.tessellon.drive(`move ${204 + (i % 100) * 3} ${220 + (i % 100) * 5}`);
-                    }
-                    window.tessellon.drive('frames 1');
+            await game.release();
+            await game.page.evaluate(() => (window.tessellonFrames = []));
+            const end = Date.now() + 3000;
+            if (scene.drag) {
+                const piece = await game.point(204, 220);
+                await game.page.mouse.move(piece.x, piece.y);
+                await game.page.mouse.down();
+                for (let i = 0; Date.now() < end; ++i) {
+                    await game.page.mouse.move(piece.x + (i % 40) * 10, piece.y - 300 - (i % 25) * 10);
+                    await game.page.waitForTimeout(16);
                 }
-                return (performance.now() - start) / 300;
-            }, Boolean(scene.drag));
-            console.log(`${('frame time: ' + scene.name).padEnd(40)} ${ms.toFixed(2)} ms`);
-            if (!busiest || ms > busiest.ms) {
-                busiest = { ...scene, ms };
+                await game.page.mouse.up();
+            } else {
+                await game.page.waitForTimeout(end - Date.now());
+            }
+            const frames = (await game.page.evaluate(() => window.tessellonFrames)).sort((a, b) => a - b);
+            const mean = frames.reduce((a, b) => a + b, 0) / frames.length;
+            const p95 = frames[Math.floor(frames.length * 0.95)];
+            console.log(`${('frame time: ' + scene.name).padEnd(40)} ${mean.toFixed(2)} ms mean, ${p95.toFixed(2)} ms at the 95th percentile, ${frames.length} frames in 3 s`);
+            if (!busiest || p95 > busiest.p95) {
+                busiest = { ...scene, p95 };
             }
         });
     }
-    check('frame time of the busiest scene', busiest.ms < 1000 / 60, `${busiest.ms.toFixed(2)} ms (${busiest.name}) [within a 60 Hz frame, 16.7 ms]`);
+    check('frame time of the busiest scene', busiest.p95 < 1000 / 60, `${busiest.p95.toFixed(2)} ms at the 95th percentile (${busiest.name}) [within a 60 Hz frame, 16.7 ms]`);
 }
 
 const server = await serveSite(site);
