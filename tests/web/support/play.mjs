@@ -8,11 +8,17 @@ import { blockMove, cellGrid, popTap } from './players.mjs';
 
 const isOver = (dump) => dump.state.pauseState === 'gameover';
 
-// Runs the game on until its game-over overlay has come in.
+// Runs the game on until its game-over overlay has come in and settled.
 async function overlay(game) {
-    await game.until((d) => d.state.layerGameOver?.visible === true, 'the game-over overlay');
-    await game.drive('frames 60');
-    return game.dump();
+    for (let wait = 0; wait < 60; ++wait) {
+        const dump = await game.dump();
+        if (dump.state.layerGameOver?.visible === true) {
+            await game.drive('frames 60');
+            return game.dump();
+        }
+        await game.drive('frames 10');
+    }
+    assert.fail('the game is over, but its overlay never comes');
 }
 
 // Lets the real-time loop run until the page has taken a real input: until
@@ -87,8 +93,9 @@ export async function playJewelByKeys(game) {
     let [, icon] = ring(await press('ArrowDown', (d) => keyboardOf(d).cursorShown, 'an arrow key to show the ring', true));
     const jewelIcon = 6;
     while (icon !== jewelIcon) {
+        const key = icon < jewelIcon ? 'ArrowDown' : 'ArrowUp';
         icon += icon < jewelIcon ? 1 : -1;
-        await press(icon > ring(await game.dump())[1] ? 'ArrowDown' : 'ArrowUp', ring, `the ring to icon ${icon}`, [true, icon]);
+        await press(key, ring, `the ring to icon ${icon}`, [true, icon]);
     }
     let dump = await press('Enter', (d) => d.layer, 'Enter on the jewel icon');
     assert.equal(dump.layer, 'SceneJewelry');
