@@ -23,6 +23,51 @@ endforeach()
 
 set(TESSELLON_SITE ${CMAKE_BINARY_DIR}/site)
 
+# The game font cut down to the characters a Latin text can hold: the game
+# writes nothing else, and the whole font was a tenth of the download. The
+# glyphs kept are the font's own, hinting and kerning included, so the text
+# comes out as on the desktop.
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+set(web_font ${CMAKE_BINARY_DIR}/web-font/fonts_game.ttf)
+add_custom_command(
+    OUTPUT ${web_font}
+    COMMAND ${PYFTSUBSET} ${TESSELLON_WEB_ASSETS}/fonts/fonts_game.ttf
+            "--unicodes=U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201D,U+2026,U+2212"
+            --output-file=${web_font}
+    DEPENDS ${TESSELLON_WEB_ASSETS}/.tessellon_art.stamp
+    COMMENT "Cutting the game font down for the page"
+    VERBATIM)
+add_custom_target(tessellon_web_font DEPENDS ${web_font})
+
+# The generated tree in three packs: what every page loads, and the pictures
+# at each of their two sizes, of which a page loads one (web/page.js picks by
+# the scale the game will draw at, as the engine does).
+set(web_packs ${CMAKE_BINARY_DIR}/web-packs)
+add_custom_command(
+    OUTPUT ${web_packs}/stamp
+    COMMAND ${CMAKE_COMMAND} -DASSETS=${TESSELLON_WEB_ASSETS} -DOUT=${web_packs}
+            -DSKIP=raw/music_game.mp3,fonts/fonts_game.ttf
+            -P ${CMAKE_SOURCE_DIR}/cmake/WebPacks.cmake
+    DEPENDS ${TESSELLON_WEB_ASSETS}/.tessellon_art.stamp ${TESSELLON_WEB_ASSETS}/.tessellon_sound.stamp
+            ${TESSELLON_WEB_ASSETS}/.tessellon_fx.stamp ${CMAKE_SOURCE_DIR}/cmake/WebPacks.cmake
+    COMMENT "Sorting the assets into the page's packs"
+    VERBATIM)
+set(density_outputs)
+foreach(density 1x 2x)
+    set(pack ${TESSELLON_SITE}/tessellon-${density})
+    add_custom_command(
+        OUTPUT ${pack}.data ${pack}.js
+        COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+                python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${pack}.data
+                --preload ${web_packs}/${density}@/assets/built --js-output=${pack}.js
+        DEPENDS ${web_packs}/stamp
+        WORKING_DIRECTORY ${TESSELLON_SITE}
+        COMMENT "Packing the pictures at ${density}"
+        VERBATIM)
+    list(APPEND density_outputs ${pack}.data)
+endforeach()
+add_custom_target(tessellon_web_packs DEPENDS ${web_packs}/stamp ${density_outputs})
+
 # What emscripten's C library lacks, for every target that links the engine.
 target_sources(tessellon_engine PRIVATE ${CMAKE_SOURCE_DIR}/platform/web/libc/getrandom.cpp)
 
@@ -52,16 +97,13 @@ target_link_options(tessellon PRIVATE
     # The assets at /assets: the page's own smaller copies, what the
     # generators drew, then the source files (platform/web/WebPaths.h).
     "SHELL:--preload-file ${TESSELLON_WEB_OVERLAY}@/assets/web"
-    "SHELL:--preload-file ${TESSELLON_WEB_ASSETS}@/assets/built"
+    "SHELL:--preload-file ${web_font}@/assets/web/fonts/fonts_game.ttf"
+    "SHELL:--preload-file ${web_packs}/common@/assets/built"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/assets/source"
-    # What the overlay replaces, and the desktop window's icon (the page
-    # has its own).
-    "SHELL:--exclude-file ${TESSELLON_WEB_ASSETS}/raw/music_game.mp3"
-    "SHELL:--exclude-file ${TESSELLON_WEB_ASSETS}/icons")
+    )
 # The asset pack is made at link time: new assets mean a new link.
-set_property(TARGET tessellon APPEND PROPERTY LINK_DEPENDS
-    ${TESSELLON_WEB_ASSETS}/.tessellon_art.stamp ${TESSELLON_WEB_ASSETS}/.tessellon_sound.stamp
-    ${TESSELLON_WEB_ASSETS}/.tessellon_fx.stamp)
+set_property(TARGET tessellon APPEND PROPERTY LINK_DEPENDS ${web_packs}/stamp ${web_font})
+add_dependencies(tessellon tessellon_web_font tessellon_web_packs)
 
 # The page around the program: web/ copied in, the icons, and the service
 # worker stamped with the build's hash so that a new build replaces the cache.

@@ -28,8 +28,3 @@ file(MAKE_DIRECTORY ${json_headers})
 file(CREATE_LINK /usr/include/nlohmann ${json_headers}/nlohmann SYMBOLIC)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${json_headers})
-
-# The store reads damaged files through exceptions: without these a throw
-# would end the program.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)

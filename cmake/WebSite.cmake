@@ -14,13 +14,18 @@ foreach(size 32 256 512)
     configure_file(${icon} ${SITE}/icons/icon-${size}.png COPYONLY)
 endforeach()
 
+# Every page needs these; of the picture packs it keeps the one its screen
+# loads (the page names it when it registers the worker).
 set(files index.html page.js page.css manifest.webmanifest tessellon.js tessellon.wasm
     tessellon.data icons/icon-32.png icons/icon-256.png icons/icon-512.png)
+set(packs tessellon-1x.js tessellon-1x.data tessellon-2x.js tessellon-2x.data)
 set(hashes "")
 set(list "\"./\"")
-foreach(name IN LISTS files)
+foreach(name IN LISTS files packs)
     file(SHA256 ${SITE}/${name} hash)
     string(APPEND hashes "${hash} ${name}\n")
+endforeach()
+foreach(name IN LISTS files)
     string(APPEND list ", \"${name}\"")
 endforeach()
 string(SHA256 build "${VERSION}\n${hashes}")

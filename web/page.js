@@ -60,6 +60,11 @@
 
   // --- The canvas: the frame's shape, as large as fits, in whole pixels ----
 
+  // The game draws its @2x pictures where a design pixel covers 1.5 device
+  // pixels or more (engine/core/TextureCache.h); the page loads that size.
+  const DOUBLE_SIZE_SCALE = 1.5;
+  let pictures = "1x";
+
   function layout() {
     const ratio = window.devicePixelRatio || 1;
     const width = document.documentElement.clientWidth || window.innerWidth;
@@ -73,13 +78,16 @@
     // On whole device pixels, so nothing is resampled.
     canvas.style.left = Math.floor((width * ratio - pixelsWide) / 2) / ratio + "px";
     canvas.style.top = Math.floor((height * ratio - pixelsHigh) / 2) / ratio + "px";
+    return pixelsHigh / FRAME_HEIGHT;
   }
 
   // Registered before the program's own listener (SDL's), so SDL reads the
   // new size when it hears the same event.
   window.addEventListener("resize", layout);
   window.addEventListener("orientationchange", layout);
-  layout();
+  // The size of the first screen decides; a window that later grows or
+  // shrinks across the line keeps these pictures, scaled.
+  pictures = layout() >= DOUBLE_SIZE_SCALE && mode !== "replay" ? "2x" : "1x";
 
   // --- The records: one tab owns the store ---------------------------------
 
@@ -383,15 +391,18 @@
   };
   window.Module = Module;
 
-  const script = document.createElement("script");
-  script.src = "tessellon.js";
-  script.async = true;
-  script.onerror = () => showError("Tessellon could not load its program (tessellon.js).\n" +
-                                   "Check the connection and reload the page.");
-  document.body.appendChild(script);
+  // The pictures' pack first: it must be there before the program starts.
+  for (const name of [`tessellon-${pictures}.js`, "tessellon.js"]) {
+    const script = document.createElement("script");
+    script.src = name;
+    script.async = false;
+    script.onerror = () => showError(`Tessellon could not load its program (${name}).\n` +
+                                     "Check the connection and reload the page.");
+    document.body.appendChild(script);
+  }
 
   if ("serviceWorker" in navigator && mode !== "replay") {
-    navigator.serviceWorker.register("sw.js").catch((e) =>
+    navigator.serviceWorker.register(`sw.js?pictures=${pictures}`).catch((e) =>
       console.warn("W/page: no offline copy: " + e));
   }
 })();

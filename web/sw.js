@@ -3,9 +3,12 @@
 // build writes its hash below): a new build installs beside the old one,
 // takes over, and removes the caches of older builds of the same place.
 const BUILD = "@TESSELLON_BUILD@";
-const FILES = [@TESSELLON_FILES@];
+// The pictures at one size: the page registers the worker as sw.js?pictures=1x
+// or 2x, after the pack it loads.
+const PICTURES = new URL(self.location.href).searchParams.get("pictures") === "2x" ? "2x" : "1x";
+const FILES = [@TESSELLON_FILES@, `tessellon-${PICTURES}.js`, `tessellon-${PICTURES}.data`];
 const PREFIX = "tessellon " + self.registration.scope + " ";
-const CACHE = PREFIX + BUILD;
+const CACHE = PREFIX + BUILD + " " + PICTURES;
 
 self.addEventListener("install", (event) => {
   event.waitUntil(

@@ -21,11 +21,6 @@ using engine::Application;
 using engine::Director;
 using engine::InputEvent;
 
-// A step due this share of a step from now runs in this frame: a display at
-// 60 Hz delivers frames a little early or late, and that jitter must not
-// give one frame two steps and the next none.
-constexpr double kEarlyShare = 0.25;
-
 WebGame* theGame = nullptr;
 
 EM_JS(int, canvasCssWidth, (), { return Math.round(Module.canvas.getBoundingClientRect().width); });
@@ -89,6 +84,8 @@ bool WebGame::launch(bool held) {
         return false;
     }
     Director::getInstance()->applyPendingScene();
+    clock_ = engine::FrameClock(Director::getInstance()->getAnimationInterval(),
+                                Application::maxStepsPerFrame, Application::stepsPerStillWake);
     if (held) {
         hold();
     }
@@ -106,8 +103,7 @@ void WebGame::hold() {
 void WebGame::release(double now) {
     held_ = false;
     platform_->setDriven(false);
-    last_ = now;
-    backlog_ = 0.0;
+    clock_.restart(now);
 }
 
 void WebGame::frame(double now) {
@@ -133,28 +129,12 @@ void WebGame::frame(double now) {
 }
 
 int WebGame::dueSteps(double now) {
-    Director* director = Director::getInstance();
-    if (last_ < 0.0 || !director->isAnimating()) {
-        last_ = now;
-        backlog_ = 0.0;
+    if (!Director::getInstance()->isAnimating()) {
+        // Held in the background: the time away is not the game's.
+        clock_.restart(now);
         return 0;
     }
-    backlog_ += now - last_;
-    last_ = now;
-    const double interval = director->getAnimationInterval();
-    const int steps = static_cast<int>((backlog_ + kEarlyShare * interval) / interval);
-    if (steps >= Application::maxStepsPerFrame) {
-        // Far behind (the machine was busy): catch up this much, drop the rest.
-        backlog_ = 0.0;
-        return Application::maxStepsPerFrame;
-    }
-    // A still picture wakes for a few steps at a time; they all still run.
-    if (steps < Application::stepsPerStillWake &&
-        app_->stillSteps() >= Application::stillAfterSteps) {
-        return 0;
-    }
-    backlog_ -= steps * interval;
-    return steps;
+    return clock_.stepsDue(now, app_->stillSteps() >= Application::stillAfterSteps);
 }
 
 void WebGame::takeInput() {
@@ -185,8 +165,7 @@ void WebGame::pageHidden(bool hidden, double now) {
     app_->handleEvent(event);
     app_->noteInput();
     // The time away is not the game's.
-    last_ = now;
-    backlog_ = 0.0;
+    clock_.restart(now);
 }
 
 bool WebGame::drive(const std::string& line, std::string& answer) {

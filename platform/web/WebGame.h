@@ -1,12 +1,10 @@
 // The game in a browser page: the platform, the game and the frame loop the
 // page's animation frame turns. The loop steps the game exactly 60 times a
-// second by the clock, whatever the display's rate: each animation frame adds
-// the time since the last to a backlog and runs the steps that fell due (a
-// quarter step early counts as due, so a 60 Hz display's jitter never makes a
-// frame with none and then one with two), at most Application's
-// maxStepsPerFrame, dropping the rest as the desktop loop does. Once the
-// picture has stood still it steps four at a time, as on the desktop, and
-// a frame whose draw list equals the one on screen is not drawn.
+// second by the clock, whatever the display's rate (engine::FrameClock): at
+// most Application's maxStepsPerFrame a frame, dropping the rest as the
+// desktop loop does, and four at a time once the picture has stood still, as
+// on the desktop. A frame whose draw list equals the one on screen is not
+// drawn.
 //
 // A hidden page is the desktop's background: the game hears Background
 // (music paused, the loop held) and Foreground when it shows again, and the
@@ -17,6 +15,8 @@
 // what the game draws, until release().
 #pragma once
 
+#include "engine/core/Application.h"
+#include "engine/core/FrameClock.h"
 #include "platform/web/WebPlatform.h"
 
 #include <memory>
@@ -25,10 +25,6 @@
 
 namespace tessellon {
 class HeadlessDriver;
-}
-
-namespace engine {
-class Application;
 }
 
 namespace web {
@@ -65,8 +61,8 @@ private:
     bool held_ = false;
     bool hidden_ = false;
     bool shown_ = false;
-    double last_ = -1.0;
-    double backlog_ = 0.0;
+    engine::FrameClock clock_{1.0 / 60.0, engine::Application::maxStepsPerFrame,
+                              engine::Application::stepsPerStillWake};
 };
 
 } // namespace web
