@@ -4,8 +4,9 @@
 //
 // Usage: node bench/web_bench.mjs [SITE]   (default build/web/site)
 //
-// - transfer: the program, its loader and its asset pack gzipped at level 9,
-//   as a server that compresses would send them;
+// - transfer: the program, its loaders and its asset packs that a first visit
+//   fetches, gzipped at level 9 as a server that compresses would send them,
+//   at a pixel ratio of 1 and of 2;
 // - first frame: from the navigation to the first animation frame after the
 //   menu has shown, a fresh browser (nothing cached) each time, median of five;
 // - a still board: the CPU of the page's renderer process and of the GPU
@@ -35,16 +36,33 @@ function check(name, ok, text) {
     }
 }
 
-function transfer() {
-    let total = 0;
-    const parts = [];
-    for (const name of readdirSync(site).filter((n) => /\.(wasm|js|data)$/.test(n))) {
-        const raw = readFileSync(path.join(site, name));
-        const packed = gzipSync(raw, { level: 9 }).length;
-        total += packed;
-        parts.push(`${name} ${(raw.length / 1e6).toFixed(2)} MB -> ${(packed / 1e6).toFixed(2)}`);
+// What a first visit fetches to a 768 x 1280 window at a pixel ratio of 1
+// and of 2 (the page loads the pictures at the one size that the frame's
+// pixels on the screen ask for): every file asked
+// for until the menu has shown and the service worker is ready, each gzipped
+// at level 9 and counted once.
+async function transfer(server, scale) {
+    const browser = await openBrowser({ scale });
+    try {
+        server.requests.length = 0;
+        const game = await Game.open(browser.context, server.url);
+        await game.page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+        let total = 0;
+        const parts = [];
+        for (const asked of new Set(server.requests)) {
+            const name = asked.slice(new URL(server.url).pathname.length) || 'index.html';
+            if (!/\.(wasm|js|data)$/.test(name)) {
+                continue;
+            }
+            const raw = readFileSync(path.join(site, name));
+            const packed = gzipSync(raw, { level: 9 }).length;
+            total += packed;
+            parts.push(`${name} ${(raw.length / 1e6).toFixed(2)} MB -> ${(packed / 1e6).toFixed(2)}`);
+        }
+        check(`transfer at a pixel ratio of ${scale} (gzip -9)`, total < 3e6, `${(total / 1e6).toFixed(2)} MB [under 3 MB]: ${parts.join(', ')}`);
+    } finally {
+        await browser.close();
     }
-    check('transfer (gzip -9 of wasm + js + data)', total < 3e6, `${(total / 1e6).toFixed(2)} MB [under 3 MB]: ${parts.join(', ')}`);
 }
 
 async function withGame(server, run) {
@@ -190,7 +208,8 @@ async function frameTimes(server) {
 
 const server = await serveSite(site);
 try {
-    transfer();
+    await transfer(server, 1);
+    await transfer(server, 2);
     await firstFrame(server);
     await stillBoard(server);
     await frameTimes(server);

@@ -38,17 +38,18 @@ export function findChromium() {
 
 // A browser with a profile of its own, kept until close(): pages opened in it
 // share their origin's storage (IndexedDB, the service worker's cache) as the
-// tabs of one browser do. The viewport is the game's design frame at a pixel
-// ratio of 1, so the canvas shows the frame pixel for pixel. `hasTouch`
+// tabs of one browser do. The viewport is the game's design frame, at a pixel
+// ratio of 1 unless `scale` says otherwise, so the canvas shows the frame
+// pixel for pixel. `hasTouch`
 // gives the pages a touch screen besides the mouse.
-export async function openBrowser({ width = 768, height = 1280, hasTouch = false, extraArgs = [] } = {}) {
+export async function openBrowser({ width = 768, height = 1280, scale = 1, hasTouch = false, extraArgs = [] } = {}) {
     const profile = mkdtempSync(path.join(tmpdir(), 'tessellon-chromium-'));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: findChromium(),
         headless: true,
         args: [...quietFlags, ...extraArgs],
         viewport: { width, height },
-        deviceScaleFactor: 1,
+        deviceScaleFactor: scale,
         hasTouch,
     });
     return {
