@@ -98,3 +98,26 @@ test('a board standing still draws nothing, and a touch draws again', async () =
     assert.ok((await drawsSoFar(game.page)) > still, 'the dragged piece is drawn');
     await game.page.mouse.up();
 });
+
+// A design pixel covers 412 * 3 / 768 = 1.6 of this phone's pixels: the
+// page loads the double-size pictures, as the game draws them from 1.5 on.
+test('on a phone the frame fills the width, the pictures come at twice the size and a tap starts a mode', async () => {
+    const phone = await openBrowser({ width: 412, height: 915, scale: 3, hasTouch: true });
+    try {
+        server.requests.length = 0;
+        const small = await Game.open(phone.context, server.url);
+        const box = await small.page.locator('#canvas').boundingBox();
+        assert.ok(Math.abs(box.width - 412) < 1 && box.x < 1, `the frame is ${box.width} wide at ${box.x}`);
+        assert.ok(Math.abs(box.height - (412 * 1280) / 768) < 1, 'in the frame\'s shape');
+        assert.ok(Math.abs(box.y + box.height / 2 - 915 / 2) < 1, 'centred from top to bottom');
+        assert.ok(server.requests.some((r) => r.endsWith('-2x.data')), 'the double-size pictures');
+        assert.ok(!server.requests.some((r) => r.endsWith('-1x.data')), 'and no others');
+        await small.release();
+        await small.tapTouch(384, 970);
+        await small.settle();
+        await small.until((d) => d.layer === 'ScenePlay', 'the first mode after a tap on its icon');
+        assert.deepEqual(small.problems, []);
+    } finally {
+        await phone.close();
+    }
+});
