@@ -27,6 +27,7 @@ async function inNewTab(play) {
     try {
         const result = await play(game);
         assert.deepEqual(game.problems, [], 'nothing thrown in the page');
+        assert.equal(await game.page.locator('#error').isVisible(), false, 'no file of the game missing');
         return result;
     } finally {
         await game.page.close();
