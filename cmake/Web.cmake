@@ -69,7 +69,8 @@ endforeach()
 add_custom_target(tessellon_web_packs DEPENDS ${web_packs}/stamp ${density_outputs})
 
 # What emscripten's C library lacks, for every target that links the engine.
-target_sources(tessellon_engine PRIVATE ${CMAKE_SOURCE_DIR}/platform/web/libc/getrandom.cpp)
+file(GLOB WEB_LIBC_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/libc/*.cpp)
+target_sources(tessellon_engine PRIVATE ${WEB_LIBC_SOURCES})
 
 # The command line's asset roots (a replay in the page runs it): the pack the
 # page loads, and, for the tests under node, which see the machine's files,
@@ -146,7 +147,8 @@ if(TESSELLON_TESTS)
         TESSELLON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     target_link_options(tessellon_web_tests PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
                                                     -sENVIRONMENT=node -sEXIT_RUNTIME=1)
-    # Two tests kill a second process mid-write; node runs one.
+    # Two tests kill a second process mid-write, and node runs one; one plants
+    # a FIFO, which node's file system cannot make.
     gtest_discover_tests(tessellon_web_tests DISCOVERY_MODE PRE_TEST LABELS web
-        TEST_FILTER "-*.TwoWritersOneKilledOverAndOverNeverShowATornFile:*.FlushedRecordsSurviveTheProcessBeingKilled")
+        TEST_FILTER "-*.TwoWritersOneKilledOverAndOverNeverShowATornFile:*.FlushedRecordsSurviveTheProcessBeingKilled:*.OnlyARegularFileOfTheDirectorysOwnerIsReplaced")
 endif()

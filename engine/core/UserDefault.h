@@ -48,7 +48,10 @@ public:
     bool setRecords(const nlohmann::json& records);
 
     // Writes every value to the file. False (after a warning in the log) when
-    // it cannot be written; the values stay in memory either way.
+    // it cannot be written; the values stay in memory either way. A store
+    // that exists but may not be read is never written over, and nothing is
+    // written while RecordKeeping's guard refuses; RecordKeeping learns how
+    // each flush went.
     bool flush();
 
     // While blocked, sets, deletes and flushes are ignored and leave no
@@ -63,10 +66,13 @@ private:
     void ensureLoaded();
     void load();
     void setValue(const std::string& key, Value value);
+    // "" when a flush may write the file, else why not.
+    std::string refusedWrite() const;
     template <typename T> T get(const std::string& key, T defaultValue);
 
     std::string filePath_;
     bool loaded_ = false;
+    bool unreadable_ = false;
     bool writesBlocked_ = false;
     std::map<std::string, Value> values_;
 };

@@ -3,7 +3,11 @@
 // change to any rule shows as a diverging replay), a session recorded then
 // replayed, a killed one, a window's, damaged files, and the player's own
 // records, which a replay must never read or write.
+#include "engine/core/DirectoryLock.h"
+#include "main/ReplayFile.h"
 #include "support/BlockBot.h"
+#include "support/DriverEvents.h"
+#include "support/PopBot.h"
 #include "support/ProgramFixture.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
@@ -16,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -246,12 +251,22 @@ TEST_F(Replay, KeyPressesAreRecordedAndReplayed) {
 TEST_F(Replay, RecordingAReplayAgainWritesThisProgramsDigests) {
     // As after a change to what a scene dumps: every digest is stale.
     const fs::path kept = fs::path(TESSELLON_TEST_DATA) / "replays/block-mode2-clock.replay";
-    std::string stale, expected;
+    // Written again, the header takes this program's format: the kept file
+    // may be of an older one.
+    tessellon::ReplayParse keptFile = tessellon::parseReplay(readText(kept));
+    ASSERT_EQ(keptFile.error, "");
+    std::string stale;
+    std::string expected = tessellon::ReplayFile::headerText(
+        keptFile.file.program, keptFile.file.seed, keptFile.file.records);
+    bool inHeader = true;
     for (const std::string& line : lines(readText(kept))) {
         if (line.rfind('#', 0) == 0) {
             continue;
         }
-        expected += line + "\n";
+        if (!inHeader) {
+            expected += line + "\n";
+        }
+        inHeader = inHeader && line.rfind("records ", 0) != 0;
         bool stamped = !line.empty() && (std::isdigit(line[0]) || line.rfind("end ", 0) == 0);
         stale += (stamped ? line.substr(0, line.size() - 16) + "0123456789abcdef" : line) + "\n";
     }
@@ -282,8 +297,9 @@ TEST_F(Replay, AKilledSessionReplaysToItsLastInput) {
     const std::string lastFrame = body.back().substr(0, body.back().find(' '));
 
     const fs::path out = store / "out.jsonl";
+    // Cut short is never "arrived": status 4.
     auto r = runProgram({"--replay", file, "--headless", "--out", out.string()});
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, 4) << r.err;
     EXPECT_NE(r.err.find("cut short"), std::string::npos) << r.err;
     std::vector<json> dumps = jsonLines(out, "dump");
     ASSERT_FALSE(dumps.empty());
@@ -292,8 +308,45 @@ TEST_F(Replay, AKilledSessionReplaysToItsLastInput) {
     // Killed in the middle of writing a line: the torn end is dropped.
     writeText(file, readText(file) + lastFrame + " mo");
     r = runProgram({"--replay", file, "--headless"});
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 4) << r.err;
     EXPECT_NE(r.err.find("was cut off when the session ended"), std::string::npos) << r.err;
+
+    // Recorded again, a cut file stays as it was: only a whole replay is
+    // written over it.
+    const std::string cut = readText(file);
+    r = runProgram({"--replay", file, "--headless", "--record", file});
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_NE(r.err.find("not recorded again"), std::string::npos) << r.err;
+    EXPECT_EQ(readText(file), cut);
+}
+
+TEST_F(Replay, ARecordingAgainThatIsKilledLeavesTheFileAsItWas) {
+    ASSERT_EQ(runScript("set istutorial bool false\n", dataDir).status, 0);
+    const fs::path file = store / "whole.replay";
+    {
+        ProgramSession session(dataDir, {"--record", file.string()});
+        playBlockMode0(session, 2);
+        session.send("frames 2000");
+        ASSERT_EQ(session.finish(), 0);
+    }
+    const std::string whole = readText(file);
+    ASSERT_NE(whole.find("\nend "), std::string::npos);
+    for (int delayMs : {0, 20, 60}) {
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = testsupport::spawnProgram(
+            {"--replay", file.string(), "--headless", "--record", file.string()}, files);
+        posix_spawn_file_actions_destroy(&files);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        kill(pid, SIGKILL);
+        testsupport::waitForExit(pid);
+        const std::string after = readText(file);
+        // Killed before the rename: as it was; after it: whole again.
+        EXPECT_TRUE(after == whole || after.find("\nend ") != std::string::npos) << delayMs;
+        EXPECT_EQ(runProgram({"--replay", file.string(), "--headless"}).status, 0) << delayMs;
+    }
 }
 
 TEST_F(Replay, AWindowRecordsFromItsFirstMomentAndAWindowReplays) {
@@ -306,7 +359,7 @@ TEST_F(Replay, AWindowRecordsFromItsFirstMomentAndAWindowReplays) {
     kill(pid, SIGKILL);
     testsupport::waitForExit(pid);
     auto r = runProgram({"--replay", file.string(), "--headless"});
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 4) << r.err;
     EXPECT_NE(r.err.find("no input"), std::string::npos) << r.err;
 
     // A short session shown in a window, at its own pace: it arrives, and
@@ -323,6 +376,74 @@ TEST_F(Replay, AWindowRecordsFromItsFirstMomentAndAWindowReplays) {
     EXPECT_TRUE(waitForText(err, "replay: arrived at frame 31 as recorded")) << readText(err);
     kill(pid, SIGKILL);
     testsupport::waitForExit(pid);
+}
+
+// Each window start deals from a seed of its own, logged as the line a
+// player copies and named in its recording; a signal closes the window in
+// good order, so the recording ends whole.
+TEST_F(Replay, TwoWindowStartsDealFromTwoSeedsThatTheirLogsAndRecordingsName) {
+    ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    std::vector<std::optional<uint32_t>> seeds;
+    for (int start = 0; start < 2; ++start) {
+        const fs::path file = store / "window.replay", err = store / "err";
+        pid_t pid = spawnWithErrors({"--record", file.string(), "--data-dir", dataDir}, err);
+        ASSERT_GT(pid, 0);
+        // The menu is up (it asks for its banner), so the window listens.
+        EXPECT_TRUE(waitForText(err, "showAdmob")) << readText(err);
+        kill(pid, SIGTERM);
+        EXPECT_EQ(testsupport::waitForExit(pid), 0) << readText(err);
+        tessellon::ReplayParse recorded = tessellon::parseReplay(readText(file));
+        ASSERT_EQ(recorded.error, "");
+        ASSERT_TRUE(recorded.file.seed);
+        EXPECT_TRUE(recorded.file.hasEnd);
+        EXPECT_NE(readText(err).find("I/main: seed " + std::to_string(*recorded.file.seed) + "\n"),
+                  std::string::npos)
+            << readText(err);
+        seeds.push_back(recorded.file.seed);
+    }
+    EXPECT_NE(seeds[0], seeds[1]);
+}
+
+// A session dealt from a seed replays from it: the same seed arrives, another
+// deals another board and diverges. A file of the first format, which had no
+// seed line, deals from the fixed start as its session did.
+TEST_F(Replay, ASeededSessionReplaysFromItsSeedAndAFirstFormatOneFromTheFixedStart) {
+    auto record = [&](const fs::path& file, std::vector<std::string> more) {
+        more.insert(more.end(), {"--record", file.string()});
+        ProgramSession session(dataDir, more);
+        session.send("tap 384 640");
+        session.send("frames 400");
+        json state = session.query("dump")["state"];
+        auto cell = testsupport::PopBot(state).choose();
+        ASSERT_TRUE(cell);
+        session.send("tap " + testsupport::at(testsupport::PopBot::tapAt(*cell)));
+        session.send("frames 90");
+        ASSERT_EQ(session.finish(), 0) << session.error();
+    };
+    auto replay = [](const fs::path& file) {
+        return runProgram({"--replay", file.string(), "--headless"});
+    };
+    const fs::path seeded = store / "seeded.replay";
+    record(seeded, {"--seed", "7"});
+    const std::string text = readText(seeded);
+    ASSERT_NE(text.find("\nseed 7\n"), std::string::npos) << text;
+    auto r = replay(seeded);
+    EXPECT_EQ(r.status, 0) << r.err;
+
+    writeText(seeded, std::regex_replace(text, std::regex("\nseed 7\n"), "\nseed 8\n"));
+    r = replay(seeded);
+    EXPECT_EQ(r.status, 3) << r.err;
+
+    const fs::path first = store / "first.replay";
+    record(first, {});
+    std::string old = readText(first);
+    ASSERT_EQ(old.rfind("tessellon-replay 2\nprogram 0.1.0\nseed none\n", 0), 0u) << old;
+    old = std::regex_replace(old, std::regex("^tessellon-replay 2\n(program .*\n)seed none\n"),
+                             "tessellon-replay 1\n$1");
+    writeText(first, old);
+    r = replay(first);
+    EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST_F(Replay, AFileThatIsNotAWholeReplayEndsWithStatus2) {
@@ -351,6 +472,32 @@ TEST_F(Replay, AFileThatIsNotAWholeReplayEndsWithStatus2) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("cannot read the replay"), std::string::npos) << missing.err;
     EXPECT_TRUE(fs::is_empty(scratch.path())) << "no replay leaves its directory behind";
+}
+
+TEST_F(Replay, AReplayRemovesTheFoldersThatKilledReplaysLeft) {
+    TempDir scratch;
+    ScopedEnv tmp("TMPDIR", scratch.str());
+    const fs::path killed = scratch / "tessellon-replay-killed",
+                   young = scratch / "tessellon-replay-young",
+                   running = scratch / "tessellon-replay-running";
+    for (const fs::path& dir : {killed, young, running}) {
+        fs::create_directories(dir);
+        writeText(dir / "UserDefault.json", "{}");
+    }
+    engine::DirectoryLock held;
+    std::string message;
+    ASSERT_EQ(held.acquire(running.string(), message), engine::DirectoryLock::Result::Held);
+    for (const fs::path& dir : {killed, running}) {
+        fs::last_write_time(dir, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+
+    auto r = runProgram(
+        {"--replay", (fs::path(TESSELLON_TEST_DATA) / "replays/block-mode1-bombs.replay").string(),
+         "--headless"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(young)) << "a replay that may not have locked it yet";
+    EXPECT_TRUE(fs::exists(running));
 }
 
 TEST_F(Replay, ThePlayersRecordsAreNeitherReadNorWritten) {
