@@ -1,10 +1,13 @@
 // Every mode's whole game through the headless program by the one harness
 // (GameBot.h): from the menu, the mode's bot plays until its game is over,
-// every dump on the way keeping the promises every mode makes; the best is
-// stored and submitted, and home leads back to the menu. The run is
+// every dump on the way keeping the promises every mode makes; the
+// game-over overlay stores and submits the best once, its replay starts a
+// fresh game with that best, and home through the pause panel leads back to
+// the menu. The run is
 // recorded as a replay; with TESSELLON_KEEP_REPLAYS set to a folder, each
 // recording is written there as `<name>-whole-game.replay` (how the kept
 // whole-game replays are made).
+#include "app/ModeTable.h"
 #include "support/DriverEvents.h"
 #include "support/GameBot.h"
 #include "support/ModePromises.h"
@@ -47,7 +50,8 @@ const ModeCase kModes[] = {
 
 class WholeGame : public testing::TestWithParam<ModeCase> {};
 
-TEST_P(WholeGame, ABotPlaysToTheEndKeepingThePromisesThenTheBestIsStoredAndHomeWorks) {
+TEST_P(WholeGame,
+       ABotPlaysToTheEndKeepingThePromisesThenTheBestIsStoredReplayStartsAfreshAndHomeWorks) {
     const ModeCase& c = GetParam();
     testsupport::TempDir dir;
     {
@@ -60,6 +64,7 @@ TEST_P(WholeGame, ABotPlaysToTheEndKeepingThePromisesThenTheBestIsStoredAndHomeW
     testsupport::ProgramSession run(dir.str(), {"--record", recording});
     ASSERT_TRUE(run.isRunning());
     ProgramGame game(run);
+    run.query("events"); // the menu's own submissions
     auto bot = testsupport::makeBot(c.mode);
     int lastScore = 0;
     testsupport::WholeGame played =
@@ -73,14 +78,45 @@ TEST_P(WholeGame, ABotPlaysToTheEndKeepingThePromisesThenTheBestIsStoredAndHomeW
     EXPECT_GT(played.inputs, 5);
     EXPECT_EQ(played.state["modeGame"], c.mode);
 
-    testsupport::goHome(game, true);
-    EXPECT_EQ(run.query("dump")["layer"], "SceneMenu");
-    const int best = played.state["score"];
+    // The overlay stores the best and submits it, once, with the new-best
+    // sound.
+    testsupport::awaitGameOver(game);
+    const json over = run.query("dump")["state"];
+    EXPECT_EQ(over["pauseState"], "gameover");
+    const int best = over["score"];
     ASSERT_GT(best, 30) << "beats the default best";
+    EXPECT_EQ(over["scoreMax"], best);
     const std::string key = "aaa" + std::to_string(c.mode);
+    json events = run.query("events");
+    const auto writes = eventsOf(events, "store", "key", key);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0]["value"], best);
+    const auto submits = eventsOf(events, "host", "method", "submitScore");
+    ASSERT_EQ(submits.size(), 1u);
+    EXPECT_EQ(submits[0]["args"], json({c.mode, best}));
+    EXPECT_EQ(eventsOf(events, "sound", "file", "raw/sound_newscore.mp3").size(), 1u);
     EXPECT_EQ(run.query("store " + key)["value"], best);
-    const json events = run.query("events");
-    EXPECT_FALSE(eventsOf(events, "host", "method", "submitScore").empty());
+
+    // Its replay: a fresh game of the mode with the new best, nothing more
+    // to store.
+    run.send("tap 384 490");
+    run.send("frames 2");
+    const json again = run.query("dump");
+    ASSERT_EQ(again["layer"], c.scene);
+    EXPECT_EQ(again["state"]["modeGame"], c.mode);
+    EXPECT_EQ(again["state"]["score"], 0);
+    EXPECT_EQ(again["state"]["scoreMax"], best);
+    events = run.query("events");
+    EXPECT_EQ(eventsOf(events, "scene", "layer", c.scene).size(), 1u);
+    EXPECT_TRUE(eventsOf(events, "store", "key", key).empty()) << "nothing more to store";
+
+    // Home through the pause panel: the menu submits every mode's best.
+    testsupport::goHome(game, false);
+    EXPECT_EQ(run.query("dump")["layer"], "SceneMenu");
+    EXPECT_EQ(run.query("store " + key)["value"], best);
+    events = run.query("events");
+    EXPECT_EQ(eventsOf(events, "host", "method", "submitScore").size(),
+              static_cast<size_t>(modetable::kModeCount));
     ASSERT_EQ(run.finish(), 0) << run.error();
 
     if (const char* keep = std::getenv("TESSELLON_KEEP_REPLAYS")) {

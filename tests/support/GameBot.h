@@ -71,6 +71,10 @@ WholeGame playWholeGame(GameSession& game, GameBot& bot, int mode, const StepChe
 // Nothing on the menu.
 void goHome(GameSession& game, bool over);
 
+// Once the game is over: until the game-over overlay has come and slid in,
+// so that its buttons take a tap.
+void awaitGameOver(GameSession& game);
+
 // "X Y" of a dumped [x, y].
 std::string placeOf(const nlohmann::json& point);
 

@@ -195,15 +195,20 @@ void goHome(GameSession& game, bool over) {
         game.send("frames 2");
         return;
     }
+    awaitGameOver(game);
+    game.send("tap 384 250");
+    game.send("frames 2");
+}
+
+void awaitGameOver(GameSession& game) {
     // The overlay comes at once or after a lose sequence (the block
     // puzzle's takes 3.5 s); then it slides in.
+    json dump = game.dump();
     for (int waits = 0; waits < 40 && dump["state"]["layerGameOver"].is_null(); ++waits) {
         game.send("frames 10");
         dump = game.dump();
     }
     game.send("frames 30");
-    game.send("tap 384 250");
-    game.send("frames 2");
 }
 
 } // namespace testsupport
