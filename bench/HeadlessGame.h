@@ -1,8 +1,10 @@
 // The game as `tessellon --headless` runs it, in this process, for the
 // benchmarks that play whole games: the headless platform, the store in a
 // folder of its own, the journal on, and a driver that takes one command at
-// a time. Made once and shared by every benchmark of the program: the
-// application object lives for the process.
+// a time. Made on first use and shared by the benchmarks that play; one
+// that needs the process's SDL to itself (a platform of its own) calls
+// release() first, and the next get() starts the game afresh. The
+// application object lives for the process and is launched again.
 #pragma once
 
 #include "app/EntryHook.h"
@@ -28,9 +30,22 @@ namespace tessellon::bench {
 class HeadlessGame {
 public:
     static HeadlessGame& get() {
-        static HeadlessGame game;
-        return game;
+        if (!instance()) {
+            instance().reset(new HeadlessGame());
+        }
+        return *instance();
     }
+    // Ends the game, its director, store and platform, if it is running.
+    static void release() { instance().reset(); }
+
+    ~HeadlessGame() {
+        driver_.reset();
+        engine::Director::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        engine::setPlatform(nullptr);
+    }
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     void run(const std::string& line) {
         driver_->runLine(line, ++lineNumber_);
@@ -76,6 +91,11 @@ public:
     }
 
 private:
+    static std::unique_ptr<HeadlessGame>& instance() {
+        static std::unique_ptr<HeadlessGame> game;
+        return game;
+    }
+
     HeadlessGame() {
         backend::SdlPlatformConfig config;
         config.headless = true;

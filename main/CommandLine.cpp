@@ -120,6 +120,9 @@ int runGame(const Options& options) {
     engine::UserDefault::setDirectory(sdl.userDataDirectory());
     int status = session.start();
     engine::Journal::setEnabled(options.headless);
+    // A frame in a window never waits for the disk; headless runs keep the
+    // store's writes in step with their script.
+    engine::UserDefault::setBackgroundWrites(!options.headless);
 
     tessellonEntryHook(nullptr);
     engine::Application* app = engine::Application::getInstance();

@@ -114,6 +114,7 @@ protected:
         UserDefault::setDirectory(dir.str());
     }
     void TearDown() override {
+        UserDefault::setBackgroundWrites(false);
         UserDefault::destroyInstance();
         UserDefault::setDirectory("");
     }
@@ -392,6 +393,32 @@ struct WriteFailure {
     const char* name;
     std::function<std::string(const TempDir&)> prepare; // returns the store directory
 };
+
+TEST_F(UserDefaultTest, BackgroundFlushesAreAllOnDiskOnceTheStoreGoes) {
+    UserDefault::setBackgroundWrites(true);
+    UserDefault* store = UserDefault::getInstance();
+    for (int i = 0; i < 100; ++i) {
+        store->setIntegerForKey("n", i);
+        EXPECT_TRUE(store->flush());
+    }
+    UserDefault::destroyInstance();
+    UserDefault::setBackgroundWrites(false);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("n"), 99);
+    EXPECT_EQ(warnings(), 0u);
+}
+
+TEST_F(UserDefaultTest, ABackgroundFlushThatFailsIsReportedWhenTheWritesFinish) {
+    fs::create_directories(dir / "UserDefault.json" / "inside");
+    UserDefault::setBackgroundWrites(true);
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("a", 7);
+    EXPECT_TRUE(store->flush());
+    EXPECT_FALSE(store->finishWrites());
+    UserDefault::setBackgroundWrites(false);
+    EXPECT_EQ(platform.countLogs(LogPriority::Warn, "kept in memory"), 1u);
+    EXPECT_EQ(store->getIntegerForKey("a"), 7);
+    EXPECT_TRUE(store->finishWrites());
+}
 
 class UserDefaultWriteFailureTest : public UserDefaultTest,
                                     public ::testing::WithParamInterface<WriteFailure> {};
