@@ -7,7 +7,9 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Texture.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 
@@ -40,7 +42,8 @@ bool TextureCache::decode(const std::string& name, int density, PixelImage& imag
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) {
-        return it->second;
+        it->second.lastUse = ++uses_;
+        return it->second.texture;
     }
     FileUtils* files = FileUtils::getInstance();
     if (files->fullPathForFilename(name).empty()) {
@@ -69,13 +72,14 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
         log(LogPriority::Warn, "engine", "no texture for " + name);
         return nullptr;
     }
-    textures_[name] = texture;
+    textures_[name] = {texture, ++uses_};
     return texture;
 }
 
 void TextureCache::refreshDensity() {
     const int density = wantedDensity();
-    for (auto& [name, texture] : textures_) {
+    for (auto& [name, entry] : textures_) {
+        Texture* texture = entry.texture.get();
         if (texture->getDensity() == density) {
             continue;
         }
@@ -92,7 +96,25 @@ void TextureCache::removeAllTextures() {
 }
 
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(textures_, [](const auto& kv) { return kv.second.use_count() == 1; });
+    std::vector<std::map<std::string, Entry>::iterator> unused;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.texture.use_count() == 1) {
+            unused.push_back(it);
+        }
+    }
+    std::sort(unused.begin(), unused.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUse > b->second.lastUse; });
+    size_t kept = 0;
+    for (const auto& it : unused) {
+        const Texture& t = *it->second.texture;
+        const size_t bytes =
+            static_cast<size_t>(t.getWidth()) * t.getHeight() * t.getDensity() * t.getDensity() * 4;
+        if (kept + bytes <= keptBytes_) {
+            kept += bytes;
+        } else {
+            textures_.erase(it);
+        }
+    }
 }
 
 } // namespace engine

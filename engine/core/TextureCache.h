@@ -2,6 +2,11 @@
 // decoded once. Emptying the cache only drops its references: a texture
 // still shown by a sprite lives until that sprite lets go of it.
 //
+// After a scene change the pictures no node shows any more stay, the most
+// recently asked for first, up to a budget of decoded bytes, so going back
+// to a scene does not decode its pictures again; the rest are dropped, so
+// memory stays level however often scenes change.
+//
 // Where the view shows a design pixel on at least 1.5 device pixels, a
 // picture is loaded from its double-size drawing, NAME@2x.EXT in the same
 // folder as the file NAME.EXT resolves to (so an asset pack's own picture is
@@ -9,6 +14,8 @@
 // twice the size. Its size in design pixels stays that of the picture.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +28,9 @@ struct PixelImage;
 class TextureCache {
 public:
     static constexpr float kDoubleSizeScale = 1.5f;
+    // The decoded bytes of unused pictures kept across scene changes: the
+    // frame's panels and a mode's pictures at the design size.
+    static constexpr size_t kDefaultKeptBytes = 12u << 20;
 
     // Null (after one log line per name) when the file is missing or bad.
     std::shared_ptr<Texture> addImage(const std::string& name);
@@ -33,8 +43,10 @@ public:
     // "/a/newimg/1.png" -> "/a/newimg/1@2x.png".
     static std::string doubleSizePath(const std::string& path);
     void removeAllTextures();
-    // Drops the textures no node uses any more.
+    // Drops the textures no node uses any more, but for the most recently
+    // used of them up to the kept budget.
     void removeUnusedTextures();
+    void setKeptBytes(size_t bytes) { keptBytes_ = bytes; }
     size_t getTextureCount() const { return textures_.size(); }
 
 private:
@@ -42,7 +54,15 @@ private:
     // `density`.
     static bool decode(const std::string& name, int density, PixelImage& image);
 
-    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        // When it was last asked for, in calls to addImage.
+        uint64_t lastUse = 0;
+    };
+
+    std::map<std::string, Entry> textures_;
+    uint64_t uses_ = 0;
+    size_t keptBytes_ = kDefaultKeptBytes;
 };
 
 } // namespace engine

@@ -34,8 +34,8 @@ int softwareDriverIndex() {
 } // namespace
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, texture] : textures_) {
-        SDL_DestroyTexture(texture);
+    for (auto& [id, entry] : textures_) {
+        SDL_DestroyTexture(entry.texture);
     }
     textures_.clear();
     if (white_) {
@@ -84,7 +84,7 @@ bool SdlRenderer::open(const std::string& title, int width, int height, bool hea
     }
     if (renderer_) {
         white_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     }
     if (!white_) {
         if (renderer_) {
@@ -149,12 +149,27 @@ engine::TextureId SdlRenderer::createTexture(const engine::PixelImage& image) {
         image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
         return 0;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    // Packed as the window's surface is (0xAARRGGBB, the one layout SDL's
+    // fast blitters read): a picture without a see-through pixel is kept
+    // without alpha, in the window's own format, so drawing it is a copy.
+    const size_t count = static_cast<size_t>(image.width) * image.height;
+    std::vector<Uint32> pixels(count);
+    bool opaque = true;
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* p = image.rgba.data() + 4 * i;
+        opaque = opaque && p[3] == 255;
+        pixels[i] = static_cast<Uint32>(p[3]) << 24 | static_cast<Uint32>(p[0]) << 16 |
+                    static_cast<Uint32>(p[1]) << 8 | p[2];
+    }
+    const Uint32 format = opaque && targetFormat_ == SDL_PIXELFORMAT_RGB888
+                              ? SDL_PIXELFORMAT_RGB888
+                              : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture) {
         return 0;
     }
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     // Ids are never reused, so a draw list naming an id always means the
@@ -163,7 +178,7 @@ engine::TextureId SdlRenderer::createTexture(const engine::PixelImage& image) {
     if (nextTexture_ == 0) {
         nextTexture_ = 1;
     }
-    textures_[id] = texture;
+    textures_[id] = {texture, opaque};
     return id;
 }
 
@@ -172,7 +187,7 @@ void SdlRenderer::destroyTexture(engine::TextureId texture) {
     if (it == textures_.end()) {
         return;
     }
-    SDL_DestroyTexture(it->second);
+    SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
 }
 
@@ -227,47 +242,10 @@ SDL_Rect SdlRenderer::pixelBounds(const engine::Rect& design, const engine::GLVi
     return {left, top, right - left, bottom - top};
 }
 
-void SdlRenderer::drawBatch(const engine::DrawBatch& batch, const std::vector<SDL_Vertex>& vertices,
-                            const int* indices, int count) {
-    const SDL_BlendMode blend =
-        batch.blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    // Untextured batches draw with the white texture too: SDL 2.26's
-    // software renderer fills an untextured axis-aligned quad with plain
-    // alpha blending whatever the draw blend mode, so additive would be lost.
-    SDL_Texture* texture = white_;
-    if (batch.texture != 0) {
-        auto it = textures_.find(batch.texture);
-        // A destroyed texture draws nothing, not a white box of vertex colour.
-        if (it == textures_.end()) {
-            return;
-        }
-        texture = it->second;
-    }
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices, count);
-}
-
-void SdlRenderer::drawAll(const engine::RenderQueue& queue) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const auto& indices = queue.indices();
-    for (const engine::DrawBatch& batch : queue.batches()) {
-        if (batch.indexCount == 0 ||
-            static_cast<size_t>(batch.firstIndex) + batch.indexCount > indices.size()) {
-            continue;
-        }
-        drawBatch(batch, vertices_, indices.data() + batch.firstIndex,
-                  static_cast<int>(batch.indexCount));
-    }
-}
-
-bool SdlRenderer::addSolidPart(size_t quad, const SDL_Rect& clip) {
-    // A plain colour box on whole pixels, like the backdrop and the veils.
-    // Cut by the target's edge, SDL would first stretch its one white pixel
-    // to the box's whole size in a scratch surface; the part inside the
-    // target covers the same pixels in the same colour at a fraction of that.
+bool SdlRenderer::solidBox(size_t quad, SDL_Rect& box) const {
+    // A plain colour box on whole pixels, like the backdrop and the veils:
+    // SDL fills it as a rectangle, where as geometry it would stretch its
+    // one white pixel over the box in a scratch surface first.
     const SDL_Vertex* v = vertices_.data() + 4 * quad;
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     for (int k = 1; k < 4; ++k) {
@@ -286,24 +264,89 @@ bool SdlRenderer::addSolidPart(size_t quad, const SDL_Rect& clip) {
             return false;
         }
     }
-    const float cx0 = std::max(x0, static_cast<float>(clip.x));
-    const float cy0 = std::max(y0, static_cast<float>(clip.y));
-    const float cx1 = std::min(x1, static_cast<float>(clip.x + clip.w));
-    const float cy1 = std::min(y1, static_cast<float>(clip.y + clip.h));
-    if (cx0 >= cx1 || cy0 >= cy1) {
-        return true;
-    }
-    const int base = static_cast<int>(clipVertices_.size());
-    for (int k = 0; k < 4; ++k) {
-        SDL_Vertex part = v[k];
-        part.position.x = part.position.x == x0 ? cx0 : cx1;
-        part.position.y = part.position.y == y0 ? cy0 : cy1;
-        clipVertices_.push_back(part);
-    }
-    for (int i : {0, 1, 2, 2, 1, 3}) {
-        clippedIndices_.push_back(base + i);
-    }
+    box = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+           static_cast<int>(y1 - y0)};
     return true;
+}
+
+void SdlRenderer::drawGeometry(const engine::DrawBatch& batch) {
+    if (batchIndices_.empty()) {
+        return;
+    }
+    // Untextured triangles draw with the white texture: SDL 2.26's software
+    // renderer fills an untextured axis-aligned quad with plain alpha
+    // blending whatever the draw blend mode, so additive would be lost.
+    SDL_Texture* texture = white_;
+    bool opaque = true;
+    if (batch.texture != 0) {
+        auto it = textures_.find(batch.texture);
+        // A destroyed texture draws nothing, not a white box of vertex colour.
+        if (it == textures_.end()) {
+            batchIndices_.clear();
+            return;
+        }
+        texture = it->second.texture;
+        opaque = it->second.opaque;
+    }
+    SDL_BlendMode blend = SDL_BLENDMODE_ADD;
+    if (batch.blend == engine::BlendMode::Alpha) {
+        // An opaque picture at full opacity covers what is below: a copy.
+        for (size_t i = 0; opaque && i < batchIndices_.size(); ++i) {
+            opaque = vertices_[batchIndices_[i]].color.a == 255;
+        }
+        blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    }
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    batchIndices_.clear();
+}
+
+void SdlRenderer::drawQuads(const engine::RenderQueue& queue, const engine::DrawBatch& batch,
+                            const SDL_Rect* clip) {
+    const auto& indices = queue.indices();
+    if (batch.indexCount == 0 ||
+        static_cast<size_t>(batch.firstIndex) + batch.indexCount > indices.size()) {
+        return;
+    }
+    const bool fills = batch.texture == 0 && batch.blend == engine::BlendMode::Alpha;
+    batchIndices_.clear();
+    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
+        const size_t quad = i / 6;
+        // Only the quads over the rectangle: the target would drop the rest,
+        // but not before SDL had set each one up.
+        if (clip &&
+            (quad >= quadBounds_.size() || !SDL_HasIntersection(&quadBounds_[quad], clip))) {
+            continue;
+        }
+        SDL_Rect box;
+        if (fills && quad < quadBounds_.size() && solidBox(quad, box)) {
+            // In order: what came before the box is drawn first.
+            drawGeometry(batch);
+            const SDL_Color c = vertices_[4 * quad].color;
+            SDL_SetRenderDrawBlendMode(renderer_,
+                                       c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &box);
+            continue;
+        }
+        batchIndices_.insert(batchIndices_.end(), indices.begin() + i, indices.begin() + i + 6);
+    }
+    drawGeometry(batch);
+}
+
+void SdlRenderer::clear() {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::drawAll(const engine::RenderQueue& queue) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clear();
+    for (const engine::DrawBatch& batch : queue.batches()) {
+        drawQuads(queue, batch, nullptr);
+    }
 }
 
 void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip) {
@@ -317,33 +360,9 @@ void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& 
     SDL_SetRenderTarget(renderer_, target);
     const SDL_Rect shifted{-clip.x, -clip.y, width, height};
     SDL_RenderSetViewport(renderer_, &shifted);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    clipVertices_ = vertices_;
-    const auto& indices = queue.indices();
+    clear();
     for (const engine::DrawBatch& batch : queue.batches()) {
-        if (batch.indexCount == 0 ||
-            static_cast<size_t>(batch.firstIndex) + batch.indexCount > indices.size()) {
-            continue;
-        }
-        // Only the quads over the rectangle: the target would drop the rest,
-        // but not before SDL had set each one up.
-        clippedIndices_.clear();
-        for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
-            const size_t quad = i / 6;
-            if (quad >= quadBounds_.size() || !SDL_HasIntersection(&quadBounds_[quad], &clip)) {
-                continue;
-            }
-            if (batch.texture == 0 && addSolidPart(quad, clip)) {
-                continue;
-            }
-            clippedIndices_.insert(clippedIndices_.end(), indices.begin() + i,
-                                   indices.begin() + i + 6);
-        }
-        if (!clippedIndices_.empty()) {
-            drawBatch(batch, clipVertices_, clippedIndices_.data(),
-                      static_cast<int>(clippedIndices_.size()));
-        }
+        drawQuads(queue, batch, &clip);
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);

@@ -80,14 +80,19 @@ private:
     Mapping mappingOf(const engine::GLView& view) const;
     void toPixels(const engine::RenderQueue& queue, const engine::GLView& view);
     static SDL_Rect pixelBounds(const engine::Rect& design, const engine::GLView& view);
+    void clear();
     void drawAll(const engine::RenderQueue& queue);
     // Redraws the quads over `clip` and nothing outside it.
     void drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip);
-    // Adds the part of a plain colour quad inside `clip` to the clipped
-    // draw; false when the quad is not one SDL fills as a plain box.
-    bool addSolidPart(size_t quad, const SDL_Rect& clip);
-    void drawBatch(const engine::DrawBatch& batch, const std::vector<SDL_Vertex>& vertices,
-                   const int* indices, int count);
+    // Draws the batch's quads in order (those over `clip` when given):
+    // plain boxes as fills, the rest as geometry.
+    void drawQuads(const engine::RenderQueue& queue, const engine::DrawBatch& batch,
+                   const SDL_Rect* clip);
+    // Draws batchIndices_ as geometry of `batch`'s texture and empties it.
+    void drawGeometry(const engine::DrawBatch& batch);
+    // True, with its pixels in `box`, for a plain colour quad on whole
+    // pixels that SDL can fill as a rectangle.
+    bool solidBox(size_t quad, SDL_Rect& box) const;
     void remember(const engine::RenderQueue& queue, const Mapping& mapping);
 
     SDL_Window* window_ = nullptr;
@@ -97,14 +102,18 @@ private:
     bool fullRedraw_ = false;
     // Stands in for "no texture": white times the vertex colour is the colour.
     SDL_Texture* white_ = nullptr;
-    std::unordered_map<engine::TextureId, SDL_Texture*> textures_;
+    struct TextureEntry {
+        SDL_Texture* texture = nullptr;
+        // No pixel of it lets anything below show through.
+        bool opaque = false;
+    };
+    std::unordered_map<engine::TextureId, TextureEntry> textures_;
     engine::TextureId nextTexture_ = 1;
     std::vector<SDL_Vertex> vertices_;
     // Device-pixel bounds of each quad of the queue being drawn.
     std::vector<SDL_Rect> quadBounds_;
-    std::vector<int> clippedIndices_;
-    // The frame's vertices and, after them, the parts of plain colour quads.
-    std::vector<SDL_Vertex> clipVertices_;
+    // The indices of the quads a batch draws as geometry.
+    std::vector<int> batchIndices_;
 
     engine::RenderQueue shown_;
     Mapping shownMapping_;
