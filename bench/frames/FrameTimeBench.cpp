@@ -115,11 +115,8 @@ public:
         return out;
     }
     std::string pauseButton() {
-        nlohmann::json s = state();
+        const nlohmann::json s = state();
         const nlohmann::json& at = s["itemPause"]["position"];
-        if (!at.is_array()) {
-            std::fprintf(stderr, "no pause button: %s\n", s.dump().substr(0, 2000).c_str());
-        }
         return std::to_string(at[0].get<float>()) + " " + std::to_string(at[1].get<float>());
     }
 

@@ -36,6 +36,9 @@ int softwareDriverIndex() {
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, entry] : textures_) {
         SDL_DestroyTexture(entry.texture);
+        if (entry.scaled) {
+            SDL_DestroyTexture(entry.scaled);
+        }
     }
     textures_.clear();
     if (white_) {
@@ -178,7 +181,7 @@ engine::TextureId SdlRenderer::createTexture(const engine::PixelImage& image) {
     if (nextTexture_ == 0) {
         nextTexture_ = 1;
     }
-    textures_[id] = {texture, opaque};
+    textures_[id] = {texture, opaque, format, image.width, image.height};
     return id;
 }
 
@@ -188,6 +191,9 @@ void SdlRenderer::destroyTexture(engine::TextureId texture) {
         return;
     }
     SDL_DestroyTexture(it->second.texture);
+    if (it->second.scaled) {
+        SDL_DestroyTexture(it->second.scaled);
+    }
     textures_.erase(it);
 }
 
@@ -227,6 +233,102 @@ void SdlRenderer::toPixels(const engine::RenderQueue& queue, const engine::GLVie
         quadBounds_[q] = {left, top, static_cast<int>(std::ceil(x1)) + 1 - left,
                           static_cast<int>(std::ceil(y1)) + 1 - top};
     }
+    prepareScaled(queue, view);
+}
+
+bool SdlRenderer::scaledSize(size_t quad, int& width, int& height) const {
+    // A whole picture, upright and unflipped, in one colour: SDL draws it as
+    // a rectangle of these many pixels (it drops the fractions).
+    const SDL_Vertex* v = vertices_.data() + 4 * quad;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int k = 1; k < 4; ++k) {
+        if (std::memcmp(&v[k].color, &v[0].color, sizeof v[0].color) != 0) {
+            return false;
+        }
+        x0 = std::min(x0, v[k].position.x);
+        x1 = std::max(x1, v[k].position.x);
+        y0 = std::min(y0, v[k].position.y);
+        y1 = std::max(y1, v[k].position.y);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const SDL_Vertex& c = v[k];
+        if ((c.position.x != x0 && c.position.x != x1) ||
+            (c.position.y != y0 && c.position.y != y1) ||
+            c.tex_coord.x != (c.position.x == x1 ? 1.0f : 0.0f) ||
+            c.tex_coord.y != (c.position.y == y1 ? 1.0f : 0.0f)) {
+            return false;
+        }
+    }
+    width = static_cast<int>(x1 - x0);
+    height = static_cast<int>(y1 - y0);
+    return width > 0 && height > 0;
+}
+
+void SdlRenderer::prepareScaled(const engine::RenderQueue& queue, const engine::GLView& view) {
+    if (kind_ != RendererKind::Software || !prescale_) {
+        return;
+    }
+    const engine::Vec2 scale{view.getScaleX(), view.getScaleY()};
+    if (scale.x != scaledFor_.x || scale.y != scaledFor_.y) {
+        // Resized: every picture is scaled afresh, when it is next drawn.
+        dropScaled();
+        scaledFor_ = scale;
+    }
+    if (scale.x == 1.0f && scale.y == 1.0f) {
+        return;
+    }
+    for (const engine::DrawBatch& batch : queue.batches()) {
+        auto it = textures_.find(batch.texture);
+        if (batch.texture == 0 || it == textures_.end() || it->second.scaled) {
+            continue;
+        }
+        TextureEntry& entry = it->second;
+        for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
+            int width = 0, height = 0;
+            if (i / 6 < quadBounds_.size() && scaledSize(i / 6, width, height) &&
+                (width != entry.width || height != entry.height)) {
+                makeScaled(entry, width, height);
+                break;
+            }
+        }
+    }
+}
+
+void SdlRenderer::setPrescale(bool prescale) {
+    prescale_ = prescale;
+    if (!prescale) {
+        dropScaled();
+    }
+}
+
+void SdlRenderer::dropScaled() {
+    for (auto& [id, entry] : textures_) {
+        if (entry.scaled) {
+            SDL_DestroyTexture(entry.scaled);
+            entry.scaled = nullptr;
+        }
+    }
+}
+
+void SdlRenderer::makeScaled(TextureEntry& entry, int width, int height) {
+    // The same stretch SDL would make of the picture at every draw, made
+    // once; drawn at its size, it is a plain copy or blend.
+    SDL_Texture* scaled =
+        SDL_CreateTexture(renderer_, entry.format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!scaled) {
+        return;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, scaled);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry.texture, 255);
+    SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureScaleMode(scaled, SDL_ScaleModeLinear);
+    entry.scaled = scaled;
+    entry.scaledWidth = width;
+    entry.scaledHeight = height;
 }
 
 SDL_Rect SdlRenderer::pixelBounds(const engine::Rect& design, const engine::GLView& view) {
@@ -296,9 +398,44 @@ void SdlRenderer::drawGeometry(const engine::DrawBatch& batch) {
         }
         blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     }
+    SDL_Texture* scaled = nullptr;
+    int scaledWidth = 0, scaledHeight = 0;
+    if (batch.texture != 0) {
+        const TextureEntry& entry = textures_.find(batch.texture)->second;
+        scaled = entry.scaled;
+        scaledWidth = entry.scaledWidth;
+        scaledHeight = entry.scaledHeight;
+        if (scaled) {
+            SDL_SetTextureBlendMode(scaled, blend);
+        }
+    }
     SDL_SetTextureBlendMode(texture, blend);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    if (!scaled) {
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+        batchIndices_.clear();
+        return;
+    }
+    // Runs of quads in order, each from the picture already at its size
+    // where the quad shows it at that size, else from the picture itself.
+    size_t start = 0;
+    SDL_Texture* runTexture = nullptr;
+    for (size_t i = 0; i <= batchIndices_.size(); i += 6) {
+        SDL_Texture* quadTexture = texture;
+        int width = 0, height = 0;
+        if (i < batchIndices_.size() &&
+            scaledSize(static_cast<size_t>(batchIndices_[i]) / 4, width, height) &&
+            width == scaledWidth && height == scaledHeight) {
+            quadTexture = scaled;
+        }
+        if (i > start && (i == batchIndices_.size() || quadTexture != runTexture)) {
+            SDL_RenderGeometry(renderer_, runTexture, vertices_.data(),
+                               static_cast<int>(vertices_.size()), batchIndices_.data() + start,
+                               static_cast<int>(i - start));
+            start = i;
+        }
+        runTexture = quadTexture;
+    }
     batchIndices_.clear();
 }
 

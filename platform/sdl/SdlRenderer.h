@@ -41,6 +41,11 @@ public:
     SDL_Window* window() const { return window_; }
     void setTitle(const std::string& title);
     void setFullRedraw(bool full) { fullRedraw_ = full; }
+    // On (the default), a software window at another scale than the design
+    // keeps each picture also at the size it shows it at, rather than
+    // stretching it at every draw. Off, SDL stretches at every draw: the
+    // yardstick the tests compare the kept pictures against.
+    void setPrescale(bool prescale);
 
     // Both 0 x 0 until the window is open.
     void drawableSize(int& width, int& height) const;
@@ -93,6 +98,12 @@ private:
     // True, with its pixels in `box`, for a plain colour quad on whole
     // pixels that SDL can fill as a rectangle.
     bool solidBox(size_t quad, SDL_Rect& box) const;
+    // True, with the pixels SDL will draw it on, for a quad showing a whole
+    // picture upright in one colour.
+    bool scaledSize(size_t quad, int& width, int& height) const;
+    // Makes, in a scaled software window, each picture's copy at the size
+    // the queue shows it at, before drawing starts.
+    void prepareScaled(const engine::RenderQueue& queue, const engine::GLView& view);
     void remember(const engine::RenderQueue& queue, const Mapping& mapping);
 
     SDL_Window* window_ = nullptr;
@@ -106,8 +117,22 @@ private:
         SDL_Texture* texture = nullptr;
         // No pixel of it lets anything below show through.
         bool opaque = false;
+        Uint32 format = 0;
+        int width = 0;
+        int height = 0;
+        // The picture stretched once to the size a scaled window shows it
+        // at, or null.
+        SDL_Texture* scaled = nullptr;
+        int scaledWidth = 0;
+        int scaledHeight = 0;
     };
+    void makeScaled(TextureEntry& entry, int width, int height);
+    void dropScaled();
+
     std::unordered_map<engine::TextureId, TextureEntry> textures_;
+    bool prescale_ = true;
+    // The view's scale the kept copies were made for.
+    engine::Vec2 scaledFor_{1.0f, 1.0f};
     engine::TextureId nextTexture_ = 1;
     std::vector<SDL_Vertex> vertices_;
     // Device-pixel bounds of each quad of the queue being drawn.
