@@ -93,6 +93,49 @@ void TextureCache::refreshDensity() {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    preloads_.clear();
+}
+
+size_t TextureCache::bytesOf(const Texture& t) {
+    return static_cast<size_t>(t.getWidth()) * t.getHeight() * t.getDensity() * t.getDensity() * 4;
+}
+
+size_t TextureCache::unusedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [name, entry] : textures_) {
+        if (entry.texture.use_count() == 1) {
+            bytes += bytesOf(*entry.texture);
+        }
+    }
+    return bytes;
+}
+
+void TextureCache::preload(std::vector<std::string> names) {
+    preloads_.assign(names.begin(), names.end());
+    preloadWait_ = kPreloadWaitFrames;
+}
+
+void TextureCache::preloadStep() {
+    if (preloadWait_ > 0) {
+        --preloadWait_;
+        return;
+    }
+    FileUtils* files = FileUtils::getInstance();
+    while (!preloads_.empty()) {
+        const std::string name = std::move(preloads_.front());
+        preloads_.pop_front();
+        // Neither a picture already here nor a missing one costs a frame,
+        // and the scene that names a missing one reports it.
+        if (textures_.count(name) || files->fullPathForFilename(name).empty()) {
+            continue;
+        }
+        if (unusedBytes() >= keptBytes_) {
+            preloads_.clear();
+            return;
+        }
+        addImage(name);
+        return;
+    }
 }
 
 void TextureCache::removeUnusedTextures() {

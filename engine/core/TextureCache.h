@@ -5,7 +5,9 @@
 // After a scene change the pictures no node shows any more stay, the most
 // recently asked for first, up to a budget of decoded bytes, so going back
 // to a scene does not decode its pictures again; the rest are dropped, so
-// memory stays level however often scenes change.
+// memory stays level however often scenes change. A scene may also name
+// the pictures the next one is likely to show: they are decoded ahead, one
+// a frame, within the same budget.
 //
 // Where the view shows a design pixel on at least 1.5 device pixels, a
 // picture is loaded from its double-size drawing, NAME@2x.EXT in the same
@@ -16,9 +18,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -47,12 +51,24 @@ public:
     // used of them up to the kept budget.
     void removeUnusedTextures();
     void setKeptBytes(size_t bytes) { keptBytes_ = bytes; }
+    // Frames a preload waits before its first picture: the scene that asked
+    // draws its first frames (the start's first of all) untouched.
+    static constexpr int kPreloadWaitFrames = 30;
+    // Replaces the pictures waiting to be decoded ahead by `names`.
+    void preload(std::vector<std::string> names);
+    // Decodes the next of them that is not cached yet, unless the unused
+    // pictures already fill the kept budget; the director calls it once a
+    // frame.
+    void preloadStep();
+    void cancelPreload() { preloads_.clear(); }
     size_t getTextureCount() const { return textures_.size(); }
 
 private:
     // False with `image` untouched when `name` has no file, or no file at
     // `density`.
     static bool decode(const std::string& name, int density, PixelImage& image);
+    static size_t bytesOf(const Texture& texture);
+    size_t unusedBytes() const;
 
     struct Entry {
         std::shared_ptr<Texture> texture;
@@ -63,6 +79,8 @@ private:
     std::map<std::string, Entry> textures_;
     uint64_t uses_ = 0;
     size_t keptBytes_ = kDefaultKeptBytes;
+    std::deque<std::string> preloads_;
+    int preloadWait_ = 0;
 };
 
 } // namespace engine

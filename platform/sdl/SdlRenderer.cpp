@@ -156,13 +156,9 @@ engine::TextureId SdlRenderer::createTexture(const engine::PixelImage& image) {
     // fast blitters read): a picture without a see-through pixel is kept
     // without alpha, in the window's own format, so drawing it is a copy.
     const size_t count = static_cast<size_t>(image.width) * image.height;
-    std::vector<Uint32> pixels(count);
     bool opaque = true;
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t* p = image.rgba.data() + 4 * i;
-        opaque = opaque && p[3] == 255;
-        pixels[i] = static_cast<Uint32>(p[3]) << 24 | static_cast<Uint32>(p[0]) << 16 |
-                    static_cast<Uint32>(p[1]) << 8 | p[2];
+    for (size_t i = 0; opaque && i < count; ++i) {
+        opaque = image.rgba[4 * i + 3] == 255;
     }
     const Uint32 format = opaque && targetFormat_ == SDL_PIXELFORMAT_RGB888
                               ? SDL_PIXELFORMAT_RGB888
@@ -172,7 +168,19 @@ engine::TextureId SdlRenderer::createTexture(const engine::PixelImage& image) {
     if (!texture) {
         return 0;
     }
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
+    // A band of rows at a time, so a large picture needs no second copy.
+    constexpr int kBandRows = 32;
+    std::vector<Uint32> band(static_cast<size_t>(image.width) * kBandRows);
+    for (int top = 0; top < image.height; top += kBandRows) {
+        const int rows = std::min(kBandRows, image.height - top);
+        const uint8_t* p = image.rgba.data() + static_cast<size_t>(top) * image.width * 4;
+        for (size_t i = 0; i < static_cast<size_t>(image.width) * rows; ++i, p += 4) {
+            band[i] = static_cast<Uint32>(p[3]) << 24 | static_cast<Uint32>(p[0]) << 16 |
+                      static_cast<Uint32>(p[1]) << 8 | p[2];
+        }
+        const SDL_Rect rect{0, top, image.width, rows};
+        SDL_UpdateTexture(texture, &rect, band.data(), image.width * 4);
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     // Ids are never reused, so a draw list naming an id always means the

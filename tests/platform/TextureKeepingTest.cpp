@@ -1,6 +1,8 @@
 // Pictures across scene changes, decoded by the headless platform: those the
 // old scene alone showed stay within the cache's budget, so a scene shown
-// again finds them; beyond the budget they go with the scene.
+// again finds them; beyond the budget they go with the scene. Pictures asked
+// for ahead are decoded one a frame once the scene has shown, quietly
+// passing over a missing one, and a scene change cancels the rest.
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Texture.h"
@@ -75,6 +77,28 @@ TEST_F(TextureKeepingTest, AScenesPicturesOutliveItWithinTheBudgetOnly) {
     EXPECT_EQ(cache()->getTextureCount(), 0u) << "nothing shows them, and there is no budget";
     EXPECT_EQ(again, 0u);
     EXPECT_NE(show("newimg/1.png"), board) << "decoded afresh";
+}
+
+TEST_F(TextureKeepingTest, PicturesAskedForAheadArriveOneAFrameAfterAWait) {
+    show("");
+    cache()->preload({"newimg/1.png", "no/such.png", "newimg/2.png", "newimg/3.png"});
+    auto step = [] { Director::getInstance()->mainLoop(1.0f / 60.0f); };
+    for (int i = 0; i < engine::TextureCache::kPreloadWaitFrames; ++i) {
+        step();
+    }
+    EXPECT_EQ(cache()->getTextureCount(), 0u) << "the scene's first frames go untouched";
+    step();
+    EXPECT_EQ(cache()->getTextureCount(), 1u);
+    step();
+    EXPECT_EQ(cache()->getTextureCount(), 2u) << "the missing one costs no frame";
+    const engine::TextureId ahead = cache()->addImage("newimg/2.png")->getId();
+    show("menu/mode_00.png");
+    EXPECT_EQ(show("newimg/2.png"), ahead) << "what arrived ahead is what the scene shows";
+    const size_t count = cache()->getTextureCount();
+    for (int i = 0; i < 2 * engine::TextureCache::kPreloadWaitFrames; ++i) {
+        step();
+    }
+    EXPECT_EQ(cache()->getTextureCount(), count) << "the scene change cancelled the rest";
 }
 
 } // namespace
