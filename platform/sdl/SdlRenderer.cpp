@@ -33,6 +33,26 @@ int softwareDriverIndex() {
 
 } // namespace
 
+bool SdlRenderer::uprightBox(const SDL_Vertex* v, Box& box) {
+    box = {v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
+    for (int k = 1; k < 4; ++k) {
+        if (std::memcmp(&v[k].color, &v[0].color, sizeof v[0].color) != 0) {
+            return false;
+        }
+        box.x0 = std::min(box.x0, v[k].position.x);
+        box.x1 = std::max(box.x1, v[k].position.x);
+        box.y0 = std::min(box.y0, v[k].position.y);
+        box.y1 = std::max(box.y1, v[k].position.y);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const SDL_FPoint p = v[k].position;
+        if ((p.x != box.x0 && p.x != box.x1) || (p.y != box.y0 && p.y != box.y1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, entry] : textures_) {
         SDL_DestroyTexture(entry.texture);
@@ -248,27 +268,18 @@ bool SdlRenderer::scaledSize(size_t quad, int& width, int& height) const {
     // A whole picture, upright and unflipped, in one colour: SDL draws it as
     // a rectangle of these many pixels (it drops the fractions).
     const SDL_Vertex* v = vertices_.data() + 4 * quad;
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    for (int k = 1; k < 4; ++k) {
-        if (std::memcmp(&v[k].color, &v[0].color, sizeof v[0].color) != 0) {
-            return false;
-        }
-        x0 = std::min(x0, v[k].position.x);
-        x1 = std::max(x1, v[k].position.x);
-        y0 = std::min(y0, v[k].position.y);
-        y1 = std::max(y1, v[k].position.y);
+    Box box;
+    if (!uprightBox(v, box)) {
+        return false;
     }
     for (int k = 0; k < 4; ++k) {
-        const SDL_Vertex& c = v[k];
-        if ((c.position.x != x0 && c.position.x != x1) ||
-            (c.position.y != y0 && c.position.y != y1) ||
-            c.tex_coord.x != (c.position.x == x1 ? 1.0f : 0.0f) ||
-            c.tex_coord.y != (c.position.y == y1 ? 1.0f : 0.0f)) {
+        if (v[k].tex_coord.x != (v[k].position.x == box.x1 ? 1.0f : 0.0f) ||
+            v[k].tex_coord.y != (v[k].position.y == box.y1 ? 1.0f : 0.0f)) {
             return false;
         }
     }
-    width = static_cast<int>(x1 - x0);
-    height = static_cast<int>(y1 - y0);
+    width = static_cast<int>(box.x1 - box.x0);
+    height = static_cast<int>(box.y1 - box.y0);
     return width > 0 && height > 0;
 }
 
@@ -352,30 +363,18 @@ SDL_Rect SdlRenderer::pixelBounds(const engine::Rect& design, const engine::GLVi
     return {left, top, right - left, bottom - top};
 }
 
-bool SdlRenderer::solidBox(size_t quad, SDL_Rect& box) const {
+bool SdlRenderer::solidBox(size_t quad, SDL_Rect& rect) const {
     // A plain colour box on whole pixels, like the backdrop and the veils:
     // SDL fills it as a rectangle, where as geometry it would stretch its
     // one white pixel over the box in a scratch surface first.
-    const SDL_Vertex* v = vertices_.data() + 4 * quad;
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    for (int k = 1; k < 4; ++k) {
-        if (std::memcmp(&v[k].color, &v[0].color, sizeof v[0].color) != 0) {
-            return false;
-        }
-        x0 = std::min(x0, v[k].position.x);
-        x1 = std::max(x1, v[k].position.x);
-        y0 = std::min(y0, v[k].position.y);
-        y1 = std::max(y1, v[k].position.y);
+    Box box;
+    if (!uprightBox(vertices_.data() + 4 * quad, box) || box.x0 != std::floor(box.x0) ||
+        box.x1 != std::floor(box.x1) || box.y0 != std::floor(box.y0) ||
+        box.y1 != std::floor(box.y1)) {
+        return false;
     }
-    for (int k = 0; k < 4; ++k) {
-        const SDL_FPoint p = v[k].position;
-        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1) || p.x != std::floor(p.x) ||
-            p.y != std::floor(p.y)) {
-            return false;
-        }
-    }
-    box = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-           static_cast<int>(y1 - y0)};
+    rect = {static_cast<int>(box.x0), static_cast<int>(box.y0), static_cast<int>(box.x1 - box.x0),
+            static_cast<int>(box.y1 - box.y0)};
     return true;
 }
 

@@ -95,9 +95,15 @@ private:
                    const SDL_Rect* clip);
     // Draws batchIndices_ as geometry of `batch`'s texture and empties it.
     void drawGeometry(const engine::DrawBatch& batch);
-    // True, with its pixels in `box`, for a plain colour quad on whole
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    // True, with its corners in `box`, for four corners of one colour on an
+    // axis-aligned rectangle.
+    static bool uprightBox(const SDL_Vertex* corners, Box& box);
+    // True, with its pixels in `rect`, for a plain colour quad on whole
     // pixels that SDL can fill as a rectangle.
-    bool solidBox(size_t quad, SDL_Rect& box) const;
+    bool solidBox(size_t quad, SDL_Rect& rect) const;
     // True, with the pixels SDL will draw it on, for a quad showing a whole
     // picture upright in one colour.
     bool scaledSize(size_t quad, int& width, int& height) const;
