@@ -8,12 +8,16 @@
 
 namespace engine {
 
+bool StoreWriter::hasWorker() {
+    return TESSELLON_STORE_WORKER != 0;
+}
+
 StoreWriter::~StoreWriter() {
     stopWorker();
 }
 
 void StoreWriter::setBackground(bool background) {
-    if (!TESSELLON_STORE_WORKER || background == background_) {
+    if (!hasWorker() || background == background_) {
         return;
     }
     if (background) {

@@ -37,6 +37,8 @@ public:
     StoreWriter(const StoreWriter&) = delete;
     StoreWriter& operator=(const StoreWriter&) = delete;
 
+    // Whether this build has the worker (TESSELLON_STORE_WORKER).
+    static bool hasWorker();
     // Whether writes go to the worker; false waits for those queued first.
     // Always false where the build has no worker.
     void setBackground(bool background);

@@ -41,6 +41,9 @@ TEST(StoreWriterTest, QueuedWritesLandInOrderAndNoneIsLostWhenTheWriterGoes) {
 }
 
 TEST(StoreWriterTest, AFailedBackgroundWriteIsReportedOnceAfterWait) {
+    if (!StoreWriter::hasWorker()) {
+        GTEST_SKIP() << "a build without the worker writes before write() returns";
+    }
     TempDir dir;
     StoreWriter writer;
     writer.setBackground(true);

@@ -1,8 +1,10 @@
 // The store: typed values across a reload, the file surviving a killed
-// process, damaged files moved aside, failed writes, and blocked writes.
+// process, damaged files moved aside, failed writes, blocked writes, and
+// writes in the background all on disk once the store goes.
 #include "engine/core/UserDefault.h"
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/StoreWriter.h"
 #include "support/JournalCapture.h"
 #include "support/RecordingPlatform.h"
 #include "support/TempDir.h"
@@ -408,6 +410,9 @@ TEST_F(UserDefaultTest, BackgroundFlushesAreAllOnDiskOnceTheStoreGoes) {
 }
 
 TEST_F(UserDefaultTest, ABackgroundFlushThatFailsIsReportedWhenTheWritesFinish) {
+    if (!engine::StoreWriter::hasWorker()) {
+        GTEST_SKIP() << "a build without the worker reports the failure at the flush";
+    }
     fs::create_directories(dir / "UserDefault.json" / "inside");
     UserDefault::setBackgroundWrites(true);
     UserDefault* store = UserDefault::getInstance();
