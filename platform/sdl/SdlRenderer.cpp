@@ -364,18 +364,18 @@ SDL_Rect SdlRenderer::pixelBounds(const engine::Rect& design, const engine::GLVi
 }
 
 bool SdlRenderer::solidBox(size_t quad, SDL_Rect& rect) const {
-    // A plain colour box on whole pixels, like the backdrop and the veils:
-    // SDL fills it as a rectangle, where as geometry it would stretch its
-    // one white pixel over the box in a scratch surface first.
+    // A plain colour box, like the backdrop and the veils: SDL fills it as a
+    // rectangle, where as geometry it would stretch its one white pixel over
+    // the box in a scratch surface first. The rectangle is the one SDL
+    // draws such a quad on (it drops the fractions of its corner and size),
+    // so a scaled window's backdrop is filled too.
     Box box;
-    if (!uprightBox(vertices_.data() + 4 * quad, box) || box.x0 != std::floor(box.x0) ||
-        box.x1 != std::floor(box.x1) || box.y0 != std::floor(box.y0) ||
-        box.y1 != std::floor(box.y1)) {
+    if (!uprightBox(vertices_.data() + 4 * quad, box)) {
         return false;
     }
     rect = {static_cast<int>(box.x0), static_cast<int>(box.y0), static_cast<int>(box.x1 - box.x0),
             static_cast<int>(box.y1 - box.y0)};
-    return true;
+    return rect.w > 0 && rect.h > 0;
 }
 
 void SdlRenderer::drawGeometry(const engine::DrawBatch& batch) {

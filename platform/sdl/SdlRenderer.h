@@ -101,8 +101,8 @@ private:
     // True, with its corners in `box`, for four corners of one colour on an
     // axis-aligned rectangle.
     static bool uprightBox(const SDL_Vertex* corners, Box& box);
-    // True, with its pixels in `rect`, for a plain colour quad on whole
-    // pixels that SDL can fill as a rectangle.
+    // True, with its pixels in `rect`, for a plain colour quad that SDL can
+    // fill as a rectangle.
     bool solidBox(size_t quad, SDL_Rect& rect) const;
     // True, with the pixels SDL will draw it on, for a quad showing a whole
     // picture upright in one colour.
