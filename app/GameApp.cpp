@@ -16,6 +16,11 @@ namespace {
 // the full height and lose a sliver on the right.
 constexpr float kFixedWidthRatio = 1.7f;
 
+engine::Layer* runningLayer() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene ? dynamic_cast<engine::Layer*>(scene->getMainLayer()) : nullptr;
+}
+
 } // namespace
 
 void GameApp::initGLContextAttrs() {
@@ -62,6 +67,7 @@ void GameApp::setDesignFrame(engine::GLView& view) {
 }
 
 void GameApp::applicationDidEnterBackground() {
+    keepRecordsOfRunningScene();
     engine::Director::getInstance()->stopAnimation();
     engine::AudioEngine::pauseBackgroundMusic();
 }
@@ -74,9 +80,18 @@ void GameApp::applicationWillEnterForeground() {
     }
 }
 
+void GameApp::applicationWillTerminate() {
+    keepRecordsOfRunningScene();
+}
+
 void GameApp::resumeRunningScene() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (auto* layer = scene ? dynamic_cast<engine::Layer*>(scene->getMainLayer()) : nullptr) {
+    if (engine::Layer* layer = runningLayer()) {
         layer->onResume();
+    }
+}
+
+void GameApp::keepRecordsOfRunningScene() {
+    if (engine::Layer* layer = runningLayer()) {
+        layer->onLeaving();
     }
 }

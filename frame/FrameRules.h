@@ -29,8 +29,9 @@ struct FrameRules {
     BackKeyRule backKey;
     // Z-order of the veil layerDim in the scene.
     int dimZ;
-    // Opening the pause overlay stores a best score above the stored one;
-    // replay then has nothing left to store, so it does not.
+    // Opening the pause overlay stores a best score above the stored one
+    // (the jewel mode, which stands still under it: replay and home then
+    // find nothing left to store).
     bool storeBestOnPause;
     ScoreStyle score;
 

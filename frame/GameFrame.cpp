@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -245,17 +246,12 @@ void GameFrame::buttonContinue() {
 void GameFrame::buttonReload() {
     ControlAudio::runSoundButton();
     hiddenPause();
-    if (!rules_.storeBestOnPause) {
-        storeBestScore();
-    }
-    maybeShowInterstitial();
-    replaceSceneBy(createSame_());
+    leaveFor(createSame_);
 }
 
 void GameFrame::buttonMenu() {
     ControlAudio::runSoundButton();
-    maybeShowInterstitial();
-    replaceSceneBy(SceneRoutes::home()());
+    leaveFor(SceneRoutes::home());
 }
 
 void GameFrame::buttonAudioMusic() {
@@ -325,6 +321,36 @@ bool GameFrame::storeBestScore() {
     }
     ControlData::setValueScoreMax(modeGame, scoreMax);
     return true;
+}
+
+void GameFrame::leaveFor(SceneFactory next) {
+    closePanelsToPresses();
+    // The jewel mode stored its best when the panel opened and stands still
+    // under it: there this finds nothing better to store.
+    storeBestScore();
+    maybeShowInterstitial();
+    replaceSceneBy(next());
+}
+
+void GameFrame::closePanelsToPresses() {
+    // The new scene comes at the next frame: a second finger lifting on a
+    // button before then would click, draw for an advert and build a scene
+    // again. Keys press buttons with a touch too.
+    for (engine::Node* panel :
+         {static_cast<engine::Node*>(layerPause), static_cast<engine::Node*>(layerGameOver)}) {
+        if (!panel) {
+            continue;
+        }
+        for (const auto& child : panel->getChildren()) {
+            if (auto* menu = dynamic_cast<engine::Menu*>(child.get())) {
+                menu->setEnabled(false);
+            }
+        }
+    }
+}
+
+void GameFrame::onLeaving() {
+    storeBestScore();
 }
 
 void GameFrame::maybeShowInterstitial() {

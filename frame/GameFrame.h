@@ -32,8 +32,9 @@
 // buttons only). GameFrameKeyboard.cpp wires it.
 //
 // Replay builds a fresh scene with the factory given to the constructor;
-// home builds a new main menu (SceneRoutes::home). Both replace the running
-// scene. The menu starts a mode scene once it is in ModeRegistry's table.
+// home builds a new main menu (SceneRoutes::home). Both store a new best and
+// replace the running scene, and the first of them to be pressed closes both
+// panels to every further press. The menu starts a mode scene once it is in ModeRegistry's table.
 #pragma once
 
 #include "engine/core/EventListener.h"
@@ -97,6 +98,10 @@ public:
     // The back key by the preset's rule.
     virtual void onKeyReleased(engine::KeyCode key);
 
+    // Going to the background or ending: the live best is stored if it
+    // beats the stored one. The game goes on as it was.
+    void onLeaving() override;
+
     // --- game-over overlay ---
     // Once, when the game has ended; a pause panel still showing goes at once.
     void displayGameOver();
@@ -152,6 +157,11 @@ private:
     // Stores scoreMax under modeGame if it beats the stored best.
     bool storeBestScore();
     static void maybeShowInterstitial();
+    // Replay's and home's shared way out: no panel takes another press,
+    // the best is stored if it beats the stored one, an advert may show,
+    // and `next` replaces the scene.
+    void leaveFor(SceneFactory next);
+    void closePanelsToPresses();
     void replaceSceneBy(std::unique_ptr<engine::Scene> scene);
 
     void attachKeyboard();

@@ -1,9 +1,12 @@
 // Every random choice the game makes goes through draw(): the next value of
-// the C library's lrand48 reduced by the remainder. The game never seeds it,
-// so a fresh process replays the same draws; what a rule draws, and in which
-// order, is part of the rule. The engine's effects use a generator of their
-// own and never shift this sequence.
+// the C library's lrand48 reduced by the remainder; what a rule draws, and in
+// which order, is part of the rule. The generator is seeded at most once, at
+// start (seed()); unseeded, a fresh process replays the same draws. The
+// engine's effects use a generator of their own and never shift this
+// sequence.
 #pragma once
+
+#include <cstdint>
 
 class GameRandom {
 public:
@@ -11,4 +14,7 @@ public:
 
     // A value in 0 .. n - 1; n must be positive.
     static int draw(int n);
+    // Starts the draws from `seed`'s state, as srand48(seed): the same seed
+    // deals the same games.
+    static void seed(uint32_t seed);
 };

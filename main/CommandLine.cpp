@@ -11,6 +11,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/UserDefault.h"
 #include "main/AssetRoots.h"
+#include "main/GameSeed.h"
 #include "main/HeadlessDriver.h"
 #include "main/Options.h"
 #include "main/ReplaySession.h"
@@ -119,6 +120,9 @@ int runGame(const Options& options) {
     }
     engine::UserDefault::setDirectory(sdl.userDataDirectory());
     int status = session.start();
+    // Before the first draw, and before the journal: a script's events stay
+    // as they were.
+    GameSeed::apply(session.seed());
     engine::Journal::setEnabled(options.headless);
     // A frame in a window never waits for the disk; headless runs keep the
     // store's writes in step with their script.

@@ -91,6 +91,8 @@ int HeadlessDriver::run(std::istream& in) {
     // A signal that came while a line was read ends the input early; that
     // is a stop, not the end of the script.
     if (int signal = StopSignals::received()) {
+        // A stop in good order, as when a window closes.
+        app_.applicationWillTerminate();
         return 128 + signal;
     }
     return exitOk;

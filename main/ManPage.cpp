@@ -33,7 +33,9 @@ std::string manPage(const std::string& version) {
     page += ".SH SYNOPSIS\n.B tessellon\n[\\fIoptions\\fR]\n";
     page += ".SH DESCRIPTION\n"
             "Tessellon opens on a menu of seven puzzle games; pick one by its icon. "
-            "The mouse, or a finger on a touch screen, is the touch.\n"
+            "The mouse, or a finger on a touch screen, is the touch. "
+            "Every start deals new games and logs its seed; \\fB\\-\\-seed\\fR deals them "
+            "again.\n"
             ".PP\nEscape or Backspace pauses a game, closes the pause panel, and on the menu "
             "quits. F11 toggles fullscreen. Ctrl+Q quits from anywhere.\n";
     page += ".SH KEYS\n"

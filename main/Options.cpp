@@ -1,5 +1,7 @@
 #include "main/Options.h"
 
+#include "main/SeedNumber.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -29,6 +31,10 @@ std::string replayConflict(const Options& o) {
         return "option --data-dir cannot be combined with --replay: a replay keeps its records "
                "in a fresh directory of its own";
     }
+    if (o.seed) {
+        return "option --seed cannot be combined with --replay: a replay deals from the seed "
+               "it was recorded with";
+    }
     return "";
 }
 
@@ -47,6 +53,11 @@ const std::vector<OptionHelp>& optionHelp() {
          "NAME",
          {"draw the window with software (the default) or gl",
           "(default: $TESSELLON_RENDERER, else software)"}},
+        {"--seed",
+         "N",
+         {"deal from seed N, 0 to 4294967295: the same N deals", "the same games",
+          "(default: a new seed at each start, logged as \"seed N\";",
+          "with --headless, the generator's fixed start)"}},
         {"--headless",
          "",
          {"run without a window or sound device; read driver",
@@ -132,6 +143,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             }
             if (o.renderer != "software" && o.renderer != "gl") {
                 r.error = "option --renderer expects software or gl, got '" + o.renderer + "'";
+                return r;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) {
+                return r;
+            }
+            o.seed = parseSeedNumber(v);
+            if (!o.seed) {
+                r.error =
+                    "option --seed expects a whole number from 0 to 4294967295, got '" + v + "'";
                 return r;
             }
         } else if (a == "--script") {

@@ -4,6 +4,8 @@
 // the build writes the manual page from it (ManPage.h), so neither can drift.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ struct Options {
     std::string record;
     // Empty: play, rather than replay a recorded session.
     std::string replay;
+    // None: a window deals from a new seed, a headless run from the
+    // generator's initial state (GameSeed).
+    std::optional<uint32_t> seed;
 };
 
 struct ParseResult {

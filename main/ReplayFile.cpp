@@ -1,5 +1,6 @@
 #include "main/ReplayFile.h"
 
+#include "main/SeedNumber.h"
 #include "platform/sdl/SdlKeys.h"
 
 #include <charconv>
@@ -160,9 +161,11 @@ bool skipped(const std::string& line) {
 
 } // namespace
 
-std::string ReplayFile::headerText(const std::string& program, const json& records) {
+std::string ReplayFile::headerText(const std::string& program, std::optional<uint32_t> seed,
+                                   const json& records) {
     return std::string(magic) + " " + std::to_string(formatVersion) + "\nprogram " + program +
-           "\nrecords " + records.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+           "\nseed " + seedText(seed) + "\nrecords " +
+           records.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 std::string ReplayFile::inputLine(const SessionInput& input, const std::string& digest) {
@@ -211,9 +214,11 @@ ReplayParse parseReplay(const std::string& text) {
         return result;
     }
     int version = 0;
-    if (!parseWhole(first[1], version) || version != ReplayFile::formatVersion) {
+    if (!parseWhole(first[1], version) || version < ReplayFile::firstVersion ||
+        version > ReplayFile::formatVersion) {
         result.error = "a replay of format version " + first[1] +
-                       ", which this tessellon cannot read (it reads version " +
+                       ", which this tessellon cannot read (it reads versions " +
+                       std::to_string(ReplayFile::firstVersion) + " to " +
                        std::to_string(ReplayFile::formatVersion) + ")";
         return result;
     }
@@ -234,6 +239,17 @@ ReplayParse parseReplay(const std::string& text) {
     }
     file.program = lines[i].substr(8);
     ++i;
+    if (version >= 2) {
+        if (!nextStatement() || lines[i].rfind("seed ", 0) != 0) {
+            return damaged(i, "the header needs \"seed N\" or \"seed none\" here");
+        }
+        const std::string seed = lines[i].substr(5);
+        file.seed = parseSeedNumber(seed);
+        if (!file.seed && seed != seedText(std::nullopt)) {
+            return damaged(i, "the seed is '" + seed + "', not none or a number up to 4294967295");
+        }
+        ++i;
+    }
     if (!nextStatement() || lines[i].rfind("records ", 0) != 0) {
         return damaged(i, "the header needs \"records {...}\" here");
     }

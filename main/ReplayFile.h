@@ -1,7 +1,8 @@
 // A recorded session as text, one statement a line:
 //
-//   tessellon-replay 1                  the format and its version
+//   tessellon-replay 2                  the format and its version
 //   program 0.1.0                       the tessellon that recorded it
+//   seed 1234|none                      the seed its draws started from
 //   records {"aaa0": {...}, ...}        the stored records it started from
 //   FRAME down|move|up X Y ID DIGEST    a touch (design pixels, touch ID)
 //   FRAME key|background|foreground DIGEST
@@ -13,13 +14,15 @@
 // line the last frame and the digest of the final state. Frames never go
 // back. Blank lines and lines starting with "#" are skipped. A session that
 // was cut short (a crash, kill -9) has no end line; its last line may then be
-// torn, without its line break, and is dropped.
+// torn, without its line break, and is dropped. Version 1 had no seed line:
+// its sessions drew from the generator's initial state, as "seed none".
 #pragma once
 
 #include "main/SessionInput.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +35,14 @@ struct ReplayInput {
 };
 
 struct ReplayFile {
-    static constexpr int formatVersion = 1;
+    static constexpr int formatVersion = 2;
+    // The oldest version still read.
+    static constexpr int firstVersion = 1;
     static constexpr const char* magic = "tessellon-replay";
 
     std::string program;
+    // None: the generator's initial state.
+    std::optional<uint32_t> seed;
     nlohmann::json records = nlohmann::json::object();
     std::vector<ReplayInput> inputs;
     bool hasEnd = false;
@@ -44,8 +51,9 @@ struct ReplayFile {
     // A last line dropped as torn (0 for none).
     int tornLine = 0;
 
-    // The first three lines, each ending in a line break.
-    static std::string headerText(const std::string& program, const nlohmann::json& records);
+    // The first four lines, each ending in a line break.
+    static std::string headerText(const std::string& program, std::optional<uint32_t> seed,
+                                  const nlohmann::json& records);
     static std::string inputLine(const SessionInput& input, const std::string& digest);
     static std::string endLine(uint64_t frame, const std::string& digest);
 };

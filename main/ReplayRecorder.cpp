@@ -9,14 +9,15 @@
 
 namespace tessellon {
 
-bool ReplayRecorder::open(const std::string& path, const std::string& program, std::string& error) {
+bool ReplayRecorder::open(const std::string& path, const std::string& program,
+                          std::optional<uint32_t> seed, std::string& error) {
     path_ = path;
     file_.open(path, std::ios::binary | std::ios::trunc);
     if (!file_) {
         error = "cannot write the replay " + path;
         return false;
     }
-    write(ReplayFile::headerText(program, engine::UserDefault::getInstance()->getRecords()));
+    write(ReplayFile::headerText(program, seed, engine::UserDefault::getInstance()->getRecords()));
     if (failed_) {
         error = "cannot write the replay " + path;
     }

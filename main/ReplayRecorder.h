@@ -1,5 +1,6 @@
 // Writes the session being played as a replay (ReplayFile): the header with
-// the stored records as the session found them, then every input as it
+// the seed the draws started from and the stored records as the session
+// found them, then every input as it
 // reaches the game, each line flushed at once so that a crash or a kill
 // leaves every input up to that moment. Takes inputs from the window's
 // events (observe) and from the headless driver (record).
@@ -7,7 +8,9 @@
 
 #include "main/SessionInput.h"
 
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -20,7 +23,8 @@ class ReplayRecorder {
 public:
     // Creates `path` and writes the header; false with `error` set when the
     // file cannot be written. Call once the store's directory is set.
-    bool open(const std::string& path, const std::string& program, std::string& error);
+    bool open(const std::string& path, const std::string& program, std::optional<uint32_t> seed,
+              std::string& error);
 
     // Stamps `input` with the current frame and the digest of the state it
     // meets, and writes it. Call just before the game takes it.

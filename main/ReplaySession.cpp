@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/UserDefault.h"
+#include "main/GameSeed.h"
 #include "main/HeadlessDriver.h"
 #include "main/Options.h"
 #include "main/ReplayPlayer.h"
@@ -30,6 +31,7 @@ ReplaySession::ReplaySession(const Options& options)
 
 int ReplaySession::prepare() {
     if (!replaying_) {
+        seed_ = GameSeed::choose(options_);
         return 0;
     }
     const std::string& path = options_.replay;
@@ -46,6 +48,7 @@ int ReplaySession::prepare() {
         return exitBadInput;
     }
     file_ = std::move(parsed.file);
+    seed_ = file_.seed;
     if (file_.tornLine > 0) {
         std::cerr << "tessellon: " << path << ": line " << file_.tornLine
                   << " was cut off when the session ended; replaying up to it\n";
@@ -80,10 +83,10 @@ int ReplaySession::start() {
         return exitCannotRun;
     }
     if (!options_.record.empty()) {
-        // Replaying, the header takes the replay's own records.
+        // Replaying, the header takes the replay's own records and seed.
         recorder_ = std::make_unique<ReplayRecorder>();
         std::string error;
-        if (!recorder_->open(options_.record, TESSELLON_VERSION, error)) {
+        if (!recorder_->open(options_.record, TESSELLON_VERSION, seed_, error)) {
             std::cerr << "tessellon: " << error << "\n";
             recorder_.reset();
             return exitCannotRun;

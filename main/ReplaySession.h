@@ -3,14 +3,17 @@
 // reads the file before anything starts, gives the platform a fresh scratch
 // data directory holding the file's records (the player's own are never read
 // or written) and runs the ReplayPlayer instead of the game's own loop or
-// the driver's script.
+// the driver's script. It also decides the seed the run deals from: the
+// replay's own, or the one the options choose (GameSeed).
 #pragma once
 
 #include "main/ReplayFile.h"
 #include "main/ReplayRecorder.h"
 #include "main/ScratchDirectory.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace backend {
@@ -32,6 +35,9 @@ public:
     bool isReplaying() const { return replaying_; }
     // Null when the session is not recorded.
     ReplayRecorder* recorder() const { return recorder_.get(); }
+    // The seed the run deals from, once prepared; none for the generator's
+    // initial state.
+    std::optional<uint32_t> seed() const { return seed_; }
 
     // Before the platform starts: reads the replay and makes its directory.
     // 0, or the exit status (2 for a file that is not a whole replay).
@@ -54,6 +60,7 @@ private:
     const Options& options_;
     bool replaying_ = false;
     ReplayFile file_;
+    std::optional<uint32_t> seed_;
     ScratchDirectory records_;
     std::unique_ptr<ReplayRecorder> recorder_;
 };

@@ -68,6 +68,7 @@ void Application::handleEvent(const InputEvent& event) {
         }
         break;
     case InputEvent::Kind::Quit:
+        applicationWillTerminate();
         director->end();
         break;
     case InputEvent::Kind::PauseKey:

@@ -39,6 +39,9 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
+    // The application is about to end in good order (its window closed,
+    // Ctrl+Q, a signal asking it to stop); the frame loop runs no more.
+    virtual void applicationWillTerminate() {}
     // The window's drawable area is now width x height pixels; the view has
     // its new frame size and still its old policy.
     virtual void applicationScreenSizeChanged(int /*width*/, int /*height*/) {}

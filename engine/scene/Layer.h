@@ -15,6 +15,11 @@ public:
     // The application came back from the background while this layer is the
     // running scene's main layer.
     virtual void onResume() {}
+    // The application is going to the background or ending while this
+    // layer is the running scene's main layer: what must outlive the
+    // process is kept now (a phone may end a game in the background
+    // without a word).
+    virtual void onLeaving() {}
 };
 
 } // namespace engine

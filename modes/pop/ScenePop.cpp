@@ -131,6 +131,8 @@ void ScenePop::initButtons() {
     auto undo = makeImageButton("newimg/button_undo.png", [this] { buttonUndo(); });
     undo->setPosition(690, 1100);
     itemUndo = menu->addChild(std::move(undo));
+    // Unavailable until a pop takes a copy.
+    showUndoAvailable(false);
     addChild(std::move(menu), kZText);
 }
 
@@ -225,10 +227,11 @@ bool ScenePop::onTouchBegan(engine::Touch* touch) {
         ControlAudio::runSoundBack();
         return true;
     }
-    // Every tap on a cell takes the copy, a lone cell's too.
-    saveGameBefore();
+    // Only a tap that pops takes the copy: a lone cell's tap changes
+    // nothing, and must not replace the copy of the pop before it.
     int colour = board(cellOf(p));
     if (isNeighborColor(p, colour)) {
+        saveGameBefore();
         sendStatusDestroy(p, colour);
     }
     return true;

@@ -261,8 +261,9 @@ TEST_F(GameFramePause, PanelShowsTheMusicStateItIsBuiltIn) {
     EXPECT_EQ(host->spriteMusic->getFileName(), "pause/pause_music_off.png");
 }
 
-// A running best above the stored one is stored by replay, except in the
-// jewel mode, which stores it when the overlay opens; home never stores it.
+// A running best above the stored one is stored by replay and by home alike,
+// in every mode; the jewel mode has stored it already, when the overlay
+// opened, and finds nothing more to store on the way out.
 TEST_F(GameFramePause, BestScoreStoredOnTheWayOutByMode) {
     struct Case {
         const char* name;
@@ -275,8 +276,10 @@ TEST_F(GameFramePause, BestScoreStoredOnTheWayOutByMode) {
     const std::vector<std::string> none;
     const std::vector<std::string> stored{"store aaa5=1234", "store flush"};
     const Case cases[] = {
-        {"colour, new best", &FrameRules::colour, 1234, none, stored, none},
-        {"block, new best", &FrameRules::block, 1234, none, stored, none},
+        {"colour, new best", &FrameRules::colour, 1234, none, stored, stored},
+        {"block, new best", &FrameRules::block, 1234, none, stored, stored},
+        {"pop, new best", &FrameRules::pop, 1234, none, stored, stored},
+        {"line, new best", &FrameRules::line, 1234, none, stored, stored},
         {"line, old best", &FrameRules::line, 900, none, none, none},
         {"jewel, new best", &FrameRules::jewel, 1234, stored, none, none},
         {"jewel, old best", &FrameRules::jewel, 900, none, none, none},
@@ -325,6 +328,49 @@ TEST_F(GameFramePause, InterstitialOnReplayAndHomeWithAnEvenDraw) {
                       even ? 1 : 0);
             step(1);
         }
+    }
+}
+
+// Two fingers lifting on a leaving button before the next frame: the first
+// press leaves, and neither panel takes the second (nor any other button).
+// One click, one draw for the advert, one new scene.
+TEST_F(GameFramePause, ReplayOrHomeActsOnceForTwoTouchesInOneFrame) {
+    struct Case {
+        const char* file;
+        bool overGameOver;
+        const char* nextScene;
+    };
+    const Case cases[] = {
+        {"pause/pause_replay.png", false, "scene FrameHost"},
+        {"pause/pause_home.png", false, "scene SceneMenu"},
+        {"pause/text_replay.png", true, "scene FrameHost"},
+        {"pause/text_home.png", true, "scene SceneMenu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        start(FrameRules::pop);
+        enter(c.overGameOver ? State::GameOver : State::Paused);
+        giveSizes(host);
+        engine::MenuItemSprite* button = nullptr;
+        findButton(c.overGameOver ? host->layerGameOver : host->layerPause, c.file, button);
+        ASSERT_TRUE(button);
+        engine::MenuItemSprite* ranking = nullptr;
+        findButton(c.overGameOver ? host->layerGameOver : host->layerPause,
+                   c.overGameOver ? "pause/text_ranking.png" : "pause/pause_ranking.png", ranking);
+        srand48(11);
+        lrand48();
+        const long secondDraw = lrand48();
+        srand48(11);
+        tapOn(button);
+        tapOn(button);
+        tapOn(ranking);
+        tap(button->convertToWorldSpace({10, 10}), 1);
+        auto heard = events({"sound", "host"});
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), kClick), 1);
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "host showLeaderboards []"), 0);
+        EXPECT_EQ(lrand48(), secondDraw) << "one draw for the advert";
+        step(1);
+        EXPECT_EQ(events({"scene"}), std::vector<std::string>{c.nextScene});
     }
 }
 

@@ -33,6 +33,10 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(r.error, "");
     EXPECT_EQ(r.options.replay, "s.replay");
 
+    EXPECT_EQ(parseOptions({}).options.seed, std::nullopt);
+    EXPECT_EQ(parseOptions({"--seed", "0"}).options.seed, 0u);
+    EXPECT_EQ(parseOptions({"--headless", "--seed", "4294967295"}).options.seed, 4294967295u);
+
     EXPECT_TRUE(parseOptions({"--help"}).options.help);
     EXPECT_TRUE(parseOptions({"--version"}).options.version);
     EXPECT_EQ(parseOptions({}).error, "");
@@ -67,6 +71,12 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--replay", "a", "--script", "-"}, "cannot be combined"},
         {{"--replay", "a", "--data-dir", "/tmp/d"}, "a fresh directory of its own"},
         {{"--replay", "a", "--out", "o.jsonl"}, "--out needs --headless"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-1"}, "expects a whole number from 0 to 4294967295, got '-1'"},
+        {{"--seed", "4294967296"}, "got '4294967296'"},
+        {{"--seed", "7x"}, "got '7x'"},
+        {{"--seed", ""}, "got ''"},
+        {{"--replay", "a", "--seed", "7"}, "deals from the seed it was recorded with"},
     };
     for (const Case& c : cases) {
         std::string error = parseOptions(c.args).error;
@@ -89,6 +99,10 @@ TEST(Options, TheUsageAndTheManualPageComeFromOneTable) {
               "  --fullscreen        start in fullscreen (F11 toggles it)\n"
               "  --renderer NAME     draw the window with software (the default) or gl\n"
               "                      (default: $TESSELLON_RENDERER, else software)\n"
+              "  --seed N            deal from seed N, 0 to 4294967295: the same N deals\n"
+              "                      the same games\n"
+              "                      (default: a new seed at each start, logged as \"seed N\";\n"
+              "                      with --headless, the generator's fixed start)\n"
               "  --headless          run without a window or sound device; read driver\n"
               "                      commands from --script, or standard input\n"
               "  --script FILE|-     driver commands from FILE, or - for standard input\n"

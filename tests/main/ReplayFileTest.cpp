@@ -1,6 +1,7 @@
 #include "main/ReplayFile.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(ReplayFile, WrittenLinesReadBackExactly) {
     undo.frame = 40;
     undo.key = {engine::KeyCode::Z, engine::keymod::kCtrl};
     nlohmann::json records = {{"aaa0", {{"type", "int"}, {"value", 120}}}};
-    std::string text = ReplayFile::headerText("9.9", records) +
+    std::string text = ReplayFile::headerText("9.9", 4242u, records) +
                        ReplayFile::inputLine(touch, digest) + ReplayFile::inputLine(back, digest) +
                        ReplayFile::inputLine(undo, digest) +
                        ReplayFile::endLine(41, "fedcba9876543210");
@@ -38,6 +39,7 @@ TEST(ReplayFile, WrittenLinesReadBackExactly) {
     ASSERT_EQ(parsed.error, "");
     const ReplayFile& f = parsed.file;
     EXPECT_EQ(f.program, "9.9");
+    EXPECT_EQ(f.seed, 4242u);
     EXPECT_EQ(f.records, records);
     ASSERT_EQ(f.inputs.size(), 3u);
     EXPECT_EQ(f.inputs[0].input.kind, Kind::Move);
@@ -46,7 +48,7 @@ TEST(ReplayFile, WrittenLinesReadBackExactly) {
     EXPECT_EQ(f.inputs[0].input.at.x, 123.456f);
     EXPECT_EQ(f.inputs[0].input.at.y, 0.1f);
     EXPECT_EQ(f.inputs[0].digest, digest);
-    EXPECT_EQ(f.inputs[0].lineNumber, 4);
+    EXPECT_EQ(f.inputs[0].lineNumber, 5);
     EXPECT_EQ(f.inputs[1].input.kind, Kind::Background);
     EXPECT_EQ(f.inputs[2].input.kind, Kind::Press);
     EXPECT_EQ(f.inputs[2].input.key, undo.key);
@@ -62,6 +64,27 @@ TEST(ReplayFile, WrittenLinesReadBackExactly) {
     ASSERT_EQ(fromCrlf.error, "") << "line ends of another system";
     EXPECT_EQ(fromCrlf.file.program, "9.9");
     EXPECT_EQ(fromCrlf.file.inputs.size(), 3u);
+}
+
+// Version 2 names the seed the session dealt from; a version 1 file, from
+// before there were seeds, dealt from the generator's initial state.
+TEST(ReplayFile, TheHeaderNamesTheSeedOrNoneAndVersionOneHadNone) {
+    struct Case {
+        std::string header;
+        std::optional<uint32_t> seed;
+    };
+    const Case cases[] = {
+        {header, std::nullopt},
+        {"tessellon-replay 2\nprogram 0.1.0\nseed 7\nrecords {}\n", 7u},
+        {"tessellon-replay 2\nprogram 0.1.0\nseed none\nrecords {}\n", std::nullopt},
+        {"tessellon-replay 2\nprogram 0.1.0\nseed 4294967295\nrecords {}\n", 4294967295u},
+        {ReplayFile::headerText("0.1.0", std::nullopt, nlohmann::json::object()), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto parsed = parseReplay(c.header + "end 0 " + digest + "\n");
+        ASSERT_EQ(parsed.error, "") << c.header;
+        EXPECT_EQ(parsed.file.seed, c.seed) << c.header;
+    }
 }
 
 TEST(ReplayFile, ACutSessionKeepsItsWholeLinesAndDropsATornLast) {
@@ -93,7 +116,12 @@ TEST(ReplayFile, WhatIsNotAWholeReplaySaysWhy) {
         {"\x89PNG\r\n", "not a replay"},
         {"frames 10\ndump\n", "not a replay"},
         {"tessellon-replay\n", "not a replay"},
-        {"tessellon-replay 2\nprogram 0.1.0\nrecords {}\n", "format version 2"},
+        {"tessellon-replay 3\nprogram 0.1.0\nrecords {}\n", "format version 3"},
+        {"tessellon-replay 0\nprogram 0.1.0\nrecords {}\n", "format version 0"},
+        {"tessellon-replay 2\nprogram 0.1.0\nrecords {}\n", "line 3: the header needs \"seed"},
+        {"tessellon-replay 2\nprogram 0.1.0\nseed -1\nrecords {}\n", "line 3: the seed is '-1'"},
+        {"tessellon-replay 2\nprogram 0.1.0\nseed 4294967296\nrecords {}\n", "the seed is"},
+        {"tessellon-replay 2\nprogram 0.1.0\nseed 7 8\nrecords {}\n", "the seed is '7 8'"},
         {"tessellon-replay one\n", "format version one"},
         {"tessellon-replay 1\n", "line 2: the header needs \"program VERSION\""},
         {"tessellon-replay 1\nrecords {}\n", "line 2: the header needs \"program VERSION\""},

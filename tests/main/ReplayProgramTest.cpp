@@ -3,7 +3,10 @@
 // change to any rule shows as a diverging replay), a session recorded then
 // replayed, a killed one, a window's, damaged files, and the player's own
 // records, which a replay must never read or write.
+#include "main/ReplayFile.h"
 #include "support/BlockBot.h"
+#include "support/DriverEvents.h"
+#include "support/PopBot.h"
 #include "support/ProgramFixture.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
@@ -16,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -246,12 +250,22 @@ TEST_F(Replay, KeyPressesAreRecordedAndReplayed) {
 TEST_F(Replay, RecordingAReplayAgainWritesThisProgramsDigests) {
     // As after a change to what a scene dumps: every digest is stale.
     const fs::path kept = fs::path(TESSELLON_TEST_DATA) / "replays/block-mode2-clock.replay";
-    std::string stale, expected;
+    // Written again, the header takes this program's format: the kept file
+    // may be of an older one.
+    tessellon::ReplayParse keptFile = tessellon::parseReplay(readText(kept));
+    ASSERT_EQ(keptFile.error, "");
+    std::string stale;
+    std::string expected = tessellon::ReplayFile::headerText(
+        keptFile.file.program, keptFile.file.seed, keptFile.file.records);
+    bool inHeader = true;
     for (const std::string& line : lines(readText(kept))) {
         if (line.rfind('#', 0) == 0) {
             continue;
         }
-        expected += line + "\n";
+        if (!inHeader) {
+            expected += line + "\n";
+        }
+        inHeader = inHeader && line.rfind("records ", 0) != 0;
         bool stamped = !line.empty() && (std::isdigit(line[0]) || line.rfind("end ", 0) == 0);
         stale += (stamped ? line.substr(0, line.size() - 16) + "0123456789abcdef" : line) + "\n";
     }
@@ -323,6 +337,74 @@ TEST_F(Replay, AWindowRecordsFromItsFirstMomentAndAWindowReplays) {
     EXPECT_TRUE(waitForText(err, "replay: arrived at frame 31 as recorded")) << readText(err);
     kill(pid, SIGKILL);
     testsupport::waitForExit(pid);
+}
+
+// Each window start deals from a seed of its own, logged as the line a
+// player copies and named in its recording; a signal closes the window in
+// good order, so the recording ends whole.
+TEST_F(Replay, TwoWindowStartsDealFromTwoSeedsThatTheirLogsAndRecordingsName) {
+    ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    std::vector<std::optional<uint32_t>> seeds;
+    for (int start = 0; start < 2; ++start) {
+        const fs::path file = store / "window.replay", err = store / "err";
+        pid_t pid = spawnWithErrors({"--record", file.string(), "--data-dir", dataDir}, err);
+        ASSERT_GT(pid, 0);
+        // The menu is up (it asks for its banner), so the window listens.
+        EXPECT_TRUE(waitForText(err, "showAdmob")) << readText(err);
+        kill(pid, SIGTERM);
+        EXPECT_EQ(testsupport::waitForExit(pid), 0) << readText(err);
+        tessellon::ReplayParse recorded = tessellon::parseReplay(readText(file));
+        ASSERT_EQ(recorded.error, "");
+        ASSERT_TRUE(recorded.file.seed);
+        EXPECT_TRUE(recorded.file.hasEnd);
+        EXPECT_NE(readText(err).find("I/main: seed " + std::to_string(*recorded.file.seed) + "\n"),
+                  std::string::npos)
+            << readText(err);
+        seeds.push_back(recorded.file.seed);
+    }
+    EXPECT_NE(seeds[0], seeds[1]);
+}
+
+// A session dealt from a seed replays from it: the same seed arrives, another
+// deals another board and diverges. A file of the first format, which had no
+// seed line, deals from the fixed start as its session did.
+TEST_F(Replay, ASeededSessionReplaysFromItsSeedAndAFirstFormatOneFromTheFixedStart) {
+    auto record = [&](const fs::path& file, std::vector<std::string> more) {
+        more.insert(more.end(), {"--record", file.string()});
+        ProgramSession session(dataDir, more);
+        session.send("tap 384 640");
+        session.send("frames 400");
+        json state = session.query("dump")["state"];
+        auto cell = testsupport::PopBot(state).choose();
+        ASSERT_TRUE(cell);
+        session.send("tap " + testsupport::at(testsupport::PopBot::tapAt(*cell)));
+        session.send("frames 90");
+        ASSERT_EQ(session.finish(), 0) << session.error();
+    };
+    auto replay = [](const fs::path& file) {
+        return runProgram({"--replay", file.string(), "--headless"});
+    };
+    const fs::path seeded = store / "seeded.replay";
+    record(seeded, {"--seed", "7"});
+    const std::string text = readText(seeded);
+    ASSERT_NE(text.find("\nseed 7\n"), std::string::npos) << text;
+    auto r = replay(seeded);
+    EXPECT_EQ(r.status, 0) << r.err;
+
+    writeText(seeded, std::regex_replace(text, std::regex("\nseed 7\n"), "\nseed 8\n"));
+    r = replay(seeded);
+    EXPECT_EQ(r.status, 3) << r.err;
+
+    const fs::path first = store / "first.replay";
+    record(first, {});
+    std::string old = readText(first);
+    ASSERT_EQ(old.rfind("tessellon-replay 2\nprogram 0.1.0\nseed none\n", 0), 0u) << old;
+    old = std::regex_replace(old, std::regex("^tessellon-replay 2\n(program .*\n)seed none\n"),
+                             "tessellon-replay 1\n$1");
+    writeText(first, old);
+    r = replay(first);
+    EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST_F(Replay, AFileThatIsNotAWholeReplayEndsWithStatus2) {

@@ -34,15 +34,18 @@ protected:
         seed48(start);
     }
 
-    // Starts a pop scene with `best` as the stored best of mode 3.
-    ScenePop* start(int best = -1) {
+    // Starts a pop scene with `best` as the stored best of mode 3; with
+    // `freshGenerator` false the deal goes on from the generator's state.
+    ScenePop* start(int best = -1, bool freshGenerator = true) {
         engine::UserDefault* store = engine::UserDefault::getInstance();
         store->setIntegerForKey("bbb", 3);
         if (best >= 0) {
             store->setIntegerForKey("aaa3", best);
         }
         store->flush();
-        resetRandom();
+        if (freshGenerator) {
+            resetRandom();
+        }
         director()->replaceScene(ScenePop::createScene());
         director()->applyPendingScene();
         pop = dynamic_cast<ScenePop*>(scene()->getMainLayer());

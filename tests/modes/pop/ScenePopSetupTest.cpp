@@ -80,7 +80,9 @@ TEST_F(ScenePopSetup, BuildsItsNodesInOrderAndOpensLevelOne) {
     EXPECT_EQ(pop->itemUndo->getNormalImage()->getFileName(), "newimg/button_undo.png");
     EXPECT_EQ(pop->itemUndo->getParent(), pop->itemPause->getParent());
     EXPECT_EQ(pop->itemUndo->getParent()->getLocalZOrder(), 3);
-    EXPECT_EQ(pop->itemUndo->getColor(), engine::Color3B(255, 255, 255)) << "until level start";
+    // Unavailable from the start, before any cell is dealt: tag 0, grey.
+    EXPECT_EQ(pop->itemUndo->getTag(), 0);
+    EXPECT_EQ(pop->itemUndo->getNormalImage()->getColor(), engine::Color3B(166, 166, 166));
 
     EXPECT_EQ(pop->layerDim->getLocalZOrder(), 6);
     EXPECT_FALSE(pop->layerDim->isVisible());

@@ -263,27 +263,25 @@ TEST_F(ScenePopTurn, TapsOnLoneCellsEmptyCellsOrOffTheBoardPopNothing) {
     struct Case {
         Vec2 at;
         std::vector<std::string> sounds;
-        bool copies;
     };
     const Case cases[] = {
-        {ScenePop::convertToPointGame({2, 2}), {}, true},
-        {ScenePop::convertToPointGame({5, 5}), {"raw/sound_back.mp3"}, false},
-        {{400, 903}, {"raw/sound_back.mp3"}, false},
-        {{-70, 400}, {"raw/sound_back.mp3"}, false},
-        {{51, 90}, {}, true},
+        {ScenePop::convertToPointGame({2, 2}), {}},
+        {ScenePop::convertToPointGame({5, 5}), {"raw/sound_back.mp3"}},
+        {{400, 903}, {"raw/sound_back.mp3"}},
+        {{-70, 400}, {"raw/sound_back.mp3"}},
+        {{51, 90}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
-        pop->gameBefore.reset();
         tap(c.at);
         step(30);
         EXPECT_EQ(pop->status, ScenePop::SelectItems);
         EXPECT_EQ(sounds(), c.sounds);
-        EXPECT_EQ(pop->gameBefore.has_value(), c.copies);
+        EXPECT_FALSE(pop->gameBefore) << "nothing popped, nothing to undo";
         EXPECT_EQ(pop->score, 0);
         EXPECT_EQ(boardRows(), rows);
     }
-    EXPECT_EQ(pop->itemUndo->getTag(), 1) << "a lone cell lights the undo button";
+    EXPECT_EQ(pop->itemUndo->getTag(), 0) << "a lone cell leaves the undo button unlit";
 }
 
 TEST_F(ScenePopTurn, TapsWhileAGroupPopsOrCellsFallAreIgnored) {

@@ -1,4 +1,4 @@
-// The one-step undo: the copy every tap on a cell takes, the button that
+// The one-step undo: the copy every tap that pops takes, the button that
 // restores it only between turns, and what it restores (the board and the
 // score) and leaves (the best score, the level). Also the faults it
 // would have had: a negative score shown after undoing from 0, an undo under
@@ -174,15 +174,25 @@ TEST_F(ScenePopUndo, RestoresTheBoardAndTheScoreOnceAndRollsTheLastTenPointsUp) 
     EXPECT_EQ(pop->status, ScenePop::SelectItems);
 }
 
-TEST_F(ScenePopUndo, ALoneCellTapTakesTheCopyAndItsUndoChangesNothing) {
+// A tap on a cell with no neighbour of its colour pops nothing and leaves
+// the undo as it was: before any pop it stays unavailable, and after a pop
+// that pop stays undoable.
+TEST_F(ScenePopUndo, ALoneCellTapLeavesTheUndoAsItWas) {
     startPlaying();
     setBoard(pairs(2));
     tapCell(5, 5);
-    EXPECT_EQ(pop->itemUndo->getTag(), 1);
+    EXPECT_EQ(pop->itemUndo->getTag(), 0);
+    EXPECT_FALSE(pop->gameBefore);
+
+    const ColourGrid beforePop = pop->board;
+    playTurn(0, 0);
+    ASSERT_EQ(pop->score, 20);
+    tapCell(5, 5);
     EXPECT_EQ(pop->status, ScenePop::SelectItems);
-    const ColourGrid board = pop->board;
+    EXPECT_EQ(pop->itemUndo->getTag(), 1);
+    EXPECT_EQ(pop->itemUndo->getNormalImage()->getColor(), engine::Color3B(255, 255, 255));
     pressUndo();
-    EXPECT_EQ(pop->board, board);
+    EXPECT_EQ(pop->board, beforePop) << "the pop before the lone tap is undone";
     EXPECT_EQ(pop->score, 0);
     EXPECT_EQ(pop->itemUndo->getTag(), 0);
 }
@@ -221,16 +231,11 @@ TEST_F(ScenePopUndo, UndoingTheFirstPopLowersTheScoreToZeroNeverBelowAndKeepsThe
 TEST_F(ScenePopUndo, CellsStoppedInTheirDealByAnUndoGoToTheirPlaces) {
     start();
     stepUntil(ScenePop::SelectItems);
-    // The last cells dealt are still sliding down: find a lone cell to tap.
+    // The last cells dealt are still sliding down. A tap reaches the undo
+    // only after a whole turn, when they have landed; a copy taken now
+    // stands for the copy of an earlier turn.
     ASSERT_GT(pop->arrItems.at(0, 9)->getNumberOfRunningActions(), 0u);
-    int lone = -1;
-    for (int c = 0; c < 10 && lone < 0; ++c) {
-        if (!pop->isNeighborColor(cellPoint(c, 0), pop->board.at(c, 0))) {
-            lone = c;
-        }
-    }
-    ASSERT_GE(lone, 0);
-    tapCell(lone, 0);
+    pop->saveGameBefore();
     pressUndo();
     for (int c = 0; c < 10; ++c) {
         for (int r = 0; r < 10; ++r) {
@@ -243,6 +248,7 @@ TEST_F(ScenePopUndo, CellsStoppedInTheirDealByAnUndoGoToTheirPlaces) {
 
 TEST_F(ScenePopUndo, ANewLevelTakesTheUndoAway) {
     startPlaying();
+    setBoard(pairs(1));
     tapCell(0, 0);
     ASSERT_TRUE(pop->gameBefore);
     pop->layerToast->stopAllActions();
