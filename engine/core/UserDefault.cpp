@@ -205,6 +205,12 @@ void UserDefault::destroyInstance() {
     instance.reset();
 }
 
+void UserDefault::finishPendingWrites() {
+    if (instance) {
+        instance->finishWrites();
+    }
+}
+
 void UserDefault::setBackgroundWrites(bool background) {
     backgroundWrites = background;
     if (instance) {

@@ -35,6 +35,9 @@ public:
     // Headless runs and tests keep the default. Turning it off waits for
     // the writes already handed over.
     static void setBackgroundWrites(bool background);
+    // finishWrites() on the instance, if there is one: the application calls
+    // it when it goes to the background, where it may be killed unasked.
+    static void finishPendingWrites();
 
     // Where the file lives; "" (the default) means the platform's data
     // directory. Takes effect at the next load: an instance that has already

@@ -3,6 +3,7 @@
 // writes in the background all on disk once the store goes.
 #include "engine/core/UserDefault.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/StoreWriter.h"
 #include "support/JournalCapture.h"
@@ -10,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -22,6 +24,7 @@
 #include <optional>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <variant>
 
@@ -407,6 +410,38 @@ TEST_F(UserDefaultTest, BackgroundFlushesAreAllOnDiskOnceTheStoreGoes) {
     UserDefault::setBackgroundWrites(false);
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("n"), 99);
     EXPECT_EQ(warnings(), 0u);
+}
+
+// A temporary name that takes its time, so a write in the background is
+// still under way when the caller looks.
+std::string slowName() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    static int n = 0;
+    return "slow" + std::to_string(++n);
+}
+
+// Stores a value on its way to the background, as the game does.
+class StoringApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {
+        UserDefault::getInstance()->setIntegerForKey("best", 42);
+        UserDefault::getInstance()->flush();
+    }
+};
+
+TEST_F(UserDefaultTest, WhatIsStoredOnTheWayToTheBackgroundIsOnDiskOnceThere) {
+    UserDefault::setBackgroundWrites(true);
+    engine::AtomicFile::setNameSource(&slowName);
+    StoringApplication app;
+    engine::InputEvent background;
+    background.kind = engine::InputEvent::Kind::Background;
+    app.handleEvent(background);
+    engine::AtomicFile::setNameSource(nullptr);
+    std::ifstream in(file());
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("42"), std::string::npos) << "the file: " << text.str();
 }
 
 TEST_F(UserDefaultTest, ABackgroundFlushThatFailsIsReportedWhenTheWritesFinish) {
