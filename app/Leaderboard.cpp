@@ -2,7 +2,9 @@
 
 #include "app/ControlData.h"
 #include "engine/core/AtomicFile.h"
-#include "engine/core/FileUtils.h"
+#include "engine/core/BoundedJson.h"
+#include "engine/core/DataFile.h"
+#include "engine/core/RecordKeeping.h"
 
 #include <charconv>
 #include <filesystem>
@@ -48,13 +50,23 @@ std::string Leaderboard::load() {
     entries_.clear();
     std::string file = path();
     engine::AtomicFile::removeStaleTemporaries(file);
-    std::error_code ec;
-    if (!fs::exists(file, ec)) {
-        return {};
-    }
     std::string text;
-    if (engine::FileUtils::readFile(file, text) && decode(text)) {
+    std::string why;
+    switch (engine::DataFile::read(file, engine::JsonLimits::leaderboard, text, why)) {
+    case engine::DataFile::Read::Missing:
         return {};
+    case engine::DataFile::Read::Denied:
+    case engine::DataFile::Read::Directory:
+        // Not damaged, only not ours to read: left as it is, never written over.
+        unreadable_ = true;
+        return why + "; the leaderboard is left as it is";
+    case engine::DataFile::Read::Done:
+        if (decode(text)) {
+            return {};
+        }
+        break;
+    default:
+        break;
     }
     entries_.clear();
     std::string error;
@@ -65,7 +77,8 @@ std::string Leaderboard::load() {
 }
 
 bool Leaderboard::decode(const std::string& text) {
-    json doc = json::parse(text, nullptr, false);
+    std::string error;
+    json doc = engine::parseBoundedJson(text, engine::JsonLimits::leaderboard, error);
     if (doc.is_discarded() || !doc.is_object() || doc.value("version", json()) != kFormatVersion ||
         !doc.contains("modes") || !doc["modes"].is_object()) {
         return false;
@@ -95,6 +108,12 @@ bool Leaderboard::submit(int mode, int score, const std::string& date) {
 }
 
 std::string Leaderboard::save() const {
+    if (unreadable_) {
+        return "cannot read " + path() + ", so nothing is written over it";
+    }
+    if (std::string refused = engine::RecordKeeping::refusal(); !refused.empty()) {
+        return refused;
+    }
     json modes = json::object();
     for (const auto& [mode, entry] : entries_) {
         modes[std::to_string(mode)] = {{"score", entry.score}, {"date", entry.date}};

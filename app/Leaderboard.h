@@ -3,7 +3,8 @@
 // <directory>/leaderboard.json:
 //   {"version": 1, "modes": {"3": {"score": 120, "date": "2026-12-23"}, ...}}
 // A file of any other shape is moved aside (leaderboard.json.corrupt-N) and
-// the board starts empty, as the store does with its own file.
+// the board starts empty, as the store does with its own file; one that may
+// not be read is left in place and never written over.
 #pragma once
 
 #include <map>
@@ -42,4 +43,5 @@ private:
 
     std::string directory_;
     std::map<int, Entry> entries_;
+    bool unreadable_ = false;
 };

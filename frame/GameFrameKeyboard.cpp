@@ -8,6 +8,7 @@
 #include "frame/BoardKeys.h"
 #include "frame/GameFrame.h"
 #include "frame/KeyboardLayer.h"
+#include "frame/RecordsNotice.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void GameFrame::onEnter() {
     // Added before the scene enters, so it enters with the rest.
     if (!keyboard_) {
         attachKeyboard();
+        RecordsNotice::attach(*keyboard_);
     }
     Layer::onEnter();
 }

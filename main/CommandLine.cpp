@@ -1,6 +1,7 @@
 #include "main/CommandLine.h"
 
 #include "app/EntryHook.h"
+#include "engine/base/ShortText.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/DirectoryLock.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/RecordKeeping.h"
 #include "engine/core/UserDefault.h"
 #include "main/AssetRoots.h"
 #include "main/GameSeed.h"
@@ -17,6 +19,7 @@
 #include "main/ReplaySession.h"
 #include "main/StopSignals.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/WindowState.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -52,31 +55,40 @@ constexpr int exitDataDirectoryInUse = 1;
 
 // Refuses a second game on one data directory: each would write back its
 // own copy of the records over the other's. False (after the message) when
-// another run holds it; a directory that cannot be locked at all is only
-// warned about, since its records cannot be written either.
+// another run holds it or something else than a lock file is on its name;
+// a directory that cannot be locked at all is only warned about, and the
+// game then writes nothing there.
 bool lockDataDirectory(engine::DirectoryLock& lock, backend::SdlPlatform& sdl, bool headless) {
     const std::string dir = sdl.userDataDirectory();
     if (dir.empty()) {
         return true;
     }
     std::string message;
-    switch (lock.acquire(dir, message)) {
+    switch (lock.acquire(dir, message, headless)) {
     case engine::DirectoryLock::Result::Held:
         if (!headless) {
             sdl.listenForRaise(dir);
         }
+        backend::WindowState::removeLeftovers(dir);
+        // Should the lock file go, another game may take the directory:
+        // from then on this one writes nothing there.
+        engine::RecordKeeping::setGuard([&lock] { return lock.lost(); });
         return true;
     case engine::DirectoryLock::Result::InUse:
         std::cerr << "tessellon: " << message << "\n";
-        // A game with a window is brought to the front instead, where it
-        // listens; otherwise the player is told.
-        if (!headless && !engine::InstanceBeacon::knock(dir)) {
-            sdl.showError("Tessellon is already running on this data directory.\n\n" + message);
+        // A game with a window is brought to the front where it listens.
+        if (!headless && !lock.holderIsHeadless()) {
+            engine::InstanceBeacon::knockSoon(dir);
         }
         return false;
+    case engine::DirectoryLock::Result::Refused:
+        std::cerr << "tessellon: " << message << "\n";
+        return false;
     case engine::DirectoryLock::Result::Unusable:
-        engine::log(engine::LogPriority::Warn, "main",
-                    message + "; running without a lock on the data directory");
+        message += "; running without a lock on the data directory, so nothing is written there";
+        engine::log(engine::LogPriority::Warn, "main", message);
+        engine::RecordKeeping::setGuard([message] { return message; });
+        engine::RecordKeeping::noteLost(message);
         return true;
     }
     return true;
@@ -151,12 +163,14 @@ int runGame(const Options& options) {
             if (status == 0 && (options.script.empty() || options.script == "-")) {
                 status = driver.run(std::cin);
             } else if (status == 0) {
-                std::ifstream script(options.script);
-                if (!script) {
+                // On standard input, where a signal ends the wait for a line.
+                if (StopSignals::takeAsInput(options.script)) {
+                    status = driver.run(std::cin);
+                } else if (int signal = StopSignals::received()) {
+                    status = 128 + signal;
+                } else {
                     std::cerr << "tessellon: cannot read script " << options.script << "\n";
                     status = 2;
-                } else {
-                    status = driver.run(script);
                 }
             }
         } else {
@@ -169,6 +183,7 @@ int runGame(const Options& options) {
     }
     engine::Director::destroyInstance();
     engine::UserDefault::destroyInstance();
+    engine::RecordKeeping::setGuard(nullptr);
     engine::setPlatform(nullptr);
     return status;
 }
@@ -179,7 +194,7 @@ int runCommandLine(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) {
-        std::cerr << "tessellon: " << parsed.error << "\n" << usageText();
+        std::cerr << "tessellon: " << engine::shortText(parsed.error) << "\n" << usageText();
         return 2;
     }
     if (parsed.options.help) {

@@ -1,10 +1,12 @@
 #include "main/HeadlessDriver.h"
 
+#include "engine/base/ShortText.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Platform.h"
+#include "engine/core/RecordKeeping.h"
 #include "engine/core/RenderQueue.h"
 #include "engine/core/UserDefault.h"
 #include "engine/scene/Scene.h"
@@ -72,6 +74,31 @@ std::vector<std::string> tokenize(const std::string& line, std::string& rest) {
     return words;
 }
 
+enum class LineRead { Whole, TooLong, Ended };
+
+// The next line of `in` without its line break, at most `maxLineBytes` of
+// it: a line of megabytes is a bad line, never a reason to run out of memory.
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false;
+    for (;;) {
+        const int c = buffer ? buffer->sbumpc() : std::char_traits<char>::eof();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any ? LineRead::Whole : LineRead::Ended;
+        }
+        any = true;
+        if (c == '\n') {
+            return LineRead::Whole;
+        }
+        if (line.size() == HeadlessDriver::maxLineBytes) {
+            return LineRead::TooLong;
+        }
+        line += static_cast<char>(c);
+    }
+}
+
 } // namespace
 
 HeadlessDriver::HeadlessDriver(engine::Application& app, std::ostream& out, std::ostream& err)
@@ -80,8 +107,14 @@ HeadlessDriver::HeadlessDriver(engine::Application& app, std::ostream& out, std:
 int HeadlessDriver::run(std::istream& in) {
     std::string line;
     int number = 0;
-    while (!finished_ && !StopSignals::received() && std::getline(in, line)) {
-        if (!runLine(line, ++number)) {
+    for (LineRead read; !finished_ && !StopSignals::received() &&
+                        (read = readLine(in, line)) != LineRead::Ended;) {
+        ++number;
+        if (read == LineRead::TooLong) {
+            fail(number, "longer than " + std::to_string(maxLineBytes) + " bytes");
+            return exitBadScript;
+        }
+        if (!runLine(line, number)) {
             return exitBadScript;
         }
         if (engine::Director::getInstance()->isEnded()) {
@@ -101,7 +134,7 @@ int HeadlessDriver::run(std::istream& in) {
 bool HeadlessDriver::fail(int lineNumber, const std::string& what) {
     // Nothing a broken script goes on to cause may reach the player's records.
     engine::UserDefault::getInstance()->setWritesBlocked(true);
-    err_ << "line " << lineNumber << ": " << what << std::endl;
+    err_ << "line " << lineNumber << ": " << engine::shortText(what) << std::endl;
     return false;
 }
 
@@ -333,6 +366,9 @@ void HeadlessDriver::dump() {
     }
     answer["state"] = std::move(state);
     answer["tree"] = scene ? scene->describeTree() : json();
+    const std::string& notice = engine::RecordKeeping::notice();
+    answer["records"] = {{"kept", notice.empty()},
+                         {"notice", notice.empty() ? json() : json(notice)}};
     writeJson(answer);
 }
 

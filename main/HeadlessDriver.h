@@ -4,7 +4,8 @@
 //   frames N | down X Y [ID] | move X Y [ID] | up X Y [ID] | tap X Y [ID]
 //   key | press KEY | background | foreground | dump | events | store KEY
 //   set KEY int|bool|float|double|string VALUE | screenshot FILE.png | quit
-// "#" starts a comment; N is at most maxFrames. A bad line is reported on
+// "#" starts a comment; N is at most maxFrames, a line at most maxLineBytes
+// long. A bad line is reported on
 // the error stream as "line N: what is wrong"; the run then stops with
 // status 2, and the store takes no writes from that moment on. SIGTERM or
 // SIGINT (StopSignals) ends the run within a frame with 128 + the signal.
@@ -31,6 +32,8 @@ public:
     static constexpr int exitBadScript = 2;
     // Frames one `frames` command may ask for: over four hours of play.
     static constexpr long maxFrames = 1000000;
+    // Bytes in one line of a script; a longer line is a bad line.
+    static constexpr size_t maxLineBytes = 1024 * 1024;
 
     HeadlessDriver(engine::Application& app, std::ostream& out, std::ostream& err);
 

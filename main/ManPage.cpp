@@ -85,10 +85,16 @@ std::string manPage(const std::string& version) {
             ".TP\n.I leaderboard.json\n"
             "Beside the records: the best score of each mode played, with its date.\n"
             ".TP\n.I window.json\n"
-            "Beside the records: the size and place of the window when it last closed.\n";
+            "Beside the records: the size and place of the window when it last closed.\n"
+            ".TP\n.I tessellon.lock\n"
+            "Beside the records: the lock that keeps the directory to one game. Anything "
+            "else on that name (a link, a directory, a FIFO) refuses the start.\n";
     page += ".SH EXIT STATUS\n"
-            "0 when the game ends normally; 1 when it cannot start; 2 for a bad command line, "
-            "or a bad line in a driver script.\n";
+            "0 when the game ends normally, or a replay arrives as recorded; 1 when it cannot "
+            "start (the data directory is in use, or its lock file is not a file); 2 for a bad "
+            "command line, a bad line in a driver script, or a replay that cannot be read or is "
+            "damaged; 3 for a replay that diverges; 4 for a replay cut short (no end line); "
+            "128 + the signal for a headless run that SIGTERM or SIGINT ended.\n";
     return page;
 }
 

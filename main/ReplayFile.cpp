@@ -1,10 +1,13 @@
 #include "main/ReplayFile.h"
 
+#include "engine/base/ShortText.h"
+#include "engine/core/BoundedJson.h"
 #include "main/SeedNumber.h"
 #include "platform/sdl/SdlKeys.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace tessellon {
@@ -71,6 +74,9 @@ public:
     // One line that is neither blank nor a comment.
     std::string parse(const std::string& line, int number) {
         std::vector<std::string> w = words(line);
+        if (w.empty()) {
+            return "a line of nothing but blanks of another kind";
+        }
         if (file_.hasEnd) {
             return "nothing may follow the end line";
         }
@@ -83,6 +89,9 @@ public:
         }
         if (frame < lastFrame_) {
             return "frame " + w[0] + " comes after frame " + std::to_string(lastFrame_);
+        }
+        if (std::string why = tooFar(frame); !why.empty()) {
+            return why;
         }
         if (w.size() < 2) {
             return "an input needs a kind after its frame";
@@ -131,20 +140,37 @@ public:
     }
 
 private:
+    // A replay runs every frame up to the next input, so a frame far beyond
+    // the last would keep a headless check running for hours.
+    std::string tooFar(uint64_t frame) const {
+        if (frame - lastFrame_ <= ReplayFile::maxFrameGap) {
+            return "";
+        }
+        return "frame " + std::to_string(frame) + " is more than " +
+               std::to_string(ReplayFile::maxFrameGap) + " frames after frame " +
+               std::to_string(lastFrame_);
+    }
+
     std::string parseEnd(const std::vector<std::string>& w) {
         if (w.size() != 3) {
             return "end takes FRAME DIGEST";
         }
-        if (!parseWhole(w[1], file_.endFrame)) {
+        // Kept only once the whole line is good: a torn end line is dropped.
+        uint64_t frame = 0;
+        if (!parseWhole(w[1], frame)) {
             return "'" + w[1] + "' is not a frame number";
         }
-        if (file_.endFrame < lastFrame_) {
+        if (frame < lastFrame_) {
             return "the end at frame " + w[1] + " comes before the last input, at frame " +
                    std::to_string(lastFrame_);
+        }
+        if (std::string why = tooFar(frame); !why.empty()) {
+            return why;
         }
         if (!isDigest(w[2])) {
             return "'" + w[2] + "' is not a digest (16 hexadecimal digits)";
         }
+        file_.endFrame = frame;
         file_.endDigest = w[2];
         file_.hasEnd = true;
         return "";
@@ -153,6 +179,18 @@ private:
     ReplayFile& file_;
     uint64_t lastFrame_ = 0;
 };
+
+// Where `line` holds a control character (a tab is a blank), or npos. The
+// program writes none (JSON escapes them), not even in a line a kill tore.
+size_t controlCharacterIn(const std::string& line) {
+    for (size_t at = 0; at < line.size(); ++at) {
+        const auto c = static_cast<unsigned char>(line[at]);
+        if (c < 0x20 && c != '\t') {
+            return at;
+        }
+    }
+    return std::string::npos;
+}
 
 bool skipped(const std::string& line) {
     size_t first = line.find_first_not_of(" \t\r");
@@ -216,16 +254,25 @@ ReplayParse parseReplay(const std::string& text) {
     int version = 0;
     if (!parseWhole(first[1], version) || version < ReplayFile::firstVersion ||
         version > ReplayFile::formatVersion) {
-        result.error = "a replay of format version " + first[1] +
+        result.error = "a replay of format version " + engine::shortText(first[1], 20) +
                        ", which this tessellon cannot read (it reads versions " +
                        std::to_string(ReplayFile::firstVersion) + " to " +
                        std::to_string(ReplayFile::formatVersion) + ")";
         return result;
     }
     auto damaged = [&](size_t index, const std::string& why) {
-        result.error = "damaged replay: line " + std::to_string(index + 1) + ": " + why;
+        result.error =
+            "damaged replay: line " + std::to_string(index + 1) + ": " + engine::shortText(why);
         return result;
     };
+    for (size_t at = 1; at < lines.size(); ++at) {
+        if (size_t c = controlCharacterIn(lines[at]); c != std::string::npos) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02x", static_cast<unsigned char>(lines[at][c]));
+            return damaged(at, std::string("a control character (") + code + ") at column " +
+                                   std::to_string(c + 1));
+        }
+    }
 
     size_t i = 1;
     auto nextStatement = [&]() {
@@ -253,9 +300,13 @@ ReplayParse parseReplay(const std::string& text) {
     if (!nextStatement() || lines[i].rfind("records ", 0) != 0) {
         return damaged(i, "the header needs \"records {...}\" here");
     }
-    file.records = json::parse(lines[i].substr(8), nullptr, false);
+    std::string jsonError;
+    file.records =
+        engine::parseBoundedJson(lines[i].substr(8), engine::JsonLimits::store, jsonError);
     if (file.records.is_discarded() || !file.records.is_object()) {
-        return damaged(i, "the records are not a JSON object");
+        file.records = json::object();
+        return damaged(i, "the records are not a JSON object" +
+                              (jsonError.empty() ? std::string() : " (" + jsonError + ")"));
     }
     ++i;
 

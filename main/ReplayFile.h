@@ -39,6 +39,11 @@ struct ReplayFile {
     // The oldest version still read.
     static constexpr int firstVersion = 1;
     static constexpr const char* magic = "tessellon-replay";
+    // Far longer than any real game (an hour of dragging is about 10 MB).
+    static constexpr size_t maxBytes = 64 * 1024 * 1024;
+    // Frames from one input to the next, or to the end: over nineteen days
+    // of play, and about a minute of a headless check.
+    static constexpr uint64_t maxFrameGap = 100000000;
 
     std::string program;
     // None: the generator's initial state.

@@ -195,19 +195,28 @@ int ReplayPlayer::conclude(Step last) {
     if (last == Step::Diverged) {
         return exitDiverged;
     }
+    if (!file_.hasEnd) {
+        // Never "arrived": whatever the session did after its last input is
+        // not in the file.
+        err_ << "replay: the recording has no end (the session was cut short); ";
+        if (file_.inputs.empty()) {
+            err_ << "it has no input";
+        } else {
+            err_ << "replayed to its last input, at frame " << file_.inputs.back().input.frame;
+        }
+        err_ << (recorder_ ? "; not recorded again" : "") << std::endl;
+        return exitCutShort;
+    }
     if (recorder_) {
-        recorder_->finish();
+        if (!recorder_->finish()) {
+            err_ << "replay: the new recording could not be written; the file is as it was"
+                 << std::endl;
+            return exitNotWritten;
+        }
         err_ << "replay: recorded again with this program's digests, to frame " << currentFrame()
              << std::endl;
-    } else if (file_.hasEnd) {
-        err_ << "replay: arrived at frame " << currentFrame() << " as recorded" << std::endl;
-    } else if (file_.inputs.empty()) {
-        err_ << "replay: the recording has no end (the session was cut short) and no input"
-             << std::endl;
     } else {
-        err_ << "replay: the recording has no end (the session was cut short); replayed to its "
-                "last input, at frame "
-             << file_.inputs.back().input.frame << std::endl;
+        err_ << "replay: arrived at frame " << currentFrame() << " as recorded" << std::endl;
     }
     return exitArrived;
 }

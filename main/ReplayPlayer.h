@@ -29,7 +29,10 @@ class ReplayRecorder;
 class ReplayPlayer {
 public:
     static constexpr int exitArrived = 0;
+    static constexpr int exitNotWritten = 1;
     static constexpr int exitDiverged = 3;
+    // A recording without its end line: replayed to its last input.
+    static constexpr int exitCutShort = 4;
     static constexpr int maxSpeed = 16;
 
     // `dumps` (may be null) gets the driver's `dump` and `events` lines

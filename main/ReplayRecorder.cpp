@@ -7,12 +7,40 @@
 #include "main/ReplayFile.h"
 #include "main/StateDigest.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tessellon {
 
+ReplayRecorder::~ReplayRecorder() {
+    if (!temporary_.empty()) {
+        file_.close();
+        ::unlink(temporary_.c_str());
+    }
+}
+
 bool ReplayRecorder::open(const std::string& path, const std::string& program,
-                          std::optional<uint32_t> seed, std::string& error) {
+                          std::optional<uint32_t> seed, std::string& error, bool replacing) {
     path_ = path;
-    file_.open(path, std::ios::binary | std::ios::trunc);
+    std::string target = path;
+    if (replacing) {
+        // Created exclusively, so nothing planted on the name is opened.
+        std::string name = path + ".tmp-XXXXXX";
+        int fd = ::mkstemp(name.data());
+        if (fd < 0) {
+            error = "cannot write a replay beside " + path + ": " + std::strerror(errno);
+            return false;
+        }
+        // The file it replaces keeps its mode.
+        struct stat old {};
+        ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? old.st_mode & 0777 : 0644);
+        ::close(fd);
+        temporary_ = target = name;
+    }
+    file_.open(target, std::ios::binary | std::ios::trunc);
     if (!file_) {
         error = "cannot write the replay " + path;
         return false;
@@ -25,6 +53,12 @@ bool ReplayRecorder::open(const std::string& path, const std::string& program,
 }
 
 void ReplayRecorder::record(SessionInput input) {
+    // Whatever comes in the frame after the game ended never reaches it (a
+    // second key in the frame of the back key that quit): recorded, it
+    // would be an input the replay can never deliver.
+    if (engine::Director::getInstance()->isEnded()) {
+        return;
+    }
     input.frame = engine::Director::getInstance()->getTotalFrames();
     write(ReplayFile::inputLine(input, stateDigest()));
 }
@@ -65,12 +99,21 @@ void ReplayRecorder::observe(const engine::InputEvent& event, engine::Vec2 desig
     record(input);
 }
 
-void ReplayRecorder::finish() {
-    if (file_.is_open()) {
-        write(
-            ReplayFile::endLine(engine::Director::getInstance()->getTotalFrames(), stateDigest()));
-        file_.close();
+bool ReplayRecorder::finish() {
+    if (!file_.is_open()) {
+        return !failed_;
     }
+    write(ReplayFile::endLine(engine::Director::getInstance()->getTotalFrames(), stateDigest()));
+    file_.close();
+    if (temporary_.empty()) {
+        return !failed_;
+    }
+    const bool renamed = !failed_ && ::rename(temporary_.c_str(), path_.c_str()) == 0;
+    if (!renamed) {
+        ::unlink(temporary_.c_str());
+    }
+    temporary_.clear();
+    return renamed;
 }
 
 void ReplayRecorder::write(const std::string& line) {

@@ -21,10 +21,19 @@ namespace tessellon {
 
 class ReplayRecorder {
 public:
+    ReplayRecorder() = default;
+    ReplayRecorder(const ReplayRecorder&) = delete;
+    ReplayRecorder& operator=(const ReplayRecorder&) = delete;
+    // A replacing recording that never finished leaves nothing behind.
+    ~ReplayRecorder();
+
     // Creates `path` and writes the header; false with `error` set when the
     // file cannot be written. Call once the store's directory is set.
+    // Replacing, the recording goes to a fresh temporary beside `path` that
+    // finish() renames over it, so a recording cut short leaves `path` as it
+    // was (for writing a replay again over the file it plays).
     bool open(const std::string& path, const std::string& program, std::optional<uint32_t> seed,
-              std::string& error);
+              std::string& error, bool replacing = false);
 
     // Stamps `input` with the current frame and the digest of the state it
     // meets, and writes it. Call just before the game takes it.
@@ -32,13 +41,16 @@ public:
     // The window's events that are inputs of the game; others are ignored.
     void observe(const engine::InputEvent& event, engine::Vec2 design);
     // Writes the end line: the last frame and the final state's digest.
-    void finish();
+    // False when the recording could not be written whole.
+    bool finish();
 
 private:
     void write(const std::string& line);
 
     std::ofstream file_;
     std::string path_;
+    // Replacing: where the recording goes until finish().
+    std::string temporary_;
     bool failed_ = false;
 };
 

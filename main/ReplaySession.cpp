@@ -1,6 +1,8 @@
 #include "main/ReplaySession.h"
 
+#include "engine/base/ShortText.h"
 #include "engine/core/Application.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/UserDefault.h"
 #include "main/GameSeed.h"
 #include "main/HeadlessDriver.h"
@@ -11,7 +13,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #ifndef TESSELLON_VERSION
 #define TESSELLON_VERSION "0"
@@ -35,14 +36,14 @@ int ReplaySession::prepare() {
         return 0;
     }
     const std::string& path = options_.replay;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        std::cerr << "tessellon: cannot read the replay " << path << "\n";
+    std::string text;
+    std::string why;
+    if (engine::DataFile::readStream(path, ReplayFile::maxBytes, text, why) !=
+        engine::DataFile::Read::Done) {
+        std::cerr << "tessellon: cannot read the replay " << path << ": " << why << "\n";
         return exitBadInput;
     }
-    ReplayParse parsed = parseReplay(text.str());
+    ReplayParse parsed = parseReplay(text);
     if (!parsed.error.empty()) {
         std::cerr << "tessellon: " << path << ": " << parsed.error << "\n";
         return exitBadInput;
@@ -54,8 +55,8 @@ int ReplaySession::prepare() {
                   << " was cut off when the session ended; replaying up to it\n";
     }
     if (file_.program != TESSELLON_VERSION) {
-        std::cerr << "tessellon: " << path << " was recorded by tessellon " << file_.program
-                  << " and this is " << TESSELLON_VERSION
+        std::cerr << "tessellon: " << path << " was recorded by tessellon "
+                  << engine::shortText(file_.program, 40) << " and this is " << TESSELLON_VERSION
                   << ": where the rules changed, it will diverge\n";
     }
     std::string error;
@@ -86,7 +87,7 @@ int ReplaySession::start() {
         // Replaying, the header takes the replay's own records and seed.
         recorder_ = std::make_unique<ReplayRecorder>();
         std::string error;
-        if (!recorder_->open(options_.record, TESSELLON_VERSION, seed_, error)) {
+        if (!recorder_->open(options_.record, TESSELLON_VERSION, seed_, error, replaying_)) {
             std::cerr << "tessellon: " << error << "\n";
             recorder_.reset();
             return exitCannotRun;

@@ -8,6 +8,8 @@
 // before the driver blocks in read() cannot leave it waiting.
 #pragma once
 
+#include <string>
+
 namespace tessellon {
 
 class StopSignals {
@@ -18,6 +20,10 @@ public:
     static void install();
     // The signal that asked to stop, or 0.
     static int received();
+    // Puts the file at `path` (a FIFO, /dev/stdin ...) on standard input, so
+    // that a signal ends a wait for its next line as it does for `-`; false
+    // when it cannot be opened, or a signal came while opening waited.
+    static bool takeAsInput(const std::string& path);
     // For tests: as if `signal` had come (0 forgets it).
     static void set(int signal);
 };

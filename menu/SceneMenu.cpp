@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/ImageButton.h"
 #include "frame/KeyboardLayer.h"
+#include "frame/RecordsNotice.h"
 #include "frame/SceneInput.h"
 #include "frame/SceneRoutes.h"
 #include "frame/StoreLinks.h"
@@ -116,7 +117,9 @@ void SceneMenu::initKeyboard() {
     all.ringParent = [this]() -> engine::Node* { return this; };
     all.ringZ = kFocusRingZ;
     all.first = [this] { return indexMode >= 0 && indexMode < kModeCount ? indexMode : 0; };
-    KeyboardLayer::attach(*this)->setButtons(std::move(all));
+    KeyboardLayer* keyboard = KeyboardLayer::attach(*this);
+    keyboard->setButtons(std::move(all));
+    RecordsNotice::attach(*keyboard);
 }
 
 void SceneMenu::initStart() {

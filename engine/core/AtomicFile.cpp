@@ -1,5 +1,7 @@
 #include "engine/core/AtomicFile.h"
 
+#include "engine/core/DataFile.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -143,6 +145,9 @@ std::string AtomicFile::write(const std::string& path, const std::string& text,
     const std::string target = followLinks(path, error);
     if (target.empty()) {
         return error;
+    }
+    if (std::string refused = DataFile::refuseReplacing(path, target); !refused.empty()) {
+        return refused;
     }
     std::string temporary;
     int fd = createTemporary(target, temporary, error);

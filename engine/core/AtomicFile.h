@@ -3,7 +3,9 @@
 // never through a link), is synced, and is renamed over the target, so a
 // reader finds either the old file or the new one, even with two writers at
 // once. A target that is a symbolic link is written through: the file the
-// link leads to is replaced and the link stays. Also the setting aside of a
+// link leads to is replaced and the link stays, as long as it is a regular
+// file of the data directory's owner (DataFile::refuseReplacing); anything
+// else on the name, a device or a FIFO, is refused and left alone. Also the setting aside of a
 // file that could not be read, kept for whoever wants to look at it. The
 // store and the desktop host's files all keep their files this way.
 #pragma once

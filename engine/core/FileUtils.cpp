@@ -1,10 +1,10 @@
 #include "engine/core/FileUtils.h"
 
+#include "engine/core/BoundedJson.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -51,17 +51,8 @@ bool FileUtils::getContents(const std::string& name, std::string& out) const {
 }
 
 bool FileUtils::readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        return false;
-    }
-    out = ss.str();
-    return true;
+    std::string error;
+    return DataFile::read(path, JsonLimits::asset, out, error) == DataFile::Read::Done;
 }
 
 bool FileUtils::parseContents(const std::string& name, const TextParser& parse) {

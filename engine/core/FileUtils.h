@@ -25,7 +25,8 @@ public:
     // Whole file contents; false when it cannot be found or read.
     bool getContents(const std::string& name, std::string& out) const;
     // Every byte of the file at `path` (no lookup); false, and `out` left
-    // alone, when it cannot be read.
+    // alone, when it cannot be read, is not a regular file or is larger
+    // than any asset may be (JsonLimits::asset).
     static bool readFile(const std::string& path, std::string& out);
 
     // Logs "asset not found: name" the first time a name is reported.

@@ -32,11 +32,10 @@ void StoreWriter::setBackground(bool background) {
 bool StoreWriter::carryOut(const Job& job) {
     std::string warning;
     std::string error = AtomicFile::write(job.path, job.text, &warning);
-    if (!error.empty() || !warning.empty()) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        reports_.push_back({job.path, error, warning});
-    }
-    return error.empty();
+    const bool written = error.empty();
+    std::lock_guard<std::mutex> lock(mutex_);
+    reports_.push_back({job.path, std::move(error), std::move(warning)});
+    return written;
 }
 
 bool StoreWriter::write(const std::string& path, std::string text) {

@@ -24,8 +24,9 @@ namespace engine {
 
 class StoreWriter {
 public:
-    // A write that did not simply succeed: `error` when the file was not
-    // replaced, else `syncWarning` (AtomicFile::write's).
+    // What a write ended in: `error` when the file was not replaced, else
+    // "" and, when the rename may not be durable, `syncWarning`
+    // (AtomicFile::write's).
     struct Report {
         std::string path;
         std::string error;
@@ -50,7 +51,8 @@ public:
     bool write(const std::string& path, std::string text);
     // Returns once every write queued so far has been carried out.
     void wait();
-    // The reports of the writes carried out since the last call, in order.
+    // The reports of the writes carried out since the last call, one a
+    // write, in order.
     std::vector<Report> takeReports();
 
 private:

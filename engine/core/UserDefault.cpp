@@ -13,10 +13,12 @@
 
 #include "engine/base/ShortestDecimal.h"
 #include "engine/core/AtomicFile.h"
-#include "engine/core/FileUtils.h"
+#include "engine/core/BoundedJson.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/RecordKeeping.h"
 #include "engine/core/StoreWriter.h"
 
 #include <cmath>
@@ -166,7 +168,8 @@ template <typename Map> bool decodeRecords(const json& records, Map& out) {
 }
 
 template <typename Map> bool decode(const std::string& text, Map& out) {
-    json doc = json::parse(text, nullptr, false);
+    std::string error;
+    json doc = parseBoundedJson(text, JsonLimits::store, error);
     if (doc.is_discarded() || !doc.is_object() || doc.size() != 2 || !doc.contains("version") ||
         doc["version"] != kFormatVersion || !doc.contains("records")) {
         return false;
@@ -223,6 +226,7 @@ void UserDefault::setDirectory(const std::string& dir) {
     directory = dir;
     if (instance) {
         instance->loaded_ = false;
+        instance->unreadable_ = false;
         instance->values_.clear();
     }
 }
@@ -247,21 +251,30 @@ void UserDefault::load() {
     std::string dir = directory.empty() ? platform().userDataDirectory() : directory;
     fs::path file = fs::path(dir) / kFileName;
     filePath_ = file.string();
-    std::error_code ec;
     // What a flush left behind when the process died before its rename; the
     // file itself still holds the previous records.
     AtomicFile::removeStaleTemporaries(filePath_);
-    fs::file_status status = fs::status(file, ec);
-    if (status.type() == fs::file_type::not_found) {
-        return;
-    }
-    if (status.type() != fs::file_type::regular) {
-        logWarn("store: " + filePath_ + " is not a file; starting from defaults");
-        return;
-    }
     std::string text;
-    if (FileUtils::readFile(file.string(), text) && decode(text, values_)) {
+    std::string why;
+    switch (DataFile::read(filePath_, JsonLimits::store, text, why)) {
+    case DataFile::Read::Missing:
         return;
+    case DataFile::Read::Denied:
+    case DataFile::Read::Directory:
+        // Not damaged: the records are there, only not for us (or a
+        // directory holds the name). Writing a fresh store over them would
+        // lose them.
+        unreadable_ = true;
+        logWarn("store: " + why + "; left in place, and nothing is written over it");
+        RecordKeeping::noteLost(why);
+        return;
+    case DataFile::Read::Done:
+        if (decode(text, values_)) {
+            return;
+        }
+        break;
+    default:
+        break;
     }
     values_.clear();
     std::string error;
@@ -273,6 +286,13 @@ void UserDefault::load() {
         logWarn("store: cannot read " + filePath_ + "; moved it to " + aside +
                 " and starting from defaults");
     }
+}
+
+std::string UserDefault::refusedWrite() const {
+    if (unreadable_) {
+        return "cannot read " + filePath_ + ", so nothing is written over it";
+    }
+    return RecordKeeping::refusal();
 }
 
 template <typename T> T UserDefault::get(const std::string& key, T defaultValue) {
@@ -381,18 +401,30 @@ bool UserDefault::flush() {
     }
     ensureLoaded();
     Journal::record({{"type", "store"}, {"action", "flush"}});
+    if (std::string refused = refusedWrite(); !refused.empty()) {
+        logWarn("store: " + refused + "; the records are kept in memory only");
+        RecordKeeping::noteLost(refused);
+        return false;
+    }
 
     json doc = {{"version", kFormatVersion}, {"records", encodeRecords(values_)}};
     // A string that is not UTF-8 cannot go into JSON as it is; its bad bytes
     // are written as U+FFFD rather than failing the whole flush.
     std::string text = doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+    if (text.size() > JsonLimits::store) {
+        const std::string why = "the records would not fit in " + filePath_;
+        logWarn("store: " + why + "; the records are kept in memory only");
+        RecordKeeping::noteLost(why);
+        return false;
+    }
 
     fs::path dir = fs::path(filePath_).parent_path();
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
-        logWarn("store: cannot create " + dir.string() + ": " + ec.message() +
-                "; the records are kept in memory only");
+        const std::string error = "cannot create " + dir.string() + ": " + ec.message();
+        logWarn("store: " + error + "; the records are kept in memory only");
+        RecordKeeping::noteLost(error);
         return false;
     }
     const bool written = writer_->write(filePath_, std::move(text));
@@ -410,7 +442,11 @@ bool UserDefault::reportWrites() {
         if (!report.error.empty()) {
             ok = false;
             logWarn("store: " + report.error + "; the records are kept in memory only");
-        } else {
+            RecordKeeping::noteLost(report.error);
+            continue;
+        }
+        RecordKeeping::noteKept();
+        if (!report.syncWarning.empty()) {
             logWarn("store: " + report.syncWarning +
                     "; the new records may not survive a power loss");
         }

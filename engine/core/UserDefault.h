@@ -71,7 +71,11 @@ public:
 
     // Writes every value to the file. False (after a warning in the log) when
     // it cannot be written, or, in the background, when an earlier write is
-    // now known to have failed; the values stay in memory either way.
+    // now known to have failed; the values stay in memory either way. A
+    // store that exists but may not be read is never written over, and
+    // nothing is written while RecordKeeping's guard refuses; RecordKeeping
+    // learns how each flush went (in the background, at the next flush or
+    // finishWrites).
     bool flush();
     // Returns once every flush made so far is on disk; false (after a
     // warning) when one written in the background since the last look failed.
@@ -92,10 +96,13 @@ private:
     bool reportWrites();
     void load();
     void setValue(const std::string& key, Value value);
+    // "" when a flush may write the file, else why not.
+    std::string refusedWrite() const;
     template <typename T> T get(const std::string& key, T defaultValue);
 
     std::string filePath_;
     bool loaded_ = false;
+    bool unreadable_ = false;
     bool writesBlocked_ = false;
     std::map<std::string, Value> values_;
     std::unique_ptr<StoreWriter> writer_;

@@ -77,12 +77,6 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
-void SdlPlatform::showError(const std::string& text) {
-    if (!config_.headless) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessellon", text.c_str(), nullptr);
-    }
-}
-
 void SdlPlatform::listenForRaise(const std::string& dataDir) {
     auto beacon = std::make_unique<engine::InstanceBeacon>();
     if (beacon->listen(dataDir)) {

@@ -37,9 +37,6 @@ public:
     void setWindowIcon(const std::string& pngPath);
     // False when SDL's video could not start; every call is then a no-op.
     bool isReady() const { return videoReady_; }
-    // A desktop message box for a player who has no terminal to read (a
-    // refused start); nothing in a headless run.
-    void showError(const std::string& text);
     // From now on a start refused this data directory brings the window to
     // the front (InstanceBeacon); for the holder of its lock only.
     void listenForRaise(const std::string& dataDir);

@@ -152,7 +152,10 @@ void SdlRenderer::windowSize(int& width, int& height) const {
 
 void SdlRenderer::raise() {
     if (window_) {
-        SDL_RestoreWindow(window_);
+        // Restoring a maximised window would un-maximise it.
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) {
+            SDL_RestoreWindow(window_);
+        }
         SDL_RaiseWindow(window_);
     }
 }

@@ -1,7 +1,9 @@
 #include "platform/sdl/WindowState.h"
 
 #include "engine/core/AtomicFile.h"
-#include "engine/core/FileUtils.h"
+#include "engine/core/BoundedJson.h"
+#include "engine/core/DataFile.h"
+#include "engine/core/RecordKeeping.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -37,7 +39,8 @@ std::string path(const std::string& directory) {
 } // namespace
 
 std::optional<WindowGeometry> WindowState::parse(const std::string& text) {
-    const json doc = json::parse(text, nullptr, false);
+    std::string error;
+    const json doc = engine::parseBoundedJson(text, engine::JsonLimits::window, error);
     if (doc.is_discarded() || !doc.is_object() || doc.value("version", json()) != kFormatVersion) {
         return std::nullopt;
     }
@@ -76,14 +79,17 @@ std::optional<WindowGeometry> WindowState::load(const std::string& directory,
                                                 std::string& warning) {
     warning.clear();
     const std::string file = path(directory);
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        return std::nullopt;
-    }
     std::string text;
+    std::string why;
     std::optional<WindowGeometry> g;
-    if (engine::FileUtils::readFile(file, text)) {
+    switch (engine::DataFile::read(file, engine::JsonLimits::window, text, why)) {
+    case engine::DataFile::Read::Missing:
+        return std::nullopt;
+    case engine::DataFile::Read::Done:
         g = parse(text);
+        break;
+    default:
+        break;
     }
     if (!g) {
         warning = "ignoring the damaged " + file + "; the window opens at its default size";
@@ -92,7 +98,14 @@ std::optional<WindowGeometry> WindowState::load(const std::string& directory,
 }
 
 std::string WindowState::save(const std::string& directory, const WindowGeometry& g) {
+    if (std::string refused = engine::RecordKeeping::refusal(); !refused.empty()) {
+        return refused;
+    }
     return engine::AtomicFile::write(path(directory), format(g));
+}
+
+void WindowState::removeLeftovers(const std::string& directory) {
+    engine::AtomicFile::removeStaleTemporaries(path(directory));
 }
 
 } // namespace backend

@@ -53,6 +53,9 @@ public:
     static std::optional<WindowGeometry> load(const std::string& directory, std::string& warning);
     // Replaces the file atomically; "" on success, else what went wrong.
     static std::string save(const std::string& directory, const WindowGeometry& geometry);
+    // Removes the temporaries of saves that a kill cut short; for the holder
+    // of the directory's lock only.
+    static void removeLeftovers(const std::string& directory);
 };
 
 } // namespace backend

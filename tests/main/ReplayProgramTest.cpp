@@ -3,6 +3,7 @@
 // change to any rule shows as a diverging replay), a session recorded then
 // replayed, a killed one, a window's, damaged files, and the player's own
 // records, which a replay must never read or write.
+#include "engine/core/DirectoryLock.h"
 #include "main/ReplayFile.h"
 #include "support/BlockBot.h"
 #include "support/DriverEvents.h"
@@ -296,8 +297,9 @@ TEST_F(Replay, AKilledSessionReplaysToItsLastInput) {
     const std::string lastFrame = body.back().substr(0, body.back().find(' '));
 
     const fs::path out = store / "out.jsonl";
+    // Cut short is never "arrived": status 4.
     auto r = runProgram({"--replay", file, "--headless", "--out", out.string()});
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, 4) << r.err;
     EXPECT_NE(r.err.find("cut short"), std::string::npos) << r.err;
     std::vector<json> dumps = jsonLines(out, "dump");
     ASSERT_FALSE(dumps.empty());
@@ -306,8 +308,45 @@ TEST_F(Replay, AKilledSessionReplaysToItsLastInput) {
     // Killed in the middle of writing a line: the torn end is dropped.
     writeText(file, readText(file) + lastFrame + " mo");
     r = runProgram({"--replay", file, "--headless"});
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 4) << r.err;
     EXPECT_NE(r.err.find("was cut off when the session ended"), std::string::npos) << r.err;
+
+    // Recorded again, a cut file stays as it was: only a whole replay is
+    // written over it.
+    const std::string cut = readText(file);
+    r = runProgram({"--replay", file, "--headless", "--record", file});
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_NE(r.err.find("not recorded again"), std::string::npos) << r.err;
+    EXPECT_EQ(readText(file), cut);
+}
+
+TEST_F(Replay, ARecordingAgainThatIsKilledLeavesTheFileAsItWas) {
+    ASSERT_EQ(runScript("set istutorial bool false\n", dataDir).status, 0);
+    const fs::path file = store / "whole.replay";
+    {
+        ProgramSession session(dataDir, {"--record", file.string()});
+        playBlockMode0(session, 2);
+        session.send("frames 2000");
+        ASSERT_EQ(session.finish(), 0);
+    }
+    const std::string whole = readText(file);
+    ASSERT_NE(whole.find("\nend "), std::string::npos);
+    for (int delayMs : {0, 20, 60}) {
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = testsupport::spawnProgram(
+            {"--replay", file.string(), "--headless", "--record", file.string()}, files);
+        posix_spawn_file_actions_destroy(&files);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        kill(pid, SIGKILL);
+        testsupport::waitForExit(pid);
+        const std::string after = readText(file);
+        // Killed before the rename: as it was; after it: whole again.
+        EXPECT_TRUE(after == whole || after.find("\nend ") != std::string::npos) << delayMs;
+        EXPECT_EQ(runProgram({"--replay", file.string(), "--headless"}).status, 0) << delayMs;
+    }
 }
 
 TEST_F(Replay, AWindowRecordsFromItsFirstMomentAndAWindowReplays) {
@@ -320,7 +359,7 @@ TEST_F(Replay, AWindowRecordsFromItsFirstMomentAndAWindowReplays) {
     kill(pid, SIGKILL);
     testsupport::waitForExit(pid);
     auto r = runProgram({"--replay", file.string(), "--headless"});
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 4) << r.err;
     EXPECT_NE(r.err.find("no input"), std::string::npos) << r.err;
 
     // A short session shown in a window, at its own pace: it arrives, and
@@ -433,6 +472,32 @@ TEST_F(Replay, AFileThatIsNotAWholeReplayEndsWithStatus2) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("cannot read the replay"), std::string::npos) << missing.err;
     EXPECT_TRUE(fs::is_empty(scratch.path())) << "no replay leaves its directory behind";
+}
+
+TEST_F(Replay, AReplayRemovesTheFoldersThatKilledReplaysLeft) {
+    TempDir scratch;
+    ScopedEnv tmp("TMPDIR", scratch.str());
+    const fs::path killed = scratch / "tessellon-replay-killed",
+                   young = scratch / "tessellon-replay-young",
+                   running = scratch / "tessellon-replay-running";
+    for (const fs::path& dir : {killed, young, running}) {
+        fs::create_directories(dir);
+        writeText(dir / "UserDefault.json", "{}");
+    }
+    engine::DirectoryLock held;
+    std::string message;
+    ASSERT_EQ(held.acquire(running.string(), message), engine::DirectoryLock::Result::Held);
+    for (const fs::path& dir : {killed, running}) {
+        fs::last_write_time(dir, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+
+    auto r = runProgram(
+        {"--replay", (fs::path(TESSELLON_TEST_DATA) / "replays/block-mode1-bombs.replay").string(),
+         "--headless"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(young)) << "a replay that may not have locked it yet";
+    EXPECT_TRUE(fs::exists(running));
 }
 
 TEST_F(Replay, ThePlayersRecordsAreNeitherReadNorWritten) {

@@ -8,8 +8,10 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -86,6 +88,84 @@ TEST_F(StopSignalsTest, AHeadlessReplayStopsWithTheSignalsStatus) {
     ASSERT_NE(status, -1) << "still replaying ten seconds after the signal";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself: " << status;
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+}
+
+// True once `pid` holds `path` open (waits up to ten seconds).
+bool holdsOpen(pid_t pid, const std::string& path) {
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(fds, ec)) {
+            if (std::filesystem::read_symlink(entry.path(), ec) == path) {
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// True once `path` holds something (waits up to ten seconds).
+bool becomesNonEmpty(const std::string& path) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+        std::error_code ec;
+        if (std::filesystem::file_size(path, ec) > 0 && !ec) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// A script read from a FIFO (before and after a writer comes) or from
+// /dev/stdin ends on the signal as `--script -` does.
+TEST_F(StopSignalsTest, AScriptFromAPipeStopsWhileItWaitsForALine) {
+    struct Case {
+        const char* name;
+        bool fifo;
+        bool writerComes;
+    };
+    for (const Case c : {Case{"FIFO, nobody writes yet", true, false},
+                         Case{"FIFO, a writer that says no more", true, true},
+                         Case{"/dev/stdin on a pipe", false, true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string fifo = dataDir + "/script.fifo", out = dataDir + "/out";
+        int pipeEnds[2] = {-1, -1};
+        ASSERT_EQ(c.fifo ? ::mkfifo(fifo.c_str(), 0600) : ::pipe(pipeEnds), 0);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        if (!c.fifo) {
+            posix_spawn_file_actions_adddup2(&files, pipeEnds[0], 0);
+        }
+        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = testsupport::spawnProgram(
+            {"--headless", "--script", c.fifo ? fifo : "/dev/stdin", "--data-dir", dataDir}, files);
+        posix_spawn_file_actions_destroy(&files);
+        ASSERT_GT(pid, 0);
+        int writer = c.fifo ? (c.writerComes ? ::open(fifo.c_str(), O_WRONLY) : -1) : pipeEnds[1];
+        if (writer >= 0) {
+            // Its answer shows the run has taken the line and waits for more.
+            ASSERT_EQ(::write(writer, "dump\n", 5), 5);
+            ASSERT_TRUE(becomesNonEmpty(out));
+        } else {
+            ASSERT_TRUE(holdsOpen(pid, fifo)) << "waiting for a writer";
+        }
+        ASSERT_EQ(::kill(pid, SIGTERM), 0);
+        int status = waitBriefly(pid);
+        ASSERT_NE(status, -1) << "still waiting ten seconds after the signal";
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+        for (int fd : {writer, pipeEnds[0]}) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+        ::unlink(fifo.c_str());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(HeadlessRun, StopSignalsTest,

@@ -47,6 +47,9 @@ TEST(WindowState, ReadsOnlyItsOwnShape) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(WindowState::parse(c.text), c.geometry);
     }
+    // Deep enough to overflow the stack of a recursive copy.
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+    EXPECT_EQ(WindowState::parse("{\"version\": " + deep + "}"), std::nullopt);
     const WindowGeometry g{-5, 7, 300, 400, false};
     EXPECT_EQ(WindowState::parse(WindowState::format(g)), g);
 }

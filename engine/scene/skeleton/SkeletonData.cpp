@@ -1,5 +1,7 @@
 #include "engine/scene/skeleton/SkeletonData.h"
 
+#include "engine/core/BoundedJson.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -404,10 +406,11 @@ bool SkeletonData::parse(const std::string& text, const TextureAtlas& atlas, flo
                          SkeletonData& out, std::string& error) {
     out = SkeletonData();
     out.atlas = atlas;
-    json root = json::parse(text, nullptr, false);
+    std::string why;
+    json root = parseBoundedJson(text, JsonLimits::asset, why);
     Reader r(scale);
     if (root.is_discarded()) {
-        r.fail("not JSON");
+        r.fail(why);
     } else if (r.isObject(root, "the skeleton", {"bones", "slots", "skins", "animations"})) {
         readBones(r, root, out);
         if (!r.failed()) {

@@ -84,6 +84,43 @@ TEST_F(AtomicFileTest, ALinkedTargetIsWrittenThroughAndKeepsItsMode) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "loop-a")));
 }
 
+TEST_F(AtomicFileTest, OnlyARegularFileOfTheDirectorysOwnerIsReplaced) {
+    testsupport::TempDir other;
+    ASSERT_EQ(::mkfifo((other / "fifo").c_str(), 0644), 0);
+    writeText(other / "theirs", "theirs");
+    // Another user's file, where the test may make one (as root).
+    const bool canChown =
+        ::geteuid() == 0 && ::chown((other / "theirs").c_str(), 65534, 65534) == 0;
+    struct Case {
+        const char* name;
+        fs::path linkTo; // empty: the name itself
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a link to a FIFO", other / "fifo", "not a regular file"},
+        {"a link to the null device", "/dev/null", "not a regular file"},
+        {"a directory on the name", {}, "not a regular file"},
+        {"a link to another user's file", canChown ? other / "theirs" : fs::path(),
+         canChown ? "does not own" : "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path name = dir / c.name;
+        if (c.linkTo.empty()) {
+            fs::create_directory(name);
+        } else {
+            fs::create_symlink(c.linkTo, name);
+        }
+        EXPECT_NE(AtomicFile::write(name.string(), "new").find(c.refusal), std::string::npos);
+        EXPECT_EQ(fs::symlink_status(name).type(),
+                  c.linkTo.empty() ? fs::file_type::directory : fs::file_type::symlink);
+        EXPECT_EQ(temporariesOf(dir.path(), c.name), 0u);
+    }
+    EXPECT_EQ(fs::symlink_status(other / "fifo").type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::symlink_status("/dev/null").type(), fs::file_type::character);
+    EXPECT_EQ(readText(other / "theirs"), "theirs");
+}
+
 TEST_F(AtomicFileTest, ANamePlantedOnTheNextTemporaryIsSkippedNotFollowed) {
     writeText(dir / "victim", "untouched");
     writeText(dir / "file.json", "old");

@@ -26,7 +26,7 @@ TEST(DirectoryLockTest, HeldOnceAtATimeAndNeverThroughAPlantedLink) {
     std::ofstream(other / "victim") << "untouched";
     fs::create_symlink(other / "victim", other / DirectoryLock::fileName);
     DirectoryLock c;
-    EXPECT_EQ(c.acquire(other.str(), message), DirectoryLock::Result::Unusable);
+    EXPECT_EQ(c.acquire(other.str(), message), DirectoryLock::Result::Refused);
     std::ifstream in(other / "victim");
     std::string text;
     in >> text;

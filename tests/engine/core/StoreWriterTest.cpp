@@ -51,9 +51,10 @@ TEST(StoreWriterTest, AFailedBackgroundWriteIsReportedOnceAfterWait) {
     writer.write((dir / "records").string(), "kept");
     writer.wait();
     std::vector<StoreWriter::Report> reports = writer.takeReports();
-    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(reports.size(), 2u) << "one a write, in order";
     EXPECT_EQ(reports[0].path, (dir / "missing" / "records").string());
     EXPECT_FALSE(reports[0].error.empty());
+    EXPECT_EQ(reports[1].error, "");
     EXPECT_TRUE(writer.takeReports().empty());
     EXPECT_EQ(readText(dir / "records"), "kept");
     // Back in step: the next write is done, or refused, before it returns.

@@ -5,6 +5,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/BoundedJson.h"
+#include "engine/core/RecordKeeping.h"
 #include "engine/core/StoreWriter.h"
 #include "support/JournalCapture.h"
 #include "support/RecordingPlatform.h"
@@ -122,6 +124,7 @@ protected:
         UserDefault::setBackgroundWrites(false);
         UserDefault::destroyInstance();
         UserDefault::setDirectory("");
+        engine::RecordKeeping::noteKept();
     }
 
     // A new instance reading the file from disk, as the next run would.
@@ -380,6 +383,24 @@ TEST_F(UserDefaultTest, ChangingTheDirectoryReloadsFromTheNewOne) {
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("a"), 1);
 }
 
+TEST_F(UserDefaultTest, TheNoticeLastsUntilAWriteReachesTheDisk) {
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("a", 1);
+    engine::RecordKeeping::setGuard([] { return std::string("no lock"); });
+    EXPECT_FALSE(store->flush()) << "nothing is written while the guard refuses";
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_EQ(engine::RecordKeeping::notice(), "no lock");
+    engine::RecordKeeping::setGuard(nullptr);
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(engine::RecordKeeping::notice(), "");
+
+    // A store a flush could not fit in its file is not written at all.
+    store->setStringForKey("huge", std::string(engine::JsonLimits::store, 'x'));
+    EXPECT_FALSE(store->flush());
+    EXPECT_NE(engine::RecordKeeping::notice().find("would not fit"), std::string::npos);
+    EXPECT_EQ(reopen()->getIntegerForKey("a"), 1) << "the last whole records stay";
+}
+
 TEST_F(UserDefaultTest, TextThatIsNotUtf8StillFlushes) {
     UserDefault* store = UserDefault::getInstance();
     store->setStringForKey("bad", "a\xff"
@@ -448,12 +469,14 @@ TEST_F(UserDefaultTest, ABackgroundFlushThatFailsIsReportedWhenTheWritesFinish) 
     if (!engine::StoreWriter::hasWorker()) {
         GTEST_SKIP() << "a build without the worker reports the failure at the flush";
     }
-    fs::create_directories(dir / "UserDefault.json" / "inside");
     UserDefault::setBackgroundWrites(true);
     UserDefault* store = UserDefault::getInstance();
     store->setIntegerForKey("a", 7);
+    // Read as absent; only the write then finds it cannot replace a directory.
+    fs::create_directories(dir / "UserDefault.json" / "inside");
     EXPECT_TRUE(store->flush());
     EXPECT_FALSE(store->finishWrites());
+    EXPECT_NE(engine::RecordKeeping::notice(), "") << "the notice learns it too";
     UserDefault::setBackgroundWrites(false);
     EXPECT_EQ(platform.countLogs(LogPriority::Warn, "kept in memory"), 1u);
     EXPECT_EQ(store->getIntegerForKey("a"), 7);
@@ -472,6 +495,7 @@ TEST_P(UserDefaultWriteFailureTest, KeepsValuesInMemoryAndWarns) {
     EXPECT_FALSE(store->flush());
     EXPECT_EQ(warnings(), before + 1);
     EXPECT_EQ(platform.countLogs(LogPriority::Warn, "kept in memory"), 1u);
+    EXPECT_FALSE(engine::RecordKeeping::notice().empty()) << "the player is told";
     EXPECT_EQ(store->getIntegerForKey("a"), 7);
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(storeDir, ec)) {
