@@ -1,5 +1,7 @@
 #include "app/AssetCatalog.h"
 
+#include "app/ModeTable.h"
+
 #include <string>
 
 namespace {
@@ -24,7 +26,10 @@ void addPictures(std::vector<AssetEntry>& out) {
     named(out, p,
           {"menu/logo_games.png", "menu/button_highscore.png", "menu/button_rate.png",
            "menu/button_more_game.png", "menu/button_exit.png"});
-    numbered(out, p, "menu/mode_0", 0, 6, ".png");
+    // An icon per row of the table of modes.
+    for (int mode = 0; mode < modetable::kModeCount; ++mode) {
+        out.push_back({p, modetable::iconFile(mode)});
+    }
     // Pause panel and game-over overlay.
     named(out, p,
           {"pause/pause_logo.png", "pause/pause_continue.png", "pause/pause_replay.png",
@@ -52,8 +57,13 @@ void addPictures(std::vector<AssetEntry>& out) {
     // Colour.
     numbered(out, p, "color/", 1, 4, ".png");
     named(out, p, {"color/map.png"});
-    // Line.
+    // Line: the board, and the large symbols of the small balls.
     named(out, p, {"line/map3.png"});
+    numbered(out, p, "line/symbol", 1, 6, ".png");
+    // Rules cards: the card, the picture of each mode's move, the pause
+    // panel's help button.
+    named(out, p, {"pause/rules_card.png", "pause/pause_help.png"});
+    numbered(out, p, "pause/rules_", 0, 6, ".png");
     // Jewel.
     numbered(out, p, "jewelry/", 1, 6, ".png");
     named(out, p, {"jewelry/a.png", "jewelry/m_j.png"});

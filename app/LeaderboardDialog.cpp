@@ -1,19 +1,10 @@
 #include "app/LeaderboardDialog.h"
 
-#include <iterator>
-
-namespace {
-
-constexpr const char* kModeNames[] = {
-    "Classic", "Bomb", "Time", "Pop", "Colour", "Line", "Jewel",
-};
-constexpr int kModeCount = static_cast<int>(std::size(kModeNames));
-
-} // namespace
+#include "app/ModeTable.h"
 
 std::string LeaderboardDialog::modeName(int mode) {
-    if (mode >= 0 && mode < kModeCount) {
-        return kModeNames[mode];
+    if (mode >= 0 && mode < modetable::kModeCount) {
+        return modetable::kModes[static_cast<size_t>(mode)].name;
     }
     return "Mode " + std::to_string(mode);
 }

@@ -11,6 +11,7 @@
 
 void ModeRegistry::install() {
     SceneRoutes::setHome(&SceneMenu::createScene);
+    // One scene per row of the table of modes, in its order.
     SceneRoutes::setModes({
         &ScenePlay::createScene,    // 0 classic
         &ScenePlay::createScene,    // 1 bombs

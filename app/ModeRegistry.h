@@ -1,5 +1,5 @@
 // The game's scenes by mode number, and the menu the home buttons lead to.
-// Adding a mode is one line in the table in ModeRegistry.cpp.
+// Each row of the table of modes (ModeTable.h) has its scene here.
 #pragma once
 
 class ModeRegistry {

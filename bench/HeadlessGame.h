@@ -1,10 +1,13 @@
 // The game as `tessellon --headless` runs it, in this process, for the
 // benchmarks that play whole games: the headless platform, the store in a
 // folder of its own, the journal on, and a driver that takes one command at
-// a time. Made on first use and shared by the benchmarks that play; one
-// that needs the process's SDL to itself (a platform of its own) calls
-// release() first, and the next get() starts the game afresh. The
-// application object lives for the process and is launched again.
+// a time, behind the whole-game harness's GameSession. It keeps apart the
+// time spent in the game (its frames and input) and in dumping its state
+// for a bot, so a benchmark can report the game's frames alone. Made on
+// first use and shared by the benchmarks that play; one that needs the
+// process's SDL to itself (a platform of its own) calls release() first,
+// and the next get() starts the game afresh. The application object lives
+// for the process and is launched again.
 #pragma once
 
 #include "app/EntryHook.h"
@@ -17,7 +20,9 @@
 #include "main/AssetRoots.h"
 #include "main/HeadlessDriver.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "tests/support/GameBot.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,7 +32,7 @@
 
 namespace tessellon::bench {
 
-class HeadlessGame {
+class HeadlessGame : public testsupport::GameSession {
 public:
     static HeadlessGame& get() {
         if (!instance()) {
@@ -47,11 +52,20 @@ public:
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    void run(const std::string& line) {
+    void send(const std::string& line) override {
+        const auto start = Clock::now();
         driver_->runLine(line, ++lineNumber_);
         // The answers and the journal are not what is measured.
         out_.str("");
         engine::Journal::clear();
+        gameSeconds_ += seconds(start);
+    }
+
+    nlohmann::json dump() override {
+        const auto start = Clock::now();
+        nlohmann::json out = {{"layer", layer()}, {"frame", frames()}, {"state", stateNow()}};
+        dumpSeconds_ += seconds(start);
+        return out;
     }
 
     std::string layer() const {
@@ -60,34 +74,30 @@ public:
     }
 
     // The state the driver's dump shows for the running scene.
-    nlohmann::json state() const {
-        nlohmann::json out = nlohmann::json::object();
-        engine::Director::getInstance()->getRunningScene()->getMainLayer()->dumpState(out);
+    nlohmann::json state() {
+        const auto start = Clock::now();
+        nlohmann::json out = stateNow();
+        dumpSeconds_ += seconds(start);
         return out;
     }
 
     uint64_t frames() const { return engine::Director::getInstance()->getTotalFrames(); }
+    // Seconds spent so far in the game's frames and input, and in dumps.
+    double gameSeconds() const { return gameSeconds_; }
+    double dumpSeconds() const { return dumpSeconds_; }
 
-    // From a mode scene to the menu: home from the game-over overlay once it
-    // has slid in, or through the pause panel, opened by the scene's own
-    // pause button. Nothing on the menu.
+    // From a mode scene to the menu (testsupport::goHome); nothing on the
+    // menu.
     void goHome() {
-        const std::string current = layer();
-        if (current.empty() || current == "SceneMenu") {
-            return;
-        }
-        nlohmann::json s = state();
-        if (s["layerGameOver"].is_null()) {
-            const nlohmann::json& at = s["itemPause"]["position"];
-            run("tap " + std::to_string(at[0].get<float>()) + " " +
-                std::to_string(at[1].get<float>()));
-            run("frames 20");
-            run("tap 518 180");
-        } else {
-            run("frames 30");
-            run("tap 384 250");
-        }
-        run("frames 2");
+        const nlohmann::json s = dump()["state"];
+        testsupport::goHome(*this, s.contains("layerGameOver") && (!s["layerGameOver"].is_null() ||
+                                                                   s.value("isGameLose", false)));
+    }
+
+    // From anywhere to a fresh game of `mode`.
+    void startMode(int mode) {
+        goHome();
+        testsupport::startMode(*this, mode);
     }
 
 private:
@@ -117,12 +127,26 @@ private:
         driver_ = std::make_unique<tessellon::HeadlessDriver>(*app, out_, err_);
     }
 
+    using Clock = std::chrono::steady_clock;
+    static double seconds(Clock::time_point since) {
+        return std::chrono::duration<double>(Clock::now() - since).count();
+    }
+    nlohmann::json stateNow() const {
+        nlohmann::json out = nlohmann::json::object();
+        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+            scene->getMainLayer()->dumpState(out);
+        }
+        return out;
+    }
+
     std::string dataDir_ = "/tmp/tessellon-bench-game";
     std::unique_ptr<backend::SdlPlatform> platform_;
     std::ostringstream out_;
     std::ostringstream err_;
     std::unique_ptr<tessellon::HeadlessDriver> driver_;
     int lineNumber_ = 0;
+    double gameSeconds_ = 0.0;
+    double dumpSeconds_ = 0.0;
 };
 
 } // namespace tessellon::bench

@@ -1,7 +1,4 @@
-// The line scene at play speed: a bot plays whole games of mode 5 through
-// the headless driver's commands (from the menu, through the game-over
-// overlay, home again), with every animation running, and the frames per
-// second of the whole run are reported. The path search is timed on an
+// The line mode's searches: the path search is timed on an
 // empty board (the longest way across it) and on a winding maze, and the
 // run search as the scene does it after a move, on a busy board without a
 // run (so every cell is looked at).
@@ -11,7 +8,6 @@
 #include "modes/common/ShortestFreePath.h"
 #include "modes/line/ObjectLine.h"
 #include "modes/line/SceneLine.h"
-#include "tests/support/LineBot.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -20,64 +16,11 @@
 namespace {
 
 using tessellon::bench::HeadlessGame;
-using testsupport::LineBot;
 
 SceneLine* runningLine() {
     return dynamic_cast<SceneLine*>(
         engine::Director::getInstance()->getRunningScene()->getMainLayer());
 }
-
-void startLine(HeadlessGame& game) {
-    game.goHome();
-    game.run("tap 384 420");
-    game.run("frames 1");
-}
-
-// One game from the menu to the game-over overlay and home again; returns
-// the moves made.
-int playGame(HeadlessGame& game) {
-    startLine(game);
-    int moves = 0;
-    for (int tries = 0; tries < 4000; ++tries) {
-        nlohmann::json s = game.state();
-        if (!s["layerGameOver"].is_null()) {
-            break;
-        }
-        if (s["status"] != SceneLine::statusChoose) {
-            game.run("frames 1");
-            continue;
-        }
-        auto move = LineBot(s).choose();
-        if (!move) {
-            game.run("frames 1");
-            continue;
-        }
-        game.run("tap " + LineBot::touchAt(move->from));
-        game.run("tap " + LineBot::touchAt(move->to));
-        game.run("frames 6");
-        ++moves;
-    }
-    game.goHome();
-    return moves;
-}
-
-void BM_LineBotPlaysWholeGames(benchmark::State& state) {
-    HeadlessGame& game = HeadlessGame::get();
-    uint64_t frames = 0;
-    int64_t moves = 0;
-    for (auto _ : state) {
-        uint64_t before = game.frames();
-        moves += playGame(game);
-        frames += game.frames() - before;
-    }
-    state.counters["frames/s"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    state.counters["frames/game"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["moves/game"] =
-        benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(BM_LineBotPlaysWholeGames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Free cells of an 8 x 8 board from text rows, top row first; 'x' a ball.
 Grid<bool> freeCells(const std::vector<std::string>& rows) {
@@ -110,7 +53,7 @@ BENCHMARK(BM_PathSearchMaze)->Unit(benchmark::kNanosecond);
 
 void BM_RunSearchAfterAMove(benchmark::State& state) {
     HeadlessGame& game = HeadlessGame::get();
-    startLine(game);
+    game.startMode(5);
     SceneLine* line = runningLine();
     if (!line) {
         state.SkipWithError("no line scene");

@@ -23,9 +23,24 @@ foreach(url TESSELLON_STORE_URL TESSELLON_SCREENSHOT_URL)
     set(${url}_XML "${xml}")
 endforeach()
 
+# The desktop files count the modes: the rows of the table of modes.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/ModeTable.h)
+file(STRINGS ${CMAKE_SOURCE_DIR}/app/ModeTable.h mode_rows REGEX "^    {\"[^\"]+\", ModeEmblem::")
+list(LENGTH mode_rows mode_count)
+set(count_words One Two Three Four Five Six Seven Eight Nine Ten Eleven Twelve)
+if(mode_count GREATER 0 AND mode_count LESS_EQUAL 12)
+    math(EXPR word_index "${mode_count} - 1")
+    list(GET count_words ${word_index} TESSELLON_MODE_COUNT_WORD)
+else()
+    message(FATAL_ERROR "app/ModeTable.h: ${mode_count} modes found; the desktop files count one to twelve")
+endif()
+
 set(TESSELLON_METAINFO ${CMAKE_BINARY_DIR}/desktop/${TESSELLON_APP_ID}.metainfo.xml)
 configure_file(${CMAKE_SOURCE_DIR}/desktop/${TESSELLON_APP_ID}.metainfo.xml.in
                ${TESSELLON_METAINFO} @ONLY)
+set(TESSELLON_DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/desktop/${TESSELLON_APP_ID}.desktop)
+configure_file(${CMAKE_SOURCE_DIR}/desktop/${TESSELLON_APP_ID}.desktop.in
+               ${TESSELLON_DESKTOP_ENTRY} @ONLY)
 
 install(TARGETS tessellon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -37,7 +52,7 @@ if(TESSELLON_ASSET_PACK)
     install(DIRECTORY ${TESSELLON_ASSET_PACK}/ DESTINATION ${datadir}/pack)
 endif()
 
-install(FILES ${CMAKE_SOURCE_DIR}/desktop/${TESSELLON_APP_ID}.desktop
+install(FILES ${TESSELLON_DESKTOP_ENTRY}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${TESSELLON_DESKTOP_ICONS}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${TESSELLON_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

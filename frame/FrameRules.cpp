@@ -104,6 +104,10 @@ const FrameRules FrameRules::block{
     .dimZ = 6,
     .storeBestOnPause = false,
     .score = kScoreBlock,
+    .look = {.greyBackdrop = true,
+             .board = {{{"newimg/net.png", {384.0f, 706.0f}},
+                        {"newimg/map.png", {384.0f, 706.0f}}}},
+             .pauseAt = {698.0f, 1210.0f}},
 };
 
 const FrameRules FrameRules::pop{
@@ -112,6 +116,9 @@ const FrameRules FrameRules::pop{
     .dimZ = 6,
     .storeBestOnPause = false,
     .score = kScorePop,
+    .look = {.board = {{{"pop/map2.png", {384.0f, 534.0f}}}},
+             .pauseAt = {690.0f, 1230.0f},
+             .pauseScale = 0.8f},
 };
 
 const FrameRules FrameRules::colour{
@@ -120,6 +127,9 @@ const FrameRules FrameRules::colour{
     .dimZ = 6,
     .storeBestOnPause = false,
     .score = kScoreColour,
+    .look = {.board = {{{"color/map.png", {384.0f, 586.0f}}}},
+             .pauseAt = {690.0f, 1230.0f},
+             .pauseScale = 0.8f},
 };
 
 const FrameRules FrameRules::line{
@@ -128,6 +138,9 @@ const FrameRules FrameRules::line{
     .dimZ = 8,
     .storeBestOnPause = false,
     .score = kScoreLine,
+    .look = {.board = {{{"line/map3.png", {384.0f, 500.0f}}}},
+             .pauseAt = {690.0f, 1210.0f},
+             .pauseScale = 0.8f},
 };
 
 const FrameRules FrameRules::jewel{
@@ -136,4 +149,5 @@ const FrameRules FrameRules::jewel{
     .dimZ = 6,
     .storeBestOnPause = true,
     .score = kScoreJewel,
+    .look = {.board = {{{"jewelry/m_j.png", {384.0f, 520.0f}}}}, .pauseAt = {698.0f, 1210.0f}},
 };

@@ -1,10 +1,15 @@
 // What differs between the five mode scenes in the shared frame, as data:
 // how the pause button and the back key treat the pause overlay, where the
-// veil sits, when a new best score is stored on the way out, and the score
-// display's constants. A mode scene hands one of the presets to GameFrame.
+// veil sits, when a new best score is stored on the way out, the score
+// display's constants, and the scene's look: its backdrop, the board's
+// pictures and the pause button's place and scale. A mode scene hands one of
+// the presets to GameFrame.
 #pragma once
 
+#include "engine/base/Vec2.h"
 #include "frame/ScoreStyle.h"
+
+#include <array>
 
 enum class PauseButtonRule {
     // Closes the panel while it shows, else opens it; a click either way.
@@ -24,6 +29,22 @@ enum class BackKeyRule {
     Ignore,
 };
 
+// A picture under the board, centred at `at` (design pixels); none while
+// `file` is null.
+struct BoardPicture {
+    const char* file = nullptr;
+    engine::Vec2 at;
+};
+
+struct SceneLook {
+    // The backdrop "pop/bg_game.jpg" at the screen's centre, tinted grey
+    // (166, 166, 166) or not; then the board's pictures, in order.
+    bool greyBackdrop = false;
+    std::array<BoardPicture, 2> board;
+    engine::Vec2 pauseAt;
+    float pauseScale = 1.0f;
+};
+
 struct FrameRules {
     PauseButtonRule pauseButton;
     BackKeyRule backKey;
@@ -34,6 +55,7 @@ struct FrameRules {
     // find nothing left to store).
     bool storeBestOnPause;
     ScoreStyle score;
+    SceneLook look;
 
     // The block-puzzle scene builds its own labels and floating label; its
     // preset's counter is its own (+10 a frame, plain texts).

@@ -19,6 +19,7 @@
 #include "frame/GameRandom.h"
 #include "frame/ImageButton.h"
 #include "frame/PausePanel.h"
+#include "frame/RulesCard.h"
 #include "frame/SceneInput.h"
 #include "frame/SceneRoutes.h"
 #include "frame/ScoreText.h"
@@ -145,11 +146,33 @@ void GameFrame::initLayerDim() {
 }
 
 std::unique_ptr<engine::MenuItemSprite> GameFrame::makePauseButton() {
-    return makeImageButton("newimg/button_pause.png", [this] { buttonPause(); });
+    auto pause = makeImageButton("newimg/button_pause.png", [this] { buttonPause(); });
+    if (rules_.look.pauseScale != 1.0f) {
+        pause->setScale(rules_.look.pauseScale);
+    }
+    pause->setPosition(rules_.look.pauseAt);
+    return pause;
+}
+
+void GameFrame::initBackdrop() {
+    auto backdrop = engine::Sprite::create("pop/bg_game.jpg");
+    backdrop->setPosition(designframe::kWidth / 2.0f, designframe::kHeight / 2.0f);
+    if (rules_.look.greyBackdrop) {
+        backdrop->setColor({166, 166, 166});
+    }
+    addChild(std::move(backdrop), 0);
+    for (const BoardPicture& picture : rules_.look.board) {
+        if (picture.file) {
+            auto sprite = engine::Sprite::create(picture.file);
+            sprite->setPosition(picture.at);
+            addChild(std::move(sprite), 0);
+        }
+    }
 }
 
 void GameFrame::initGamePause() {
     PausePanel::build(*this);
+    addHelpButton();
 }
 
 void GameFrame::displayGamePause() {
@@ -396,19 +419,29 @@ GameFrame::PauseState GameFrame::getPauseState() const {
     return PauseState::Paused;
 }
 
-void GameFrame::dumpState(nlohmann::json& out) const {
+void GameFrame::dumpRules(nlohmann::json& out) const {
     out["modeGame"] = modeGame;
     out["score"] = score;
-    out["scoreShow"] = scoreShow;
     out["scoreMax"] = scoreMax;
+    out["pauseState"] = pauseStateName(getPauseState());
+}
+
+void GameFrame::dumpState(nlohmann::json& out) const {
+    dumpRules(out);
+    out["mismatch"] = findBoardMismatch();
+    out["scoreShow"] = scoreShow;
     out["labelScore"] = labelScore ? nlohmann::json(labelScore->getString()) : nullptr;
     out["labelScoreMax"] = labelScoreMax ? nlohmann::json(labelScoreMax->getString()) : nullptr;
     out["isMusic"] = ControlAudio::isMusic;
-    out["pauseState"] = pauseStateName(getPauseState());
     out["layerDim"] = layerState(layerDim);
     out["layerPause"] = layerState(layerPause);
     out["spriteMusic"] = spriteMusic ? nlohmann::json(spriteMusic->getFileName()) : nullptr;
     out["layerGameOver"] = layerState(layerGameOver);
+    // Only while one shows, so that a run without cards dumps (and digests)
+    // exactly what it always did.
+    if (rulesCard_) {
+        out["rulesCard"] = rulesCard_->getMode();
+    }
     // Where the pause button stands on the screen, for a driver script to press.
     if (itemPause && itemPause->getParent()) {
         engine::Vec2 at = itemPause->getParent()->convertToWorldSpace(itemPause->getPosition());

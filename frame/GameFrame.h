@@ -7,14 +7,16 @@
 //       SceneX() : GameFrame(FrameRules::x, &SceneX::createScene) {}
 //   };
 // In its set-up (initStart) the scene
+//   - builds its backdrop and board pictures first (initBackdrop(), from
+//     the preset's look);
 //   - sets modeGame (ControlData::getValueMode()), scoreMax (the stored best
 //     of modeGame), score and scoreShow (0);
 //   - builds labelScoreMax and labelScore (initScoreLabels(), or its two
 //     halves initLabelScoreMax() and initLabelScore(), from the preset; the
 //     block-puzzle scene builds its own);
-//   - creates its pause button with makePauseButton() (or any image button
-//     whose call-back is buttonPause()) in a menu of its own, and keeps it in
-//     itemPause;
+//   - creates its pause button with makePauseButton() (at the preset's place
+//     and scale; or any image button whose call-back is buttonPause()) in a
+//     menu of its own, and keeps it in itemPause;
 //   - calls initLayerDim(), then initGamePause(), in its own order of set-up;
 //   - registers its input with listenBoard (its touch handlers behind the
 //     veil guard, and onKeyReleased); the block puzzle, which guards its
@@ -24,7 +26,19 @@
 // play and calls displayGameOver() once. A scene with extra guards (the
 // block-puzzle tutorial, its lose sequence) overrides buttonPause() or
 // onKeyReleased() and calls the GameFrame version when the guard lets it
-// through. Its dumpState() calls GameFrame::dumpState() first.
+// through.
+//
+// Every scene fills the same dump contract: dumpRules() writes the state its
+// rules decide on (its board value as "board", with the mode's other grids
+// beside it, "status" by name, its timers and counters), dumpState() what
+// only shows (cells, labels, panels) after calling GameFrame::dumpState(),
+// and findBoardMismatch() checks that the cells show the board, dumped as
+// "mismatch". A replay's digest covers dumpRules() alone, so a field added
+// to dumpState() leaves every kept replay valid.
+//
+// With cards on (RulesCard), the mode's rules card shows when the scene goes
+// on stage before the mode's first game, and from the pause panel's help
+// button and F1; the scene is held still beneath it.
 //
 // The keyboard (KeyboardLayer) comes in when the scene goes on stage: the
 // pause and game-over panels' buttons, the scene's own buttons, and the
@@ -55,6 +69,7 @@ class Sprite;
 
 class BoardKeys;
 class KeyboardLayer;
+class RulesCard;
 
 class GameFrame : public engine::Layer {
 public:
@@ -80,9 +95,12 @@ public:
     // --- pause overlay ---
     // The veil: black, 768 x 1280, opacity 160, at the preset's z-order, hidden.
     void initLayerDim();
-    // The pause button: "newimg/button_pause.png" calling buttonPause(); the
-    // caller places it and adds it to its menu.
+    // The pause button: "newimg/button_pause.png" calling buttonPause(), at
+    // the preset's place and scale; the caller adds it to its menu.
     std::unique_ptr<engine::MenuItemSprite> makePauseButton();
+    // The preset's backdrop and board pictures, at z-order 0: the scene's
+    // first nodes.
+    void initBackdrop();
     void initGamePause();
     void displayGamePause();
     void hiddenPause();
@@ -105,6 +123,16 @@ public:
     // --- game-over overlay ---
     // Once, when the game has ended; a pause panel still showing goes at once.
     void displayGameOver();
+    // A line the game-over panel adds under the final score; none by default.
+    virtual std::string gameOverNote() const { return {}; }
+
+    // --- rules card (GameFrameRules.cpp) ---
+    // Shows the mode's rules card over the game, which waits beneath it until
+    // the card goes; nothing while one shows or with cards off (RulesCard).
+    void showRules();
+    // The pause panel's help button: a click, then the card.
+    void buttonHelp();
+    RulesCard* getRulesCard() const { return rulesCard_; }
 
     // --- board input ---
     // Whether the veil is up: the pause panel shows (also while it slides)
@@ -124,9 +152,16 @@ public:
     PauseState getPauseState() const;
     const FrameRules& getFrameRules() const { return rules_; }
 
-    // modeGame, score, scoreShow, scoreMax, isMusic, and the overlays:
-    // pauseState, layerDim, layerPause, spriteMusic, layerGameOver, and the
-    // pause button itemPause (its place on the screen).
+    // The rules' state: modeGame, score, scoreMax and pauseState, then the
+    // mode's own (a scene's override calls this one first).
+    virtual void dumpRules(nlohmann::json& out) const;
+    // "" while every cell shows the board value (visible exactly while its
+    // place is occupied, with its colour), else the first cell that differs.
+    virtual std::string findBoardMismatch() const = 0;
+    // dumpRules(), mismatch, then scoreShow, isMusic, and the overlays:
+    // layerDim, layerPause, spriteMusic, layerGameOver, and the pause button
+    // itemPause (its place on the screen); while a rules card shows, rulesCard
+    // (its mode).
     void dumpState(nlohmann::json& out) const override;
 
     // Shared fields, under the names every mode scene uses. The scene's child
@@ -165,9 +200,15 @@ private:
     void replaceSceneBy(std::unique_ptr<engine::Scene> scene);
 
     void attachKeyboard();
+    // With cards on: the help button on the pause panel.
+    void addHelpButton();
+    // With cards on: the card before the first game of the mode.
+    void showFirstRules();
 
     const FrameRules& rules_;
     SceneFactory createSame_;
     KeyboardLayer* keyboard_ = nullptr;
+    // The scene owns the card; it clears this as it goes.
+    RulesCard* rulesCard_ = nullptr;
     std::unique_ptr<BoardTouchGuard> boardGuard_;
 };

@@ -17,6 +17,7 @@ constexpr int kButtonsZ = 5;
 constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr engine::Color3B kYellow{255, 255, 0};
 constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr engine::Color3B kOrange{255, 150, 60};
 
 constexpr ImageButtonEntry<GameFrame> kButtons[] = {
     {"pause/text_replay.png", {384.0f, 490.0f}, &GameFrame::buttonReload},
@@ -59,4 +60,7 @@ void GameOverPanel::fill(GameFrame& host) {
     addText(panel, GameFrame::getStringSixPoint(host.score), 80.0f, 650.0f, kWhite);
     addText(panel, "HI-SCORE", 90.0f, 950.0f, kYellow);
     addText(panel, GameFrame::getStringSixPoint(host.scoreMax), 90.0f, 850.0f, kYellow);
+    if (std::string note = host.gameOverNote(); !note.empty()) {
+        addText(panel, note, 40.0f, 575.0f, kOrange);
+    }
 }

@@ -14,6 +14,9 @@ public:
 
     // A value in 0 .. n - 1; n must be positive.
     static int draw(int n);
+    // How many draws this process has made: a replay's digest covers it, so
+    // a rule that draws once more or once less shows at once.
+    static long drawCount();
     // Starts the draws from `seed`'s state, as srand48(seed): the same seed
     // deals the same games.
     static void seed(uint32_t seed);

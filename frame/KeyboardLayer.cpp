@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
+#include "engine/core/Log.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
@@ -178,7 +179,44 @@ bool KeyboardLayer::onTouchBegan(engine::Touch* touch) {
 
 // ---------------------------------------------------------------- keys
 
+void KeyboardLayer::addShortcut(engine::KeyPress press, std::function<void()> act) {
+    shortcuts_.emplace_back(press, std::move(act));
+}
+
+bool KeyboardLayer::isPanelSliding() const {
+    return std::any_of(panels_.begin(), panels_.end(), [](const GroupState& state) {
+        return state.group.isSliding && state.group.isSliding();
+    });
+}
+
 void KeyboardLayer::onKeyPressed(const engine::KeyPress& press) {
+    if (!held_.empty() || isPanelSliding()) {
+        if (held_.size() < kHeldKeys) {
+            held_.push_back(press);
+        } else {
+            engine::log(engine::LogPriority::Warn, "keyboard",
+                        "a key pressed while a panel slid was dropped: too many waited");
+        }
+        return;
+    }
+    actOnKey(press);
+}
+
+void KeyboardLayer::releaseHeldKeys() {
+    while (!held_.empty() && !isPanelSliding()) {
+        engine::KeyPress press = held_.front();
+        held_.erase(held_.begin());
+        actOnKey(press);
+    }
+}
+
+void KeyboardLayer::actOnKey(const engine::KeyPress& press) {
+    for (const auto& [key, act] : shortcuts_) {
+        if (key == press) {
+            act();
+            return;
+        }
+    }
     const bool shown = cursorShown_;
     cursorShown_ = true;
     if (!placed_) {
@@ -277,6 +315,7 @@ std::vector<engine::Node*> KeyboardLayer::buttonsUnder(engine::Node* root,
 // ---------------------------------------------------------------- drawing
 
 void KeyboardLayer::update(float /*dt*/) {
+    releaseHeldKeys();
     if (cursorShown_) {
         followPanels();
         refresh();

@@ -16,6 +16,10 @@
 // in the panel), a board's mark in the node the board names, both above
 // what they mark.
 //
+// Keys pressed while a panel slides in or out wait until it has settled and
+// are then acted on in order (the focus has moved to the panel, or back to
+// the game, by then). A few keys work the same from everywhere: shortcuts.
+//
 // The layer is a node of the scene's main layer, drawn above everything
 // (it draws nothing itself), so that it hears every touch first; it never
 // claims one. Its touches use ids no mouse, finger or driver touch has.
@@ -28,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -57,7 +62,14 @@ public:
         std::function<bool()> isOpen;
         // The button that has the focus when the group gets it.
         std::function<int()> first;
+        // A panel's: whether it is sliding in or out. Keys pressed meanwhile
+        // wait and are acted on, in order, once no panel slides.
+        std::function<bool()> isSliding;
     };
+
+    // Keys held while a panel slides, at most; one more is dropped with a
+    // warning in the log.
+    static constexpr size_t kHeldKeys = 16;
 
     // Adds a new layer to `scene`, which owns it.
     static KeyboardLayer* attach(engine::Node& scene);
@@ -67,6 +79,9 @@ public:
     void setButtons(Group buttons);
     // Panels in order of precedence: the first one up takes the keys.
     void addPanel(Group panel);
+    // A key that does the same wherever the focus is (the pause key, the
+    // help key); it neither shows nor moves the cursor.
+    void addShortcut(engine::KeyPress press, std::function<void()> act);
     // The board and where its cell mark is drawn.
     void setBoard(std::unique_ptr<BoardKeys> board, engine::Node* markParent, int markZ);
 
@@ -103,6 +118,10 @@ private:
     };
 
     void onKeyPressed(const engine::KeyPress& press);
+    void actOnKey(const engine::KeyPress& press);
+    bool isPanelSliding() const;
+    // Acts on the keys held while a panel slid, once none slides.
+    void releaseHeldKeys();
     bool onTouchBegan(engine::Touch* touch);
     // Moves the focus to a panel that is up, or back from one that is not.
     void followPanels();
@@ -115,6 +134,8 @@ private:
     void showMark();
     void hideMark();
 
+    std::vector<std::pair<engine::KeyPress, std::function<void()>>> shortcuts_;
+    std::vector<engine::KeyPress> held_;
     GroupState buttons_;
     bool hasButtons_ = false;
     std::vector<GroupState> panels_;

@@ -12,6 +12,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/RecordKeeping.h"
 #include "engine/core/UserDefault.h"
+#include "frame/RulesCard.h"
 #include "main/AssetRoots.h"
 #include "main/GameSeed.h"
 #include "main/HeadlessDriver.h"
@@ -140,6 +141,7 @@ int runGame(const Options& options) {
     // store's writes in step with their script.
     engine::UserDefault::setBackgroundWrites(!options.headless);
 
+    RulesCard::setTipsOn(options.tipsOn());
     tessellonEntryHook(nullptr);
     engine::Application* app = engine::Application::getInstance();
     if (status != 0) {

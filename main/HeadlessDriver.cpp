@@ -222,8 +222,11 @@ bool HeadlessDriver::runCommand(const Args& args, const std::string& rest, int l
 
 bool HeadlessDriver::touchCommand(const Args& args, int lineNumber) {
     const std::string& cmd = args[0];
-    if (args.size() != 3 && args.size() != 4) {
-        return fail(lineNumber, cmd + " takes X Y [ID]");
+    // A touch of the mouse ends in "mouse" (its moves and up need not say it).
+    const bool mouse = args.size() > 3 && args.back() == "mouse";
+    const size_t count = args.size() - (mouse ? 1 : 0);
+    if (count != 3 && count != 4) {
+        return fail(lineNumber, cmd + " takes X Y [ID] [mouse]");
     }
     float x = 0, y = 0;
     long id = 0;
@@ -235,11 +238,12 @@ bool HeadlessDriver::touchCommand(const Args& args, int lineNumber) {
     if (!coordinate(args[1], x) || !coordinate(args[2], y)) {
         return fail(lineNumber, cmd + " needs numbers for X and Y from -100000 to 100000");
     }
-    if (args.size() == 4 && (!parseLong(args[3], id) || id < 0 || id > 1000)) {
+    if (count == 4 && (!parseLong(args[3], id) || id < 0 || id > 1000)) {
         return fail(lineNumber, cmd + " needs a touch ID from 0 to 1000, got '" + args[3] + "'");
     }
     SessionInput input;
     input.touchId = static_cast<int>(id);
+    input.mouse = mouse;
     input.at = engine::Vec2(x, y);
     if (cmd == "tap") {
         input.kind = SessionInput::Kind::Down;

@@ -1,5 +1,6 @@
 #include "main/ManPage.h"
 
+#include "app/ModeTable.h"
 #include "main/Options.h"
 
 namespace tessellon {
@@ -24,20 +25,52 @@ std::string roffEscape(const std::string& text) {
     return out;
 }
 
+namespace {
+
+// Each mode's keys from the table of modes; modes in a row with the same
+// keys share an entry ("Classic, Bomb, Time").
+std::string modeKeys() {
+    std::string text;
+    const auto& modes = modetable::kModes;
+    for (size_t i = 0; i < modes.size();) {
+        std::string names = modes[i].name;
+        size_t next = i + 1;
+        while (next < modes.size() && std::string(modes[next].keys) == modes[i].keys) {
+            names += std::string(", ") + modes[next].name;
+            ++next;
+        }
+        text += ".TP\n.B " + roffEscape(names) + "\n" + roffEscape(modes[i].keys) + "\n";
+        i = next;
+    }
+    return text;
+}
+
+} // namespace
+
 std::string manPage(const std::string& version) {
     std::string page;
     page += ".TH TESSELLON 6 \"\" \"tessellon ";
     page += roffEscape(version);
     page += "\" \"Games\"\n";
-    page += ".SH NAME\ntessellon \\- seven casual puzzle games in one program\n";
+    const std::string count = modetable::countInWords();
+    page += ".SH NAME\ntessellon \\- " + count + " casual puzzle games in one program\n";
     page += ".SH SYNOPSIS\n.B tessellon\n[\\fIoptions\\fR]\n";
     page += ".SH DESCRIPTION\n"
-            "Tessellon opens on a menu of seven puzzle games; pick one by its icon. "
+            "Tessellon opens on a menu of " +
+            count +
+            " puzzle games; pick one by its icon. "
             "The mouse, or a finger on a touch screen, is the touch. "
             "Every start deals new games and logs its seed; \\fB\\-\\-seed\\fR deals them "
             "again.\n"
-            ".PP\nEscape or Backspace pauses a game, closes the pause panel, and on the menu "
-            "quits. F11 toggles fullscreen. Ctrl+Q quits from anywhere.\n";
+            ".PP\nP pauses every game and continues it. F1 shows the game's rules card "
+            "again; before the first game of each mode the card shows by itself, and any "
+            "touch or key sends it away (\\fB\\-\\-no\\-tips\\fR: no cards). "
+            "F11 toggles fullscreen. Ctrl+Q quits from anywhere.\n"
+            ".PP\nEscape or Backspace is the back key, with each game's own rule: in Classic, "
+            "Bomb and Time it pauses and closes the pause panel (not while the first game's "
+            "demonstration runs, nor once the game is lost); in Line and Jewel it pauses and "
+            "closes the pause panel; Pop and Colour ignore it (pause them with P). On the menu "
+            "it quits.\n";
     page += ".SH KEYS\n"
             "Every scene can be played with the keys alone; a key makes the touch or the drag "
             "a finger would. The first key shows the cursor, a touch hides it.\n"
@@ -46,18 +79,9 @@ std::string manPage(const std::string& version) {
             "through a panel's buttons.\n"
             ".TP\n.B Every game\n"
             "Tab takes the focus from the board to the game's own buttons (pause, undo) and "
-            "back; an open panel takes every key.\n"
-            ".TP\n.B Classic, Bomb, Time\n"
-            "1, 2, 3 pick up a tray piece, the arrow keys carry it over the board, Enter or "
-            "Space lets go, its number again or Delete puts it back.\n"
-            ".TP\n.B Pop\n"
-            "The arrow keys move the cursor, Enter or Space pops, U or Ctrl+Z undoes.\n"
-            ".TP\n.B Colour\n"
-            "The arrow keys swipe.\n"
-            ".TP\n.B Line\n"
-            "The arrow keys move the cursor, Enter or Space picks a ball, then sends it.\n"
-            ".TP\n.B Jewel\n"
-            "Left and Right shift the piece, Down drops it, Up or Space cycles its colours.\n";
+            "back; an open panel takes every key. Keys pressed while a panel slides in or out "
+            "are acted on once it has stopped.\n";
+    page += modeKeys();
     page += ".SH OPTIONS\n";
     for (const OptionHelp& option : optionHelp()) {
         page += ".TP\n.B ";

@@ -68,6 +68,12 @@ const std::vector<OptionHelp>& optionHelp() {
         {"--out",
          "FILE",
          {"write the driver's JSON lines to FILE (with --headless)", "(default: standard output)"}},
+        {"--tips",
+         "",
+         {"show each mode's rules card before its first game,",
+          "from the pause panel's help button and with F1",
+          "(the default in a window, unless --record or --replay)"}},
+        {"--no-tips", "", {"show no rules cards (the default with --headless)"}},
         {"--record", "FILE", {"write the session to FILE as a replay"}},
         {"--replay",
          "FILE",
@@ -121,6 +127,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--tips" || a == "--no-tips") {
+            const bool on = a == "--tips";
+            if (o.tips && *o.tips != on) {
+                r.error = "options --tips and --no-tips cannot be combined";
+                return r;
+            }
+            o.tips = on;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) {
                 return r;
@@ -192,7 +205,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
-    if (o.headless && o.fullscreen) {
+    if (o.tips.value_or(false) && (!o.record.empty() || !o.replay.empty())) {
+        // A card holds the game for as long as it shows: a session with
+        // cards could not be replayed as it was played.
+        r.error = "option --tips cannot be combined with --record or --replay";
+    } else if (o.headless && o.fullscreen) {
         r.error = "options --headless and --fullscreen cannot be combined";
     } else if (o.headless && o.renderer == "gl") {
         // Screenshots must come from the drawing code of a software window.

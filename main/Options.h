@@ -34,6 +34,12 @@ struct Options {
     // None: a window deals from a new seed, a headless run from the
     // generator's initial state (GameSeed).
     std::optional<uint32_t> seed;
+    // --tips or --no-tips, if given (tipsOn() decides).
+    std::optional<bool> tips;
+
+    // Rules cards: asked for, or else in a window game that is neither
+    // recorded nor replayed (those run as the headless driver does).
+    bool tipsOn() const { return tips.value_or(!headless && record.empty() && replay.empty()); }
 };
 
 struct ParseResult {

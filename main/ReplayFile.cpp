@@ -19,6 +19,7 @@ using nlohmann::json;
 // The driver's bounds: scenes turn touches into cells with integer casts.
 constexpr float maxCoordinate = 100000.0f;
 constexpr int maxTouchId = 1000;
+constexpr const char* kMouseWord = "mouse";
 
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
@@ -105,12 +106,16 @@ public:
         r.input.frame = frame;
         r.lineNumber = number;
         const bool isPress = *kind == SessionInput::Kind::Press;
-        size_t expected = r.input.isTouch() ? 6 : isPress ? 4 : 3;
+        const bool isDown = *kind == SessionInput::Kind::Down;
+        // A down the mouse made says so before its digest.
+        r.input.mouse = isDown && w.size() == 7 && w[5] == kMouseWord;
+        size_t expected = r.input.isTouch() ? (r.input.mouse ? 7 : 6) : isPress ? 4 : 3;
         if (w.size() != expected) {
             return std::string(SessionInput::name(*kind)) + " takes " +
-                   (r.input.isTouch() ? "X Y ID DIGEST"
-                    : isPress         ? "KEY DIGEST"
-                                      : "a DIGEST") +
+                   (isDown              ? "X Y ID DIGEST (the mouse's: X Y ID mouse DIGEST)"
+                    : r.input.isTouch() ? "X Y ID DIGEST"
+                    : isPress           ? "KEY DIGEST"
+                                        : "a DIGEST") +
                    " after its frame";
         }
         if (isPress) {
@@ -219,6 +224,9 @@ std::string ReplayFile::inputLine(const SessionInput& input, const std::string& 
         field(floatText(input.at.x));
         field(floatText(input.at.y));
         field(std::to_string(input.touchId));
+        if (input.kind == SessionInput::Kind::Down && input.mouse) {
+            field(kMouseWord);
+        }
     } else if (input.kind == SessionInput::Kind::Press) {
         field(backend::keyPressName(input.key));
     }

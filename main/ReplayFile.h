@@ -5,6 +5,7 @@
 //   seed 1234|none                      the seed its draws started from
 //   records {"aaa0": {...}, ...}        the stored records it started from
 //   FRAME down|move|up X Y ID DIGEST    a touch (design pixels, touch ID)
+//   FRAME down X Y ID mouse DIGEST      a touch the mouse made
 //   FRAME key|background|foreground DIGEST
 //   FRAME press KEY DIGEST              a key the game hears ("Return", "Ctrl+Z")
 //   end FRAME DIGEST                    where the session ended

@@ -67,6 +67,7 @@ void ReplayRecorder::observe(const engine::InputEvent& event, engine::Vec2 desig
     using Kind = engine::InputEvent::Kind;
     SessionInput input;
     input.touchId = event.touchId;
+    input.mouse = event.mouse && event.kind == Kind::TouchDown;
     input.at = design;
     switch (event.kind) {
     case Kind::TouchDown:

@@ -19,7 +19,8 @@ void SessionInput::deliver(engine::Application& app) const {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     switch (kind) {
     case Kind::Down:
-        dispatcher->dispatchTouchBegan(touchId, at);
+        dispatcher->dispatchTouchBegan(
+            touchId, at, mouse ? engine::TouchSource::Mouse : engine::TouchSource::Finger);
         break;
     case Kind::Move:
         dispatcher->dispatchTouchMoved(touchId, at);

@@ -24,8 +24,10 @@ struct SessionInput {
 
     Kind kind = Kind::Key;
     uint64_t frame = 0;
-    // Touches only.
+    // Touches only. A down says whether the mouse made it (the rest of the
+    // touch keeps what its down said).
     int touchId = 0;
+    bool mouse = false;
     engine::Vec2 at;
     // Presses only.
     engine::KeyPress key;

@@ -1,7 +1,9 @@
 // A short fingerprint of where the game is: the running scene's main layer
-// (its class and the state it dumps for the driver: board, score, timers),
-// as 16 hexadecimal digits (64-bit FNV-1a of that text). A mode gains
-// replays by dumping its state; nothing here knows any mode.
+// (its class and, for a mode scene, the rules' state it dumps: board,
+// score, status, timers) and how many draws the game's generator has made,
+// as 16 hexadecimal digits (64-bit FNV-1a of that text). What a scene only
+// shows is left out, so a new dump field or a new mode leaves every kept
+// replay valid; nothing here knows any mode.
 #pragma once
 
 #include <string>

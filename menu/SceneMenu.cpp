@@ -20,6 +20,7 @@
 #include "frame/SceneRoutes.h"
 #include "frame/StoreLinks.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -34,6 +35,11 @@ constexpr engine::Vec2 kLogoAt{384.0f, 1130.0f};
 constexpr float kButtonsY = 175.0f;
 constexpr float kIconFadeSeconds = 0.2f;
 constexpr int kFocusRingZ = 10;
+constexpr float kFirstIconY = 970.0f;
+constexpr float kIconSpacing = 110.0f;
+// The lowest centre an icon (98 high) may have: clear of the buttons' tops
+// (150 high at kButtonsY).
+constexpr float kLowestIconY = 310.0f;
 
 // The pictures a mode's scene shows as it opens, decoded ahead while the
 // menu shows (the texture cache's preload), so the tap that opens the mode
@@ -72,19 +78,33 @@ constexpr ImageButtonEntry<SceneMenu> kButtons[] = {
 
 } // namespace
 
-const std::array<const char*, SceneMenu::kModeCount> SceneMenu::arrMenuModeGameIcon = {
-    "menu/mode_00.png", "menu/mode_01.png", "menu/mode_02.png", "menu/mode_03.png",
-    "menu/mode_04.png", "menu/mode_05.png", "menu/mode_06.png",
-};
+const std::array<std::string, SceneMenu::kModeCount> SceneMenu::arrMenuModeGameIcon = [] {
+    std::array<std::string, kModeCount> files;
+    for (int i = 0; i < kModeCount; ++i) {
+        files[i] = modetable::iconFile(i);
+    }
+    return files;
+}();
 
-// One icon every 110 pixels down from (384, 970).
 const std::array<engine::Vec2, SceneMenu::kModeCount> SceneMenu::arrMenuPosIcon = [] {
     std::array<engine::Vec2, kModeCount> at;
     for (int i = 0; i < kModeCount; ++i) {
-        at[i] = {384.0f, 970.0f - 110.0f * static_cast<float>(i)};
+        at[i] = iconPlace(i, kModeCount);
     }
     return at;
 }();
+
+float SceneMenu::iconScale(int count) {
+    if (count <= 1) {
+        return 1.0f;
+    }
+    return std::min(1.0f,
+                    (kFirstIconY - kLowestIconY) / kIconSpacing / static_cast<float>(count - 1));
+}
+
+engine::Vec2 SceneMenu::iconPlace(int index, int count) {
+    return {384.0f, kFirstIconY - kIconSpacing * iconScale(count) * static_cast<float>(index)};
+}
 
 std::unique_ptr<engine::Scene> SceneMenu::createScene() {
     return engine::Scene::createWithLayer<SceneMenu>();
@@ -164,6 +184,11 @@ void SceneMenu::initIcons() {
     for (int i = 0; i < kModeCount; ++i) {
         auto icon = engine::Sprite::create(arrMenuModeGameIcon[i]);
         icon->setPosition(arrMenuPosIcon[i]);
+        // Set only when the column closes up, so that seven icons keep
+        // their scale exactly.
+        if (float scale = iconScale(kModeCount); scale < 1.0f) {
+            icon->setScale(scale);
+        }
         arrIconMode[i] = addChild(std::move(icon), kLogoZ);
     }
 }

@@ -103,7 +103,7 @@ void ActionManager::update(float dt) {
     // actions go to pending_, so entries_ keeps its size and addresses.
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        if (!e.alive || !e.target->isRunning()) {
+        if (!e.alive || !e.target->isRunning() || e.target->isHeldInTree()) {
             continue;
         }
         e.action->step(dt);

@@ -2,7 +2,8 @@
 // Actions started during a pass wait for the next one; actions stopped during
 // a pass (also the one being stepped) are kept alive until the pass ends, so
 // call-backs may stop actions, remove nodes or start new actions freely.
-// Actions of nodes that are not running (off stage) are held, not stepped.
+// Actions of nodes that are not running (off stage) or held (Node::setHeld)
+// are held, not stepped.
 // An action gets stop() once: when it is done, or when it is removed early.
 #pragma once
 

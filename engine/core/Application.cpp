@@ -41,7 +41,8 @@ void Application::handleEvent(const InputEvent& event) {
     }
     switch (event.kind) {
     case InputEvent::Kind::TouchDown:
-        dispatcher->dispatchTouchBegan(event.touchId, at);
+        dispatcher->dispatchTouchBegan(event.touchId, at,
+                                       event.mouse ? TouchSource::Mouse : TouchSource::Finger);
         break;
     case InputEvent::Kind::TouchMove:
         dispatcher->dispatchTouchMoved(event.touchId, at);

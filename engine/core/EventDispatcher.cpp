@@ -68,7 +68,8 @@ void EventDispatcher::purgeRemoved() {
 }
 
 bool EventDispatcher::isDeliverable(const EventListener* l) const {
-    return l->registered_ && l->enabled_ && l->node_ && l->node_->isRunning();
+    return l->registered_ && l->enabled_ && l->node_ && l->node_->isRunning() &&
+           !l->node_->isHeldInTree();
 }
 
 std::vector<EventListenerTouchOneByOne*> EventDispatcher::touchListenersTopFirst() const {
@@ -95,14 +96,14 @@ std::vector<EventListenerTouchOneByOne*> EventDispatcher::touchListenersTopFirst
     return out;
 }
 
-void EventDispatcher::dispatchTouchBegan(int id, Vec2 location) {
+void EventDispatcher::dispatchTouchBegan(int id, Vec2 location, TouchSource source) {
     if (touches_.count(id)) {
         // A down for a finger that is already down: end the old touch first.
         dispatchTouchCancelled(id, location);
     }
     // Held here until the listeners have answered, so that nothing they do
     // to the table of touches can release it under them.
-    auto touch = std::make_unique<Touch>(id, location);
+    auto touch = std::make_unique<Touch>(id, location, source);
     std::vector<EventListenerTouchOneByOne*> claimers;
     ++dispatching_;
     for (EventListenerTouchOneByOne* l : touchListenersTopFirst()) {

@@ -1,12 +1,15 @@
 // Delivers touches and keys to listeners attached to nodes. A touch
 // that begins is offered to touch listeners in reverse drawing order (the node
 // drawn on top first), skipping listeners that are disabled, whose node is not
-// running, or whose node or an ancestor is hidden. Listeners removed during a
-// delivery are skipped from that moment and released after it.
+// running or is held (Node::setHeld), or whose node or an ancestor is hidden;
+// keys skip the same but for hidden nodes. A touch keeps its claimers to its
+// end. Listeners removed during a delivery are skipped from that moment and
+// released after it.
 #pragma once
 
 #include "engine/base/Vec2.h"
 #include "engine/core/EventListener.h"
+#include "engine/core/Touch.h"
 
 #include <map>
 #include <memory>
@@ -15,7 +18,6 @@
 namespace engine {
 
 class Node;
-class Touch;
 
 class EventDispatcher {
 public:
@@ -32,8 +34,9 @@ public:
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node);
 
-    // Locations in design pixels.
-    void dispatchTouchBegan(int id, Vec2 location);
+    // Locations in design pixels. The source of a touch is given when it
+    // begins and kept to its end.
+    void dispatchTouchBegan(int id, Vec2 location, TouchSource source = TouchSource::Finger);
     void dispatchTouchMoved(int id, Vec2 location);
     void dispatchTouchEnded(int id, Vec2 location);
     void dispatchTouchCancelled(int id, Vec2 location);

@@ -53,6 +53,8 @@ enum class KeyCode {
     X,
     Y,
     Z,
+    // Help.
+    F1,
 };
 
 // Bits of KeyPress::modifiers; either key of a pair counts.

@@ -53,6 +53,8 @@ struct InputEvent {
     };
     Kind kind = Kind::Quit;
     int touchId = 0;
+    // Touches: the mouse or a finger.
+    bool mouse = false;
     Vec2 pixel;
     int width = 0;
     int height = 0;

@@ -73,7 +73,7 @@ void Scheduler::update(float dt) {
     updating_ = true;
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        if (!e.alive || !e.target->isRunning()) {
+        if (!e.alive || !e.target->isRunning() || e.target->isHeldInTree()) {
             continue;
         }
         if (e.callback) {

@@ -2,7 +2,7 @@
 // in order of priority (lower first) and, within one priority, in the order
 // it was scheduled. Entries added during a pass start on the next frame;
 // entries removed during a pass are skipped from that moment. Updates of
-// nodes that are not running are held.
+// nodes that are not running, or held (Node::setHeld), are held.
 #pragma once
 
 #include <functional>

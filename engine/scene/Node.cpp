@@ -182,6 +182,15 @@ int Node::inheritedOpacity() const {
     return parent_->cascadeOpacity_ ? parent_->getDisplayedOpacity() : parent_->inheritedOpacity();
 }
 
+bool Node::isHeldInTree() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n->held_) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->parent_) {
         if (!n->visible_) {

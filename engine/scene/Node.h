@@ -145,6 +145,12 @@ public:
     virtual void onEnter();
     virtual void onExit();
     bool isRunning() const { return running_; }
+    // A held node and its subtree stand still while on stage: no action is
+    // stepped, no update called, no touch offered and no key heard (a touch
+    // they claimed before still gets its moves and its end). Drawing goes on.
+    void setHeld(bool held) { held_ = held; }
+    bool isHeld() const { return held_; }
+    bool isHeldInTree() const;
 
     // --- actions ---
     Action* runAction(std::unique_ptr<Action> action);
@@ -188,6 +194,7 @@ private:
     int inheritedOpacity() const;
 
     Node* parent_ = nullptr;
+    bool held_ = false;
     std::vector<std::unique_ptr<Node>> children_;
     bool childrenDirty_ = false;
 

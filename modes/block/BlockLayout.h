@@ -15,7 +15,6 @@ namespace blocklayout {
 
 using engine::Vec2;
 
-inline constexpr engine::Color3B kGrey{166, 166, 166};
 inline constexpr engine::Color3B kYellow{255, 255, 0};
 inline constexpr const char* kFont = "fonts/fonts_game.ttf";
 inline constexpr int kBoardSize = BlockBoard::kSize;

@@ -87,9 +87,9 @@ void ObjectMoves::setMoveNewTurn(int shape, int colour, bool translucent, engine
     runAction(engine::MoveTo::create(seconds, slotPosition(indexLocation)));
 }
 
-void ObjectMoves::setTouchBegan(engine::Vec2 point) {
+void ObjectMoves::setTouchBegan(engine::Vec2 point, float lift) {
     stopAllActions();
-    setPosition(point.x, point.y + liftAboveFinger);
+    setPosition(point.x, point.y + lift);
     setScale(1.0f);
 }
 

@@ -19,6 +19,11 @@ public:
     static int varScreen;
     static constexpr float scaleTray = 6.0f / 11.0f;
     static constexpr float liftAboveFinger = 264.0f;
+    // A mouse hides nothing: the piece rides one board cell above the pointer.
+    static constexpr float liftAbovePointer = 66.0f;
+    // A touch that never goes further than this from where it began is a
+    // click, not a drag.
+    static constexpr float clickTravel = 12.0f;
 
     // Centre of tray slot 0, 1 or 2.
     static engine::Vec2 slotPosition(int slot);
@@ -36,8 +41,8 @@ public:
     // setType, then slides in from `from` to the slot; the further right
     // the slot, the longer the slide (0.3 s per slot plus 0.3 s).
     void setMoveNewTurn(int shape, int colour, bool translucent, engine::Vec2 from);
-    // Jumps to full size 264 pixels above the finger at `point`.
-    void setTouchBegan(engine::Vec2 point);
+    // Jumps to full size `lift` pixels above the touch at `point`.
+    void setTouchBegan(engine::Vec2 point, float lift = liftAboveFinger);
     // Flies back to the slot and shrinks to tray scale over 0.3 s.
     void setTouchEnded();
     // Every cell blinks forever: the tray cannot be played any more.

@@ -14,6 +14,7 @@
 #include "modes/block/BlockLayout.h"
 #include "modes/block/ObjectItems.h"
 #include "modes/block/ObjectMoves.h"
+#include "modes/kit/CellBoardDump.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -27,13 +28,17 @@ namespace {
 
 using namespace blocklayout;
 
+// A tray piece as the rules see it; pieceShows() adds how it shows.
 nlohmann::json describePiece(const ObjectMoves* piece) {
     return {{"indexShape", piece->getIndexShape()},
             {"indexColor", piece->getIndexColor()},
             {"indexLocation", piece->getIndexLocation()},
-            {"visible", piece->isVisible()},
-            {"position", {piece->getPositionX(), piece->getPositionY()}},
-            {"scale", piece->getScale()}};
+            {"visible", piece->isVisible()}};
+}
+
+void pieceShows(const ObjectMoves* piece, nlohmann::json& out) {
+    out["position"] = {piece->getPositionX(), piece->getPositionY()};
+    out["scale"] = piece->getScale();
 }
 
 } // namespace
@@ -73,16 +78,7 @@ void ScenePlay::initStart() {
     modeGame = ControlData::getValueMode();
     numTypeMax = 23;
 
-    auto backdrop = engine::Sprite::create("pop/bg_game.jpg");
-    backdrop->setPosition(384, 640);
-    backdrop->setColor(kGrey);
-    addChild(std::move(backdrop), kZBackdrop);
-    auto net = engine::Sprite::create("newimg/net.png");
-    net->setPosition(384, 706);
-    addChild(std::move(net), kZBackdrop);
-    auto map = engine::Sprite::create("newimg/map.png");
-    map->setPosition(384, 706);
-    addChild(std::move(map), kZBackdrop);
+    initBackdrop();
 
     ObjectItems::varScreen = 0;
     ObjectMoves::varScreen = 0;
@@ -137,9 +133,7 @@ void ScenePlay::initScoreInGame() {
 void ScenePlay::initButtonInGame() {
     auto menu = engine::Menu::create();
     menu->setPosition(0, 0);
-    auto pause = makePauseButton();
-    pause->setPosition(698, 1210);
-    itemPause = menu->addChild(std::move(pause));
+    itemPause = menu->addChild(makePauseButton());
     addChild(std::move(menu), kZText);
 }
 
@@ -200,6 +194,49 @@ bool ScenePlay::isPauseShown() const {
 
 // ---------------------------------------------------------------- driver
 
+void ScenePlay::dumpRules(nlohmann::json& out) const {
+    GameFrame::dumpRules(out);
+    nlohmann::json tray = nlohmann::json::array();
+    for (const ObjectMoves* piece : arrItemTouch) {
+        tray.push_back(describePiece(piece));
+    }
+    auto point = [](Vec2 p) { return nlohmann::json{p.x, p.y}; };
+    out["board"] = gridColumns(board.content);
+    out["boardShown"] = gridColumns(board.shown);
+    out["boardNumBomb"] = gridColumns(board.numBomb);
+    out["arrItemTouch"] = std::move(tray);
+    out["isTutorial"] = isTutorial;
+    out["idTouch"] = idTouch;
+    out["indexTouch"] = indexTouch;
+    out["isResume"] = isResume;
+    out["numTypeMax"] = numTypeMax;
+    out["pointStop"] = point(pointStop);
+    out["pointDrop"] = point(pointDrop);
+    out["pointShadow"] = pointShadow ? point(*pointShadow) : nlohmann::json();
+    out["pointBonus"] = point(pointBonus);
+    out["numItemCreate"] = numItemCreate;
+    out["isGameLose"] = isGameLose;
+    out["typeLose"] = typeLose;
+    out["numBombTurn"] = numBombTurn;
+    out["timePlay"] = timePlay;
+    out["timeCount"] = timeCount;
+    out["timeAdmod"] = timeAdmod;
+}
+
+std::string ScenePlay::findBoardMismatch() const {
+    for (int c = 0; c < kBoardSize; ++c) {
+        for (int r = 0; r < kBoardSize; ++r) {
+            const ObjectItems* cell = arrItems[c][r];
+            // A hidden cell keeps its colour too: an exploded bomb stays one.
+            if (cell->isVisible() != board.shown.at(c, r) ||
+                cell->getIndexColor() != board.content.at(c, r)) {
+                return "cell (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+            }
+        }
+    }
+    return "";
+}
+
 void ScenePlay::dumpState(nlohmann::json& out) const {
     GameFrame::dumpState(out);
     nlohmann::json columns = nlohmann::json::array();
@@ -217,32 +254,14 @@ void ScenePlay::dumpState(nlohmann::json& out) const {
         }
         columns.push_back(std::move(cells));
     }
-    nlohmann::json tray = nlohmann::json::array();
     nlohmann::json shadows = nlohmann::json::array();
     for (int slot = 0; slot < 3; ++slot) {
-        tray.push_back(describePiece(arrItemTouch[slot]));
-        shadows.push_back(describePiece(arrItemShadow[slot]));
+        pieceShows(arrItemTouch[slot], out["arrItemTouch"][slot]);
+        nlohmann::json shadow = describePiece(arrItemShadow[slot]);
+        pieceShows(arrItemShadow[slot], shadow);
+        shadows.push_back(std::move(shadow));
     }
-    auto point = [](Vec2 p) { return nlohmann::json{p.x, p.y}; };
-    out["modeGame"] = modeGame;
     out["arrItems"] = std::move(columns);
-    out["arrItemTouch"] = std::move(tray);
     out["arrItemShadow"] = std::move(shadows);
     out["bombs"] = std::move(bombs);
-    out["isTutorial"] = isTutorial;
-    out["idTouch"] = idTouch;
-    out["indexTouch"] = indexTouch;
-    out["isResume"] = isResume;
-    out["numTypeMax"] = numTypeMax;
-    out["pointStop"] = point(pointStop);
-    out["pointDrop"] = point(pointDrop);
-    out["pointShadow"] = pointShadow ? point(*pointShadow) : nlohmann::json();
-    out["pointBonus"] = point(pointBonus);
-    out["numItemCreate"] = numItemCreate;
-    out["isGameLose"] = isGameLose;
-    out["typeLose"] = typeLose;
-    out["numBombTurn"] = numBombTurn;
-    out["timePlay"] = timePlay;
-    out["timeCount"] = timeCount;
-    out["timeAdmod"] = timeAdmod;
 }

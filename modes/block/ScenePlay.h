@@ -30,6 +30,7 @@
 #include "engine/scene/Scene.h"
 #include "frame/GameFrame.h"
 #include "modes/block/BlockBoard.h"
+#include "modes/block/ObjectMoves.h"
 
 #include <memory>
 #include <optional>
@@ -120,16 +121,19 @@ public:
     // The tray and the board from the keyboard (BlockKeys).
     std::unique_ptr<BoardKeys> makeBoardKeys() override;
 
-    // GameFrame's fields (score, scoreShow, scoreMax, labelScore,
-    // labelScoreMax, pauseState, layerDim, layerPause, layerGameOver ...),
-    // then: "arrItems", 10 columns of 10 cells, [column][row], each
-    // {"indexColor", "visible"}; "arrItemTouch" and "arrItemShadow", per slot
-    // {"indexShape", "indexColor", "indexLocation", "visible", "position",
-    // "scale"}; "bombs", each {"cell", "numBomb", "visible"}; isTutorial,
-    // idTouch, indexTouch, isResume, numTypeMax, pointStop, pointDrop,
-    // pointShadow (null before the first hover of a drag), pointBonus,
-    // numItemCreate, isGameLose, typeLose, numBombTurn, timePlay, timeCount,
-    // timeAdmod.
+    // The rules' state: "board" (what each place holds, [column][row]: -1
+    // empty, 0..4 a block, 5 a bomb), "boardShown" and "boardNumBomb" (the
+    // board's other grids); "arrItemTouch", per slot {"indexShape",
+    // "indexColor", "indexLocation", "visible"}; isTutorial, idTouch,
+    // indexTouch, isResume, numTypeMax, pointStop, pointDrop, pointShadow
+    // (null before the first hover of a drag), pointBonus, numItemCreate,
+    // isGameLose, typeLose, numBombTurn, timePlay, timeCount, timeAdmod.
+    void dumpRules(nlohmann::json& out) const override;
+    std::string findBoardMismatch() const override;
+    // Then what shows: "arrItems", 10 columns of 10 cells, [column][row],
+    // each {"indexColor", "visible"}; each tray piece's "position" and
+    // "scale"; "arrItemShadow", per slot as a tray piece; "bombs", each
+    // {"cell", "numBomb", "visible"}.
     void dumpState(nlohmann::json& out) const override;
 
     // The board the rules decide on; the arrItems cells show it.
@@ -144,6 +148,11 @@ public:
     // None at the start of each drag.
     std::optional<engine::Vec2> pointShadow;
     engine::Vec2 pointBonus;
+    // How far the running drag holds its piece above the touch: a finger's
+    // lift, or a mouse pointer's, which hides nothing under it.
+    float liftTouch = ObjectMoves::liftAboveFinger;
+    // The running drag has gone further than a click from where it began.
+    bool isDragMoved = false;
 
     int numItemCreate = 0;
     int typeLose = loseOutOfMoves;
@@ -167,6 +176,8 @@ private:
     int slotAt(engine::Vec2 location) const;
     void grabPiece(int slot, const engine::Touch* touch);
     void placePiece();
+    // Follows how far the drag went; true once it is more than a click.
+    bool noteDragTravel(const engine::Touch* touch);
     // Ends a running drag without a placement: the tray pieces go straight
     // back to their slots, shadows and preview skins go.
     void dropDrag();

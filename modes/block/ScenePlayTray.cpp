@@ -120,8 +120,10 @@ void ScenePlay::grabPiece(int slot, const engine::Touch* touch) {
     idTouch = touch->getId();
     indexTouch = slot;
     pointShadow.reset();
+    liftTouch = touch->isMouse() ? ObjectMoves::liftAbovePointer : ObjectMoves::liftAboveFinger;
+    isDragMoved = false;
     ObjectMoves* piece = arrItemTouch[slot];
-    piece->setTouchBegan(touch->getLocation());
+    piece->setTouchBegan(touch->getLocation(), liftTouch);
     ObjectMoves* shadow = arrItemShadow[slot];
     if (!shadow->isVisible()) {
         shadow->setScale(1.0f);
@@ -170,8 +172,9 @@ void ScenePlay::onTouchMoved(engine::Touch* touch) {
     if (touch->getId() != idTouch) {
         return;
     }
+    noteDragTravel(touch);
     Vec2 location = touch->getLocation();
-    Vec2 p(location.x, location.y + ObjectMoves::liftAboveFinger);
+    Vec2 p(location.x, location.y + liftTouch);
     Vec2 cell = ObjectItems::referenceToMatrixPoint(p);
     arrItemTouch[indexTouch]->setPosition(p);
     ObjectMoves* shadow = arrItemShadow[indexTouch];
@@ -208,11 +211,12 @@ void ScenePlay::onTouchEnded(engine::Touch* touch) {
         return;
     }
     Vec2 location = touch->getLocation();
-    pointDrop = ObjectItems::referenceToMatrixPoint(
-        {location.x, location.y + ObjectMoves::liftAboveFinger});
+    pointDrop = ObjectItems::referenceToMatrixPoint({location.x, location.y + liftTouch});
     clearDataShadowEat();
     pointBonus = location;
-    if (isStopMoveAuto(pointDrop)) {
+    // A click on a piece is not a move: placed, it would land where the
+    // player never pointed (a lift above where the click was).
+    if (noteDragTravel(touch) && isStopMoveAuto(pointDrop)) {
         placePiece();
         return;
     }
@@ -221,6 +225,15 @@ void ScenePlay::onTouchEnded(engine::Touch* touch) {
     }
     piece->setTouchEnded();
     ControlAudio::runSoundBack();
+}
+
+bool ScenePlay::noteDragTravel(const engine::Touch* touch) {
+    Vec2 travel = touch->getLocation() - touch->getStartLocation();
+    if (travel.x * travel.x + travel.y * travel.y >
+        ObjectMoves::clickTravel * ObjectMoves::clickTravel) {
+        isDragMoved = true;
+    }
+    return isDragMoved;
 }
 
 void ScenePlay::placePiece() {

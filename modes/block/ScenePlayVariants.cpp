@@ -10,6 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "frame/GameRandom.h"
+#include "frame/PacedStep.h"
 #include "modes/block/BlockLayout.h"
 #include "modes/block/ObjectItems.h"
 #include "modes/block/ScenePlay.h"
@@ -35,11 +36,9 @@ void ScenePlay::updateTimeMode(float dt) {
     if (modeGame != 2) {
         return;
     }
-    timeCount += dt;
-    if (timeCount <= 1.0f) {
+    if (!paced::exceeds(timeCount, dt, 1.0f)) {
         return;
     }
-    timeCount -= 1.0f;
     timePlay -= 1.0f;
     if (timePlay <= 0.0f) {
         requestGameLose(loseOutOfTime);
@@ -103,9 +102,7 @@ void ScenePlay::updateFontsBomb() {
 }
 
 void ScenePlay::updateScheduleAdmod(float dt) {
-    timeAdmod += dt;
-    if (timeAdmod > kAdvertEverySeconds) {
-        timeAdmod = 0.0f;
+    if (paced::exceeds(timeAdmod, dt, kAdvertEverySeconds, paced::Rest::Dropped)) {
         TradeHelper::showAdmob(true);
     }
 }

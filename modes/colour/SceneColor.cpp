@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/GameRandom.h"
 #include "frame/GestureKeys.h"
+#include "frame/PacedStep.h"
 #include "modes/colour/BorderColour.h"
 #include "modes/colour/FieldMatch.h"
 #include "modes/colour/FieldShift.h"
@@ -20,10 +21,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kZBackdrop = 0;
 constexpr int kZButtons = 3;
-constexpr float kPauseScale = 0.8f;
-constexpr Vec2 kPauseAt{690.0f, 1230.0f};
 
 // Paced steps, in seconds; the thresholds are floats like the fields that
 // gather time toward them.
@@ -92,12 +90,7 @@ void SceneColor::initStart() {
     scoreShow = 0;
     idTouch = -1;
 
-    auto backdrop = engine::Sprite::create("pop/bg_game.jpg");
-    backdrop->setPosition(384, 640);
-    addChild(std::move(backdrop), kZBackdrop);
-    auto map = engine::Sprite::create("color/map.png");
-    map->setPosition(384, 586);
-    addChild(std::move(map), kZBackdrop);
+    initBackdrop();
 
     initScoreLabels();
 
@@ -109,10 +102,7 @@ void SceneColor::initStart() {
 
     auto menu = engine::Menu::create();
     menu->setPosition(0, 0);
-    auto pause = makePauseButton();
-    pause->setScale(kPauseScale);
-    pause->setPosition(kPauseAt);
-    itemPause = menu->addChild(std::move(pause));
+    itemPause = menu->addChild(makePauseButton());
     addChild(std::move(menu), kZButtons);
 
     initLayerDim();
@@ -127,11 +117,9 @@ void SceneColor::sendStatusBegin() {
 }
 
 void SceneColor::updateStatusBegin(float dt) {
-    timeBegin += dt;
-    if (timeBegin < kDealEvery) {
+    if (!paced::reaches(timeBegin, dt, kDealEvery)) {
         return;
     }
-    timeBegin -= kDealEvery;
     // Drawn at every step, used or not.
     int t = GameRandom::draw(numColor);
     if (int in = colourfield::firstEmpty(board, arrPointIn); in >= 0) {
@@ -250,9 +238,7 @@ void SceneColor::updateStatusEat(float dt) {
         dealCell(p, bornItemColor(p));
         return;
     }
-    timeEat += dt;
-    if (timeEat > kWaitAfterRefill) {
-        timeEat = 0.0f;
+    if (paced::exceeds(timeEat, dt, kWaitAfterRefill, paced::Rest::Dropped)) {
         sendStatusTickEat();
     }
 }
@@ -296,9 +282,7 @@ void SceneColor::updateStatusTickerEat(float dt) {
         arrItems(p)->setItemEat([this, p] { board(p) = kEmpty; });
         return;
     }
-    timeEat += dt;
-    if (timeEat > kWaitAfterRemoval) {
-        timeEat = 0.0f;
+    if (paced::exceeds(timeEat, dt, kWaitAfterRemoval, paced::Rest::Dropped)) {
         sendStatusUpdateTouch();
     }
 }
@@ -318,10 +302,25 @@ const char* SceneColor::statusName(int value) {
     return value >= Begin && value <= Gameover ? names[value] : "unknown";
 }
 
-void SceneColor::dumpState(nlohmann::json& out) const {
-    GameFrame::dumpState(out);
+void SceneColor::dumpRules(nlohmann::json& out) const {
+    GameFrame::dumpRules(out);
     out["status"] = statusName(status);
     out["numColor"] = numColor;
+    out["board"] = gridColumns(board);
+    out["marks"] = gridColumns(marks);
+    out["idTouch"] = idTouch;
+    out["pointTouchStart"] = {pointTouchStart.x, pointTouchStart.y};
+    out["indexColorLast"] = indexColorLast;
+    out["timeBegin"] = timeBegin;
+    out["timeEat"] = timeEat;
+}
+
+std::string SceneColor::findBoardMismatch() const {
+    return findMismatch(arrItems, board);
+}
+
+void SceneColor::dumpState(nlohmann::json& out) const {
+    GameFrame::dumpState(out);
     out["arrItems"] = dumpCells(arrItems, [](const ObjectItemColor& cell, nlohmann::json& e) {
         e["isEat"] = cell.isEat;
         e["isShow"] = cell.isShow;
@@ -333,12 +332,6 @@ void SceneColor::dumpState(nlohmann::json& out) const {
             out["arrItems"][x][y]["place"] = placeName({x, y});
         }
     }
-    out["idTouch"] = idTouch;
-    out["pointTouchStart"] = {pointTouchStart.x, pointTouchStart.y};
-    out["indexColorLast"] = indexColorLast;
-    out["timeBegin"] = timeBegin;
-    out["timeEat"] = timeEat;
-    out["mismatch"] = findMismatch(arrItems, board);
 }
 
 std::unique_ptr<BoardKeys> SceneColor::makeBoardKeys() {

@@ -87,12 +87,15 @@ public:
     // The next swipe, or the end of the game when the field is full.
     void sendStatusUpdateTouch();
 
-    // GameFrame's fields, then: "status" (the state's name), "numColor",
-    // "arrItems" (8 columns of 8 cells, [x][y], each {"indexColor",
+    // The rules' state: "status" (the state's name), "numColor", "board"
+    // (the colours, [x][y], -1 empty), "marks" (the cells the match pass
+    // removes), "idTouch", "pointTouchStart", "indexColorLast", "timeBegin"
+    // and "timeEat".
+    void dumpRules(nlohmann::json& out) const override;
+    std::string findBoardMismatch() const override;
+    // Then "arrItems" (8 columns of 8 cells, [x][y], each {"indexColor",
     // "visible", "isEat", "isShow", "scaleItem", "scale", "place"}, place
-    // "field", "border" or "corner"), "idTouch", "pointTouchStart",
-    // "indexColorLast", "timeBegin", "timeEat", and "mismatch" ("" while the
-    // cells show the board, else the first cell that differs).
+    // "field", "border" or "corner").
     void dumpState(nlohmann::json& out) const override;
     static const char* statusName(int status);
 

@@ -7,6 +7,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "frame/PacedStep.h"
 #include "modes/common/BoardGeometry.h"
 #include "modes/common/ColumnGravity.h"
 #include "modes/jewel/JewelMatch.h"
@@ -27,7 +28,6 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr BoardPoint kNextAt{0, 12};
 constexpr float kNextScale = 0.5f;
 
-constexpr int kZBackdrop = 0;
 constexpr int kZButtons = 3;
 
 } // namespace
@@ -72,12 +72,7 @@ void SceneJewelry::initStart() {
     score = 0;
     scoreShow = 0;
 
-    auto backdrop = engine::Sprite::create("pop/bg_game.jpg");
-    backdrop->setPosition(384, 640);
-    addChild(std::move(backdrop), kZBackdrop);
-    auto well = engine::Sprite::create("jewelry/m_j.png");
-    well->setPosition(384, 520);
-    addChild(std::move(well), kZBackdrop);
+    initBackdrop();
 
     initWell();
     initPieces();
@@ -105,9 +100,7 @@ void SceneJewelry::initPieces() {
 void SceneJewelry::initButtonInGame() {
     auto menu = engine::Menu::create();
     menu->setPosition(0, 0);
-    auto pause = makePauseButton();
-    pause->setPosition(698, 1210);
-    itemPause = menu->addChild(std::move(pause));
+    itemPause = menu->addChild(makePauseButton());
     addChild(std::move(menu), kZButtons);
 }
 
@@ -189,9 +182,7 @@ void SceneJewelry::update(float dt) {
 }
 
 void SceneJewelry::updateStatusTouch(float dt) {
-    timeStatus += dt;
-    if (timeStatus > kFallSeconds) {
-        timeStatus -= kFallSeconds;
+    if (paced::exceeds(timeStatus, dt, kFallSeconds)) {
         stepPieceDown();
     }
 }
@@ -202,9 +193,7 @@ void SceneJewelry::sendStatusFast() {
 }
 
 void SceneJewelry::updateStatusFast(float dt) {
-    timeStatus += dt;
-    if (timeStatus > kDropSeconds) {
-        timeStatus -= kDropSeconds;
+    if (paced::exceeds(timeStatus, dt, kDropSeconds)) {
         stepPieceDown();
     }
 }
@@ -241,11 +230,9 @@ void SceneJewelry::sendStatusEat() {
 }
 
 void SceneJewelry::updateStatusEat(float dt) {
-    timeStatus += dt;
-    if (timeStatus < kEatSeconds) {
+    if (!paced::reaches(timeStatus, dt, kEatSeconds)) {
         return;
     }
-    timeStatus -= kEatSeconds;
     const auto next = nextMarkedJewel(wellMarks, wellColours);
     if (!next) {
         sendStatusDown();

@@ -95,14 +95,18 @@ public:
     void onTouchMoved(engine::Touch* touch);
     void onTouchEnded(engine::Touch* touch);
 
-    // GameFrame's fields, then: "arrItems", 8 columns of 12 cells,
-    // [column][row], each {"indexColor", "visible", "isEat", "indexDead"
-    // (null while no vanishing effect runs)}; "wellMismatch" ("" while the
-    // cells show wellColours, else the first cell that differs);
-    // "jewelMove" and "jewelNext", each {"visible", "arrColor" (bottom
-    // first), "pointMove", "cells" (bottom to top), "position", "scale"};
-    // status, timeStatus, idTouch, pointTouchStart, pointTouchLast,
-    // isMoveSide, numEat.
+    // The rules' state: "board" (wellColours, [column][row], -1 empty),
+    // "wellMarks", "jewelMove" and "jewelNext" (each {"arrColor" (bottom
+    // first), "pointMove", "cells" (bottom to top)}), "status" (the state's
+    // name: "Touch", "Fast", "Down", "Eat" or "GameOver"), timeStatus,
+    // idTouch, pointTouchStart, pointTouchLast, isMoveSide, numEat.
+    void dumpRules(nlohmann::json& out) const override;
+    static const char* statusName(int status);
+    std::string findBoardMismatch() const override;
+    // Then "arrItems", 8 columns of 12 cells, [column][row], each
+    // {"indexColor", "visible", "isEat", "indexDead" (null while no
+    // vanishing effect runs)}; "wellMismatch" (the same as "mismatch"); and
+    // each piece's "visible", "position" and "scale".
     void dumpState(nlohmann::json& out) const override;
 
     CellBoard<ObjectJewel> arrItems;

@@ -8,6 +8,20 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+// A grid value as `columns` arrays of `rows` values, [column][row]: how a
+// scene dumps its board and the grids beside it.
+template <class T> nlohmann::json gridColumns(const Grid<T>& grid) {
+    nlohmann::json columns = nlohmann::json::array();
+    for (int c = 0; c < grid.columns(); ++c) {
+        nlohmann::json column = nlohmann::json::array();
+        for (int r = 0; r < grid.rows(); ++r) {
+            column.push_back(grid.at(c, r));
+        }
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
 // `columns` arrays of `rows` cells, [column][row], each {"indexColor",
 // "visible"} plus whatever `extra`(cell, json&) adds.
 template <class CellSprite, class Extra>

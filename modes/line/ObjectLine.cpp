@@ -13,6 +13,11 @@ const char* const ObjectLine::arrFileItems[6] = {
     "pop/1.png", "pop/2.png", "pop/3.png", "pop/4.png", "pop/5.png", "pop/6.png",
 };
 
+const char* const ObjectLine::arrFileSymbols[6] = {
+    "line/symbol1.png", "line/symbol2.png", "line/symbol3.png",
+    "line/symbol4.png", "line/symbol5.png", "line/symbol6.png",
+};
+
 namespace {
 
 constexpr int kZCell = 1;
@@ -29,9 +34,26 @@ ObjectLine* ObjectLine::create(engine::Node* parent, int type) {
     return parent->addChild(std::move(cell), kZCell);
 }
 
+void ObjectLine::showSymbol(bool shown) {
+    if (!shown) {
+        if (spriteSymbol) {
+            spriteSymbol->setVisible(false);
+        }
+        return;
+    }
+    if (!spriteSymbol) {
+        spriteSymbol = addChild(engine::Sprite::create(arrFileSymbols[indexColor]));
+    }
+    spriteSymbol->setTexture(arrFileSymbols[indexColor]);
+    engine::Size size = getContentSize();
+    spriteSymbol->setPosition(size.width / 2.0f, size.height / 2.0f);
+    spriteSymbol->setVisible(true);
+}
+
 void ObjectLine::itemSendMax(int type) {
     statusItem = statusMax;
     indexColor = type;
+    showSymbol(false);
     stopAllActions();
     setVisible(true);
     setTexture(arrFileItems[type]);
@@ -43,6 +65,7 @@ void ObjectLine::itemSendMin(int type) {
     indexColor = type;
     stopAllActions();
     setTexture(arrFileItems[type]);
+    showSymbol(true);
     setVisible(true);
     setScale(0.4f);
     runAction(engine::RepeatForever::create(
@@ -52,6 +75,7 @@ void ObjectLine::itemSendMin(int type) {
 
 void ObjectLine::itemSendNull() {
     statusItem = statusNull;
+    showSymbol(false);
     stopAllActions();
     setVisible(false);
 }
@@ -77,6 +101,7 @@ void ObjectLine::itemEat() {
         engine::Sequence::create(engine::EaseBounceOut::create(engine::ScaleTo::create(0.3f, 1.2f)),
                                  engine::EaseBounceIn::create(engine::ScaleTo::create(0.3f, 0.01f)),
                                  engine::RemoveSelf::create()));
+    showSymbol(false);
     stopAllActions();
     setVisible(false);
 }

@@ -3,7 +3,8 @@
 // shows: 0 nothing (hidden), 1 a small ball that grows after the next move
 // without a run (pulsing between 0.4 and 0.5), 2 a full ball (still, scale
 // 1), 3 the selected full ball (pulsing between 0.9 and 1.1). `indexColor`
-// (0..5) picks its picture and stays when the cell empties. The cell only
+// (0..5) picks its picture and stays when the cell empties. A small ball
+// also wears a large symbol of its colour. The cell only
 // shows the board; the scene decides every rule on its own board value. The
 // scene's child list owns the cell and the burst of a removed ball.
 #pragma once
@@ -23,6 +24,9 @@ public:
 
     // The six ball pictures, in colour order.
     static const char* const arrFileItems[6];
+    // The large symbols a small ball wears over its own, in colour order:
+    // at a small ball's size the ball's symbol is too small to read.
+    static const char* const arrFileSymbols[6];
 
     // An empty, hidden cell of colour `type`, added to `parent` at z-order 1.
     static ObjectLine* create(engine::Node* parent, int type);
@@ -39,4 +43,10 @@ public:
     int indexColor = 0;
     int statusItem = statusNull;
     engine::Node* nodeParent = nullptr;
+    // The large symbol, a child shown only on a small ball; made with the
+    // first small ball.
+    engine::Sprite* spriteSymbol = nullptr;
+
+private:
+    void showSymbol(bool shown);
 };

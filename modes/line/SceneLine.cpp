@@ -13,6 +13,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "frame/GameRandom.h"
+#include "frame/PacedStep.h"
 #include "modes/common/BallRuns.h"
 #include "modes/common/BoardGeometry.h"
 #include "modes/common/ShortestFreePath.h"
@@ -38,7 +39,6 @@ constexpr float kGhostEvery = 0.05f;
 constexpr float kGhostFade = 0.2f;
 constexpr uint8_t kGhostOpacity = 150;
 
-constexpr int kZBackdrop = 0;
 constexpr int kZText = 3;
 constexpr int kZGhost = 4;
 constexpr int kZMove = 5;
@@ -108,12 +108,7 @@ void SceneLine::initStart() {
     numColor = 6;
     timeTick = 0.0f;
 
-    auto backdrop = engine::Sprite::create("pop/bg_game.jpg");
-    backdrop->setPosition(384, 640);
-    addChild(std::move(backdrop), kZBackdrop);
-    auto map = engine::Sprite::create("line/map3.png");
-    map->setPosition(384, 500);
-    addChild(std::move(map), kZBackdrop);
+    initBackdrop();
 
     arrItems.build([this](int column, int row) {
         ObjectLine* cell = ObjectLine::create(this, GameRandom::draw(numColor));
@@ -152,10 +147,7 @@ void SceneLine::initBalls(int statusItem) {
 void SceneLine::initButtonPause() {
     auto bar = engine::Menu::create();
     bar->setPosition(0, 0);
-    auto pause = makePauseButton();
-    pause->setScale(0.8f);
-    pause->setPosition(690, 1210);
-    itemPause = bar->addChild(std::move(pause));
+    itemPause = bar->addChild(makePauseButton());
     addChild(std::move(bar), kZText);
 }
 
@@ -169,9 +161,7 @@ void SceneLine::update(float dt) {
     }
     updateFontsScore(dt);
     updateAniMove(dt);
-    timeTick += dt;
-    if (timeTick > kTickSeconds) {
-        timeTick -= kTickSeconds;
+    if (paced::exceeds(timeTick, dt, kTickSeconds)) {
         if (status == statusShowItem) {
             updateStatusShowItem(dt);
         } else if (status == statusEat) {
@@ -288,11 +278,9 @@ void SceneLine::updateAniMove(float dt) {
     if (!itemMove->isVisible()) {
         return;
     }
-    timeAni += dt;
-    if (timeAni < kGhostEvery) {
+    if (!paced::reaches(timeAni, dt, kGhostEvery)) {
         return;
     }
-    timeAni -= kGhostEvery;
     auto ghost = engine::Sprite::create(ObjectLine::arrFileItems[itemMove->indexColor]);
     ghost->setPosition(itemMove->getPosition());
     ghost->setOpacity(kGhostOpacity);
@@ -480,28 +468,26 @@ std::string SceneLine::findBoardMismatch() const {
 
 // ---------------------------------------------------------------- dump
 
-void SceneLine::dumpState(nlohmann::json& out) const {
-    GameFrame::dumpState(out);
-    out["arrItems"] = dumpCells(arrItems, [](const ObjectLine& cell, nlohmann::json& entry) {
-        entry["statusItem"] = cell.statusItem;
-    });
+const char* SceneLine::statusName(int value) {
+    static const char* const names[] = {"Choose", "Chosen", "Move", "ShowItem", "Eat"};
+    return value >= statusChoose && value <= statusEat ? names[value - statusChoose] : "unknown";
+}
+
+void SceneLine::dumpRules(nlohmann::json& out) const {
+    GameFrame::dumpRules(out);
     nlohmann::json places = nlohmann::json::array();
-    nlohmann::json steps = nlohmann::json::array();
     for (int column = 0; column < kSize; ++column) {
         nlohmann::json placeColumn = nlohmann::json::array();
-        nlohmann::json stepColumn = nlohmann::json::array();
         for (int row = 0; row < kSize; ++row) {
             const Ball& ball = board[column][row];
             placeColumn.push_back(
                 {{"statusItem", ball.statusItem}, {"indexColor", ball.indexColor}});
-            stepColumn.push_back(arrWayValue[column][row]);
         }
         places.push_back(std::move(placeColumn));
-        steps.push_back(std::move(stepColumn));
     }
     out["board"] = std::move(places);
-    out["arrWayValue"] = std::move(steps);
-    out["status"] = status;
+    out["arrWayValue"] = gridColumns(arrWayValue);
+    out["status"] = statusName(status);
     out["pointChoose"] = pointJson(pointChoose);
     out["pointTarget"] = pointJson(pointTarget);
     nlohmann::json way = nlohmann::json::array();
@@ -511,9 +497,6 @@ void SceneLine::dumpState(nlohmann::json& out) const {
     out["arrWay"] = std::move(way);
     out["numWay"] = numWay;
     out["indexWay"] = indexWay;
-    out["itemMove"] = {{"visible", itemMove->isVisible()},
-                       {"position", pointJson(itemMove->getPosition())},
-                       {"indexColor", itemMove->indexColor}};
     nlohmann::json run = nlohmann::json::array();
     for (int i = 0; i <= arrPointEat.numPoint; ++i) {
         run.push_back({arrPointEat.arrPoint[i].column, arrPointEat.arrPoint[i].row});
@@ -522,6 +505,16 @@ void SceneLine::dumpState(nlohmann::json& out) const {
     out["numColor"] = numColor;
     out["timeTick"] = timeTick;
     out["timeAni"] = timeAni;
+}
+
+void SceneLine::dumpState(nlohmann::json& out) const {
+    GameFrame::dumpState(out);
+    out["arrItems"] = dumpCells(arrItems, [](const ObjectLine& cell, nlohmann::json& entry) {
+        entry["statusItem"] = cell.statusItem;
+    });
+    out["itemMove"] = {{"visible", itemMove->isVisible()},
+                       {"position", pointJson(itemMove->getPosition())},
+                       {"indexColor", itemMove->indexColor}};
 }
 
 std::unique_ptr<BoardKeys> SceneLine::makeBoardKeys() {

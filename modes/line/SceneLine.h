@@ -99,16 +99,19 @@ public:
     // "" when every cell shows `board` (visible exactly while its place
     // holds a ball, with its colour and size; the selected ball pulsing);
     // otherwise the first cell that does not.
-    std::string findBoardMismatch() const;
+    std::string findBoardMismatch() const override;
 
-    // GameFrame's fields, then: "arrItems" (8 columns of 8 cells, [column]
-    // [row], each {"indexColor", "visible", "statusItem"}), "board" (the
-    // same places as the rules see them, each {"statusItem", "indexColor"}),
-    // status, pointChoose, pointTarget, arrWay (target first), numWay,
-    // indexWay, arrWayValue (steps from the selected ball, [column][row], -1
-    // where no free way reaches), itemMove ({"visible", "position",
-    // "indexColor"}), arrPointEat ({"numPoint", "arrPoint"}), numColor,
-    // timeTick, timeAni.
+    // The rules' state: "board" (each place as the rules see it,
+    // {"statusItem", "indexColor"}, [column][row]), "status" (the state's
+    // name: "Choose", "Chosen", "Move", "ShowItem" or "Eat"), pointChoose,
+    // pointTarget, arrWay (target first), numWay, indexWay, arrWayValue
+    // (steps from the selected ball, [column][row], -1 where no free way
+    // reaches), arrPointEat ({"numPoint", "arrPoint"}), numColor, timeTick,
+    // timeAni.
+    void dumpRules(nlohmann::json& out) const override;
+    static const char* statusName(int status);
+    // Then "arrItems" (8 columns of 8 cells, each {"indexColor", "visible",
+    // "statusItem"}) and itemMove ({"visible", "position", "indexColor"}).
     void dumpState(nlohmann::json& out) const override;
 
     CellBoard<ObjectLine> arrItems;

@@ -24,22 +24,9 @@ namespace {
 using engine::Vec2;
 
 constexpr const char* kFont = "fonts/fonts_game.ttf";
-constexpr int kZBackdrop = 0;
 constexpr int kZText = 3;
 constexpr int kZToast = 5;
 constexpr float kDealFromRow = 11.0f;
-
-nlohmann::json colourColumns(const ColourGrid& grid) {
-    nlohmann::json columns = nlohmann::json::array();
-    for (int c = 0; c < grid.columns(); ++c) {
-        nlohmann::json column = nlohmann::json::array();
-        for (int r = 0; r < grid.rows(); ++r) {
-            column.push_back(grid.at(c, r));
-        }
-        columns.push_back(std::move(column));
-    }
-    return columns;
-}
 
 const char* noticeOf(const engine::LayerColor* band) {
     if (!band->isVisible() || band->getChildren().empty()) {
@@ -92,12 +79,7 @@ void ScenePop::initStart() {
     level = 0;
     scoreTarget = returnScoreTarget(1);
 
-    auto backdrop = engine::Sprite::create("pop/bg_game.jpg");
-    backdrop->setPosition(384, 640);
-    addChild(std::move(backdrop), kZBackdrop);
-    auto map = engine::Sprite::create("pop/map2.png");
-    map->setPosition(384, 534);
-    addChild(std::move(map), kZBackdrop);
+    initBackdrop();
 
     initLabels();
     arrItems.build([this](int, int) { return ObjectItemPop::create(this); });
@@ -124,10 +106,7 @@ void ScenePop::initLabels() {
 void ScenePop::initButtons() {
     auto menu = engine::Menu::create();
     menu->setPosition(0, 0);
-    auto pause = makePauseButton();
-    pause->setScale(0.8f);
-    pause->setPosition(690, 1230);
-    itemPause = menu->addChild(std::move(pause));
+    itemPause = menu->addChild(makePauseButton());
     auto undo = makeImageButton("newimg/button_undo.png", [this] { buttonUndo(); });
     undo->setPosition(690, 1100);
     itemUndo = menu->addChild(std::move(undo));
@@ -301,34 +280,22 @@ void ScenePop::sendStatusSelectItems() {
 
 // ---------------------------------------------------------------- driver
 
-void ScenePop::dumpState(nlohmann::json& out) const {
-    GameFrame::dumpState(out);
-    auto point = [](Vec2 p) { return nlohmann::json{p.x, p.y}; };
+void ScenePop::dumpRules(nlohmann::json& out) const {
+    GameFrame::dumpRules(out);
     out["status"] = statusName(status);
     out["level"] = level;
     out["scoreTarget"] = scoreTarget;
     out["numColor"] = numColor;
-    out["arrItems"] = dumpCells(arrItems, [](const ObjectItemPop& cell, nlohmann::json& entry) {
-        entry["tag"] = cell.getTag();
-    });
-    out["board"] = colourColumns(board);
+    out["board"] = gridColumns(board);
+    out["groupDepth"] = gridColumns(groupDepth);
     out["gameBefore"] =
-        gameBefore ? nlohmann::json{{"arrTypeBefore", colourColumns(gameBefore->arrTypeBefore)},
+        gameBefore ? nlohmann::json{{"arrTypeBefore", gridColumns(gameBefore->arrTypeBefore)},
                                     {"scoreBefore", gameBefore->scoreBefore}}
                    : nlohmann::json();
-    engine::Color3B tint = itemUndo->getColor();
-    out["itemUndo"] = {{"tag", itemUndo->getTag()}, {"color", {tint.r, tint.g, tint.b}}};
-    out["labelLevel"] = labelLevel->getString();
-    out["labelTarget"] = labelTarget->getString();
-    out["labelBonus"] = labelBonus ? nlohmann::json(labelBonus->getString()) : nlohmann::json();
-    const char* notice = noticeOf(layerToast);
-    out["layerToast"] = {{"visible", layerToast->isVisible()},
-                         {"scale", {layerToast->getScaleX(), layerToast->getScaleY()}},
-                         {"notice", notice ? nlohmann::json(notice) : nlohmann::json()}};
     out["isWait"] = isWait;
     out["timeWait"] = timeWait;
     out["timeWaitMax"] = timeWaitMax;
-    out["pointTouch"] = point(pointTouch);
+    out["pointTouch"] = {pointTouch.x, pointTouch.y};
     out["indexColorSelect"] = indexColorSelect;
     out["indexTicker"] = indexTicker;
     out["indexTickerMax"] = indexTickerMax;
@@ -339,6 +306,26 @@ void ScenePop::dumpState(nlohmann::json& out) const {
     out["scoreBonus"] = scoreBonus;
     out["numFireWork"] = numFireWork;
     out["timeFireWork"] = timeFireWork;
+}
+
+std::string ScenePop::findBoardMismatch() const {
+    return findMismatch(arrItems, board);
+}
+
+void ScenePop::dumpState(nlohmann::json& out) const {
+    GameFrame::dumpState(out);
+    out["arrItems"] = dumpCells(arrItems, [](const ObjectItemPop& cell, nlohmann::json& entry) {
+        entry["tag"] = cell.getTag();
+    });
+    engine::Color3B tint = itemUndo->getColor();
+    out["itemUndo"] = {{"tag", itemUndo->getTag()}, {"color", {tint.r, tint.g, tint.b}}};
+    out["labelLevel"] = labelLevel->getString();
+    out["labelTarget"] = labelTarget->getString();
+    out["labelBonus"] = labelBonus ? nlohmann::json(labelBonus->getString()) : nlohmann::json();
+    const char* notice = noticeOf(layerToast);
+    out["layerToast"] = {{"visible", layerToast->isVisible()},
+                         {"scale", {layerToast->getScaleX(), layerToast->getScaleY()}},
+                         {"notice", notice ? nlohmann::json(notice) : nlohmann::json()}};
 }
 
 std::unique_ptr<BoardKeys> ScenePop::makeBoardKeys() {

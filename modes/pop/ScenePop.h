@@ -128,18 +128,24 @@ public:
     void sendStatusBonus();
     void updateStatusBonus(float dt);
     void sendStatusGameover();
+    // The game ends only with the level's target missed; the game-over
+    // panel says so, with the score and the target.
+    std::string gameOverNote() const override;
     void updateStatusGameover(float dt);
     void callEffectFireWork(int n);
     void updateScheduleParFireWork(float dt);
     void createParFireWork(engine::Vec2 position);
 
-    // GameFrame's fields, then the mode's: "status" (its name), level,
-    // scoreTarget, numColor, "arrItems" (10 columns of 10 cells, each
-    // {"indexColor", "visible", "tag"}), "board" (the colours the rules see,
-    // [column][row], -1 empty), "gameBefore" (null, or {"arrTypeBefore",
-    // "scoreBefore"}), "itemUndo" ({"tag", "color"}), the labels' texts,
-    // "layerToast" ({"visible", "scale", "notice"}), and the timers and
-    // counters of the turn, the bonus and the fireworks.
+    // The rules' state: "status" (its name), level, scoreTarget, numColor,
+    // "board" (the colours the rules see, [column][row], -1 empty),
+    // "groupDepth" (a popping group's depth tags, -1 outside it),
+    // "gameBefore" (null, or {"arrTypeBefore", "scoreBefore"}), and the
+    // timers and counters of the turn, the bonus and the fireworks.
+    void dumpRules(nlohmann::json& out) const override;
+    std::string findBoardMismatch() const override;
+    // Then what shows: "arrItems" (10 columns of 10 cells, each
+    // {"indexColor", "visible", "tag"}), "itemUndo" ({"tag", "color"}), the
+    // labels' texts and "layerToast" ({"visible", "scale", "notice"}).
     void dumpState(nlohmann::json& out) const override;
 
     int status = Begin;

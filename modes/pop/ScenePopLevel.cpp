@@ -21,6 +21,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "frame/GameRandom.h"
+#include "frame/PacedStep.h"
 #include "modes/pop/ScenePop.h"
 
 #include <string>
@@ -157,11 +158,9 @@ std::optional<BoardPoint> ScenePop::firstFromTop() const {
 }
 
 void ScenePop::updateStatusBonus(float dt) {
-    timeBonus += dt;
-    if (!(timeBonus > kBonusStepSeconds)) {
+    if (!paced::exceeds(timeBonus, dt, kBonusStepSeconds)) {
         return;
     }
-    timeBonus -= kBonusStepSeconds;
     if (numBonus >= 1) {
         // One cell a step from the top, each earning the bonus down by 200.
         std::optional<BoardPoint> next = firstFromTop();
@@ -203,6 +202,13 @@ void ScenePop::sendStatusGameover() {
     displayGameOver();
 }
 
+std::string ScenePop::gameOverNote() const {
+    if (score > scoreTarget) {
+        return {};
+    }
+    return "Target missed: " + std::to_string(score) + " of " + std::to_string(scoreTarget);
+}
+
 void ScenePop::updateStatusGameover(float /*dt*/) {}
 
 // ---------------------------------------------------------------- fireworks
@@ -219,11 +225,9 @@ void ScenePop::updateScheduleParFireWork(float dt) {
     if (numFireWork <= 0) {
         return;
     }
-    timeFireWork += dt;
-    if (timeFireWork < kBurstEverySeconds) {
+    if (!paced::reaches(timeFireWork, dt, kBurstEverySeconds, paced::Rest::Dropped)) {
         return;
     }
-    timeFireWork = 0.0f;
     numFireWork -= 1;
     // x first, then y.
     int x = GameRandom::draw(768);

@@ -14,6 +14,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
+#include "frame/PacedStep.h"
 #include "modes/common/CloseColumns.h"
 #include "modes/common/ColumnGravity.h"
 #include "modes/pop/ScenePop.h"
@@ -88,11 +89,9 @@ void ScenePop::sendStatusDestroy(Vec2 p, int c) {
 }
 
 void ScenePop::updateStatusDestroy(float dt) {
-    timeDestroy += dt;
-    if (timeDestroy < kPopStepSeconds) {
+    if (!paced::reaches(timeDestroy, dt, kPopStepSeconds)) {
         return;
     }
-    timeDestroy -= kPopStepSeconds;
     // Cells of one depth pop top row first, each row left to right.
     for (int y = board.rows() - 1; y >= 0; --y) {
         for (int x = 0; x < board.columns(); ++x) {

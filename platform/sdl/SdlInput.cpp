@@ -69,6 +69,7 @@ bool SdlInput::translateMouse(const SDL_Event& event, engine::InputEvent& out) {
     out = {};
     out.kind = kind;
     out.touchId = 0;
+    out.mouse = true;
     out.pixel = {x * sx, y * sy};
     return true;
 }

@@ -14,7 +14,7 @@ using Kind = engine::InputEvent::Kind;
 
 // The named keys; digits and letters follow from their ranges. The first
 // SDL key of a game key is the one its name comes from.
-constexpr std::array<std::pair<SDL_Keycode, KeyCode>, 10> kNamed{{
+constexpr std::array<std::pair<SDL_Keycode, KeyCode>, 11> kNamed{{
     {SDLK_UP, KeyCode::Up},
     {SDLK_DOWN, KeyCode::Down},
     {SDLK_LEFT, KeyCode::Left},
@@ -25,6 +25,7 @@ constexpr std::array<std::pair<SDL_Keycode, KeyCode>, 10> kNamed{{
     {SDLK_TAB, KeyCode::Tab},
     {SDLK_DELETE, KeyCode::Delete},
     {SDLK_KP_PERIOD, KeyCode::Delete},
+    {SDLK_F1, KeyCode::F1},
 }};
 
 struct Modifier {

@@ -129,10 +129,10 @@ TEST(AssetCatalog, CoversEveryAssetPathTheGameCodeNames) {
             std::string code = text.str();
             for (std::sregex_iterator m(code.begin(), code.end(), literal), end; m != end; ++m) {
                 std::string name = (*m)[1];
-                // "%d" stands for any number.
+                // "%d" (or "%02d") stands for any number.
                 std::regex pattern(
                     std::regex_replace(std::regex_replace(name, std::regex("\\."), "\\."),
-                                       std::regex("%d"), "-?[0-9]+"));
+                                       std::regex("%0?[0-9]*d"), "-?[0-9]+"));
                 bool known = std::any_of(listed.begin(), listed.end(), [&](const std::string& p) {
                     return std::regex_match(p, pattern);
                 });

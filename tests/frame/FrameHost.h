@@ -14,6 +14,7 @@
 #include "frame/SceneInput.h"
 
 #include <memory>
+#include <string>
 
 namespace testsupport {
 
@@ -31,6 +32,9 @@ public:
         scene->addChild(std::move(host));
         return scene;
     }
+
+    // A frame with no board: its cells never disagree.
+    std::string findBoardMismatch() const override { return ""; }
 
     // `board`: the board's touch handlers, registered behind the veil guard;
     // without them the scene takes only the back key.

@@ -3,6 +3,7 @@
 // panel and the veil, and the menu shows its logo and its seven icons where
 // they belong. The pictures come from the asset roots the program reads.
 #include "support/AssetRoots.h"
+#include "support/MenuIcons.h"
 #include "support/Picture.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
@@ -56,7 +57,8 @@ TEST(FrameScreenshot, OpaquePauseButtonsThenTheMenuHome) {
     ASSERT_TRUE(menu.ok());
     for (int i = 0; i < 7; ++i) {
         std::string icon = "menu/mode_0" + std::to_string(i) + ".png";
-        EXPECT_GT(shownShare(menu, icon, 384, 970 - 110 * i), 0.9) << icon;
+        const engine::Vec2 at = SceneMenu::iconPlace(i, SceneMenu::kModeCount);
+        EXPECT_GT(shownShare(menu, icon, at.x, at.y), 0.9) << icon;
     }
     const Item bottom[] = {
         {"menu/button_highscore.png", 96, 175},

@@ -3,6 +3,7 @@
 // game played with touches does (the menu, the block board), the board's
 // keys do nothing while the pause veil is up while the panel's keys work, and
 // the cursor hides at a touch and shows at a key.
+#include "support/MenuIcons.h"
 #include "support/ProgramFixture.h"
 #include "support/TempDir.h"
 
@@ -70,9 +71,10 @@ TEST_F(KeyboardDriver, TheMenuStartsAModeFromTheKeysAsATouchOnItsIcon) {
                                                                   "press Return\n"
                                                                   "frames 2\n"
                                                                   "dump\n",
-                                       std::string(kNoTutorial) + "tap 384 860\n"
-                                                                  "frames 1\n"
-                                                                  "dump\n");
+                                       std::string(kNoTutorial) + testsupport::iconTap(1) +
+                                           "\n"
+                                           "frames 1\n"
+                                           "dump\n");
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0]["modeGame"], 1);
 }
@@ -106,7 +108,7 @@ TEST_F(KeyboardDriver, ABlockGameFromTheKeysArrivesWhereTheSameTouchesDo) {
 TEST_F(KeyboardDriver, EveryModeFromTheKeysArrivesWhereTheSameTouchesDo) {
     struct Case {
         const char* mode;
-        const char* icon;
+        std::string icon;
         const char* keys;
         const char* touches;
     };
@@ -114,14 +116,14 @@ TEST_F(KeyboardDriver, EveryModeFromTheKeysArrivesWhereTheSameTouchesDo) {
         // Pop: the cursor starts on cell (4, 4) at (347, 496); the undo
         // button stands at (690, 1100). A pop; U before the board has
         // settled does nothing; a touch on a lone cell; Ctrl+Z undoes the pop.
-        {"pop", "tap 384 640\nframes 400\n",
+        {"pop", testsupport::iconTap(3) + "\nframes 400\n",
          "press Return\nframes 120\ndump\npress u\nframes 30\ndump\n"
          "press Left\npress Space\nframes 120\ndump\npress Ctrl+Z\nframes 30\ndump\n",
          "down 347 496\nup 347 496\nframes 120\ndump\ndown 690 1100\nup 690 1100\n"
          "frames 30\ndump\ndown 273 496\nup 273 496\nframes 120\ndump\n"
          "down 690 1100\nup 690 1100\nframes 30\ndump\n"},
         // Colour: swipes of 100 pixels from the middle of the field.
-        {"colour", "tap 384 530\nframes 120\n",
+        {"colour", testsupport::iconTap(4) + "\nframes 120\n",
          "press Left\nframes 90\ndump\npress Up\nframes 90\npress Right\nframes 90\n"
          "press Down\nframes 90\ndump\n",
          "down 384 586\nmove 284 586\nup 284 586\nframes 90\ndump\n"
@@ -130,7 +132,7 @@ TEST_F(KeyboardDriver, EveryModeFromTheKeysArrivesWhereTheSameTouchesDo) {
          "down 384 586\nmove 384 486\nup 384 486\nframes 90\ndump\n"},
         // Line: the cursor starts on cell (3, 3) at (344, 460); the big
         // ball of (6, 7) goes to (3, 3), then that of (1, 7) to (1, 5).
-        {"line", "tap 384 420\nframes 30\n",
+        {"line", testsupport::iconTap(5) + "\nframes 30\n",
          "press Right\npress Right\npress Right\npress Right\npress Up\npress Up\npress Up\n"
          "press Up\npress Return\npress Left\npress Left\npress Left\npress Down\n"
          "press Down\npress Down\npress Down\npress Space\nframes 90\ndump\n"
@@ -140,7 +142,7 @@ TEST_F(KeyboardDriver, EveryModeFromTheKeysArrivesWhereTheSameTouchesDo) {
          "down 184 780\nup 184 780\ndown 184 620\nup 184 620\nframes 90\ndump\n"},
         // Jewel: shifts and a drop of 90 pixels and taps, from the middle
         // of the well at (384, 640).
-        {"jewel", "tap 384 310\nframes 30\n",
+        {"jewel", testsupport::iconTap(6) + "\nframes 30\n",
          "press Left\npress Left\npress Space\nframes 20\npress Up\npress Right\ndump\n"
          "press Down\nframes 120\ndump\n",
          "down 384 640\nmove 294 640\nup 294 640\ndown 384 640\nmove 294 640\nup 294 640\n"
@@ -186,11 +188,12 @@ TEST_F(KeyboardDriver, TheBoardsKeysWaitWhileTheVeilIsUpAndThePanelsKeysWork) {
 // Colour ignores the back key: Tab takes the focus to the pause button.
 // While the panel is up the arrows walk its buttons and swipe nothing.
 TEST_F(KeyboardDriver, TabReachesThePauseButtonOfAModeWithoutTheBackKey) {
-    auto r = runScript(std::string(kNoTutorial) + "tap 384 530\nframes 120\ndump\n"
-                                                  "press Tab\npress Return\nframes 30\n"
-                                                  "press Left\npress Down\nframes 90\ndump\n"
-                                                  "press Up\npress Return\nframes 30\n"
-                                                  "press Left\nframes 90\ndump\n",
+    auto r = runScript(std::string(kNoTutorial) + testsupport::iconTap(4) +
+                           "\nframes 120\ndump\n"
+                           "press Tab\npress Return\nframes 30\n"
+                           "press Left\npress Down\nframes 90\ndump\n"
+                           "press Up\npress Return\nframes 30\n"
+                           "press Left\nframes 90\ndump\n",
                        dataDir);
     ASSERT_EQ(r.status, 0) << r.err;
     auto dumps = r.ofType("dump");
@@ -277,3 +280,61 @@ TEST_F(KeyboardDriver, PressTakesSdlKeyNamesAndTheBackKeysAreTheBackKey) {
 }
 
 } // namespace
+
+namespace {
+
+// The states of the dumps of `script`, run after a store without the
+// tutorial; the run must succeed.
+std::vector<json> statesAfter(const std::string& script, const std::string& dir) {
+    auto r = testsupport::runScript("set istutorial bool false\n" + script, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<json> out;
+    for (const json& dump : r.ofType("dump")) {
+        out.push_back(dump["state"]);
+    }
+    return out;
+}
+
+} // namespace
+
+// P is the pause button's touch, and continue's while the panel shows, in
+// every mode: also in pop and colour, which ignore the back key.
+TEST_F(KeyboardDriver, PPausesAndContinuesEveryMode) {
+    for (int mode = 0; mode < 7; ++mode) {
+        SCOPED_TRACE(mode);
+        testsupport::TempDir dir;
+        auto dumps = statesAfter("tap 384 " + std::to_string(970 - 110 * mode) +
+                                     "\nframes 30\n"
+                                     "press P\nframes 20\ndump\n"
+                                     "press P\nframes 20\ndump\n",
+                                 dir.str());
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(dumps[0]["pauseState"], "paused");
+        EXPECT_EQ(dumps[1]["pauseState"], "playing");
+    }
+}
+
+// A key pressed while the pause panel slides in or out waits until it has
+// stopped, and is then acted on: here P continues a panel still opening and
+// pauses again once a closing one has gone. (The pop scene's pause button
+// does nothing while the veil is up, so a P taken at once would be lost.)
+TEST_F(KeyboardDriver, KeysPressedWhileAPanelSlidesAreActedOnOnceItStops) {
+    struct Case {
+        const char* keys;
+        const char* settled;
+    };
+    const Case cases[] = {
+        {"press P\nframes 2\npress P\n", "playing"},
+        {"press P\nframes 20\npress P\nframes 2\npress P\n", "paused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        testsupport::TempDir dir;
+        auto dumps = statesAfter(std::string("tap 384 640\nframes 30\n") + c.keys +
+                                     "frames 1\ndump\nframes 40\ndump\n",
+                                 dir.str());
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_NE(dumps[0]["pauseState"], c.settled) << "still sliding: the key waits";
+        EXPECT_EQ(dumps[1]["pauseState"], c.settled);
+    }
+}

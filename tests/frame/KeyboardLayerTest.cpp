@@ -177,6 +177,33 @@ TEST_F(KeyboardLayerTest, EnterOnThePauseButtonOpensThePanelWhichThenTakesTheKey
     EXPECT_EQ(heard.size(), 1u);
 }
 
+// Keys pressed while the pause panel slides wait for it to stop and then
+// go, in order, where the focus is by then: to the board, once a closing
+// panel has gone. Past the wait's room a key is dropped, and the log says so.
+TEST_F(KeyboardLayerTest, KeysWaitWhileAPanelSlidesAndGoInOrderOnceItStops) {
+    start(true);
+    host->displayGamePause();
+    step(kSlide);
+    host->hiddenPause();
+    ASSERT_EQ(host->getPauseState(), State::Closing);
+    journal->take();
+    press(KeyCode::Digit1);
+    press(KeyCode::Digit2);
+    for (size_t i = 2; i < KeyboardLayer::kHeldKeys + 1; ++i) {
+        press(KeyCode::Digit3);
+    }
+    EXPECT_TRUE(heard.empty()) << "nothing while the panel slides";
+    auto logs = journal->take({"log"});
+    ASSERT_EQ(logs.size(), 1u) << "one key too many";
+    EXPECT_NE(logs[0]["text"].get<std::string>().find("dropped"), std::string::npos);
+
+    step(kSlide);
+    EXPECT_EQ(host->getPauseState(), State::Playing);
+    ASSERT_EQ(heard.size(), KeyboardLayer::kHeldKeys);
+    EXPECT_EQ(heard[0], std::to_string(static_cast<int>(KeyCode::Digit1)) + " first");
+    EXPECT_EQ(heard[1], std::to_string(static_cast<int>(KeyCode::Digit2)));
+}
+
 TEST_F(KeyboardLayerTest, TheGameOverPanelTakesTheKeysAndItsReplayStartsAgain) {
     start(false);
     press(KeyCode::Down);

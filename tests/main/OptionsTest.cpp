@@ -42,6 +42,29 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(parseOptions({}).error, "");
 }
 
+// Rules cards: on in a window game, off where a run must go as it always
+// did (the driver, a recording, a replay), unless asked for.
+TEST(Options, TipsAreOnInAWindowGameAndOffInARunThatMustGoAsRecorded) {
+    struct Case {
+        std::vector<std::string> args;
+        bool on;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"--no-tips"}, false},
+        {{"--headless"}, false},
+        {{"--script", "-", "--tips"}, true},
+        {{"--record", "s.replay"}, false},
+        {{"--replay", "s.replay"}, false},
+        {{"--tips", "--tips"}, true},
+    };
+    for (const Case& c : cases) {
+        auto r = parseOptions(c.args);
+        EXPECT_EQ(r.error, "") << c.args.size();
+        EXPECT_EQ(r.options.tipsOn(), c.on) << c.args.size();
+    }
+}
+
 TEST(Options, BadCommandLinesSayWhy) {
     struct Case {
         std::vector<std::string> args;
@@ -71,6 +94,9 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--replay", "a", "--script", "-"}, "cannot be combined"},
         {{"--replay", "a", "--data-dir", "/tmp/d"}, "a fresh directory of its own"},
         {{"--replay", "a", "--out", "o.jsonl"}, "--out needs --headless"},
+        {{"--tips", "--no-tips"}, "cannot be combined"},
+        {{"--record", "a", "--tips"}, "--tips cannot be combined with --record"},
+        {{"--replay", "a", "--tips"}, "--tips cannot be combined with --record or --replay"},
         {{"--seed"}, "--seed needs a value"},
         {{"--seed", "-1"}, "expects a whole number from 0 to 4294967295, got '-1'"},
         {{"--seed", "4294967296"}, "got '4294967296'"},
@@ -109,6 +135,10 @@ TEST(Options, TheUsageAndTheManualPageComeFromOneTable) {
               "                      (implies --headless)\n"
               "  --out FILE          write the driver's JSON lines to FILE (with --headless)\n"
               "                      (default: standard output)\n"
+              "  --tips              show each mode's rules card before its first game,\n"
+              "                      from the pause panel's help button and with F1\n"
+              "                      (the default in a window, unless --record or --replay)\n"
+              "  --no-tips           show no rules cards (the default with --headless)\n"
               "  --record FILE       write the session to FILE as a replay\n"
               "  --replay FILE       play the replay in FILE again and check that it arrives\n"
               "                      where it was recorded (Space pauses, Right speeds up;\n"

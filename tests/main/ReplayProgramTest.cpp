@@ -248,6 +248,32 @@ TEST_F(Replay, KeyPressesAreRecordedAndReplayed) {
     EXPECT_GT(last["state"]["score"], 0);
 }
 
+// A drag of the mouse lifts a block piece less than a finger's: the replay
+// must know which made it to arrive at the same board.
+TEST_F(Replay, MouseTouchesAreRecordedAndReplayedAsTheMouse) {
+    ASSERT_EQ(runScript("set istutorial bool false\n", dataDir).status, 0);
+    const std::string file = (store / "mouse.replay").string();
+    json last;
+    {
+        ProgramSession session(dataDir, {"--record", file});
+        for (const char* line : {"tap 384 970", "frames 2", "down 384 220 0 mouse", "frames 1",
+                                 "move 384 500", "frames 1", "up 384 500", "frames 30"}) {
+            session.send(line);
+        }
+        last = session.query("dump");
+        ASSERT_EQ(session.finish(), 0) << session.error();
+    }
+    std::string text = readText(file);
+    EXPECT_NE(text.find(" down 384 220 0 mouse "), std::string::npos) << text;
+    EXPECT_EQ(text.find(" up 384 500 0 mouse "), std::string::npos) << "only a down says it";
+    const fs::path out = store / "out.jsonl";
+    auto r = runProgram({"--replay", file, "--headless", "--out", out.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<json> dumps = jsonLines(out, "dump");
+    ASSERT_FALSE(dumps.empty());
+    EXPECT_EQ(dumps.back(), last);
+}
+
 TEST_F(Replay, RecordingAReplayAgainWritesThisProgramsDigests) {
     // As after a change to what a scene dumps: every digest is stale.
     const fs::path kept = fs::path(TESSELLON_TEST_DATA) / "replays/block-mode2-clock.replay";

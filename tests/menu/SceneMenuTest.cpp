@@ -97,6 +97,30 @@ TEST_F(SceneMenuTest, IconsStandInAColumnUnderTheLogoAndItsSparkles) {
     }
 }
 
+// However many rows the table of modes holds, its icons (98 high at scale
+// 1) stand in one column from (384, 970), none over another, the last clear
+// of the buttons' tops (y = 250); seven keep their places 110 apart.
+TEST(SceneMenuLayout, AnyNumberOfIconsFitsTheColumnAboveTheButtons) {
+    constexpr float kIconHeight = 98.0f;
+    constexpr float kButtonsTop = 250.0f;
+    for (int count = 1; count <= 14; ++count) {
+        const float height = kIconHeight * SceneMenu::iconScale(count);
+        EXPECT_EQ(SceneMenu::iconPlace(0, count), engine::Vec2(384, 970)) << count;
+        for (int i = 1; i < count; ++i) {
+            const engine::Vec2 above = SceneMenu::iconPlace(i - 1, count);
+            const engine::Vec2 at = SceneMenu::iconPlace(i, count);
+            EXPECT_EQ(at.x, 384.0f);
+            EXPECT_GE(above.y - at.y, height) << count << " icons overlap at " << i;
+        }
+        EXPECT_GT(SceneMenu::iconPlace(count - 1, count).y - height / 2, kButtonsTop)
+            << count << " icons reach the buttons";
+    }
+    EXPECT_EQ(SceneMenu::iconScale(7), 1.0f);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(SceneMenu::iconPlace(i, 7), engine::Vec2(384, 970 - 110 * i));
+    }
+}
+
 // An icon whose mode has a scene plays the click twice (the touch, then the
 // start), stores its mode and starts the scene; one without a scene yet does
 // nothing at all.

@@ -626,6 +626,7 @@ TEST_F(HeadlessInput, LeftMouseIsTouchZeroWhileHeld) {
         }
         EXPECT_EQ(got->kind, *step.kind);
         EXPECT_EQ(got->touchId, 0);
+        EXPECT_TRUE(got->mouse) << "the game may hold a piece closer to a pointer";
         const bool motion = step.event.type == SDL_MOUSEMOTION;
         EXPECT_EQ(got->pixel.x, motion ? step.event.motion.x : step.event.button.x);
         EXPECT_EQ(got->pixel.y, motion ? step.event.motion.y : step.event.button.y);
@@ -639,6 +640,7 @@ TEST_F(HeadlessInput, FingersAreDistinctStableTouchesInDrawablePixels) {
     std::optional<InputEvent> b = feed(finger(SDL_FINGERDOWN, 13, 0.25f, 0.5f));
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->kind, Kind::TouchDown);
+    EXPECT_FALSE(a->mouse);
     EXPECT_GE(a->touchId, 1);
     EXPECT_GE(b->touchId, 1);
     EXPECT_NE(a->touchId, b->touchId);

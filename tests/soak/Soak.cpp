@@ -4,18 +4,17 @@
 // anywhere, swipes, drags from the block tray, presses the back key and the
 // keyboard's keys, leaves and returns, for at most VISIT inputs (default
 // 60), then goes home through the pause panel or the game-over overlay.
-// After every input the dump must keep the promises of its scene (the table
-// below). Run against the sanitizer build, a freed node or a leak ends the
+// After every input the dump of a mode scene must keep the promises every
+// mode makes (ModePromises.h). Run against the sanitizer build, a freed node or a leak ends the
 // program, and the soak with it. Exits 0 when every step kept its promises
 // and every scene was visited, else 1 with the step, the frame and the input
 // that broke it.
+#include "support/ModePromises.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
 #include <charconv>
-#include <functional>
 #include <iostream>
-#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -86,60 +85,6 @@ public:
 
 private:
     std::mt19937 random_;
-};
-
-// A promise broken by a dump's `state`, or "". `lastScore` is the score of
-// the previous dump in the same game.
-using Promise = std::function<std::string(const json& state, int lastScore)>;
-
-std::string blockPromises(const json& state, int lastScore) {
-    const bool lost = state["isGameLose"].get<bool>();
-    for (int c = 0; c < 10; ++c) {
-        for (int r = 0; r < 10; ++r) {
-            const json& cell = state["arrItems"][c][r];
-            const bool occupied = cell["indexColor"].get<int>() != -1;
-            // Once a game is lost an exploded bomb stays hidden with its colour.
-            if (!lost && occupied != cell["visible"].get<bool>()) {
-                return "cell " + std::to_string(c) + "," + std::to_string(r) +
-                       " occupied and visible disagree";
-            }
-        }
-    }
-    if (state["score"].get<int>() < lastScore) {
-        return "the score fell";
-    }
-    if (state["scoreShow"].get<int>() > state["score"].get<int>()) {
-        return "the shown score passed the score";
-    }
-    return {};
-}
-
-// What every other mode promises: the shown score never passes the score,
-// the score never falls (but by the pop mode's undo), and the cells show the
-// board the rules decide on, where the scene dumps that check (`field`).
-Promise modePromises(bool mayFall, const char* field) {
-    return [mayFall, field](const json& state, int lastScore) -> std::string {
-        if (!mayFall && state["score"].get<int>() < lastScore) {
-            return "the score fell";
-        }
-        if (state["scoreShow"].get<int>() > state["score"].get<int>()) {
-            return "the shown score passed the score";
-        }
-        if (field && !state.value(field, std::string()).empty()) {
-            return "the cells do not show the board: " + state[field].get<std::string>();
-        }
-        return {};
-    };
-}
-
-// Each mode scene's promises, by the class of its main layer. A scene not
-// listed must still run without a crash, a sanitizer report or an end.
-const std::map<std::string, Promise> kPromises = {
-    {"ScenePlay", blockPromises},
-    {"ScenePop", modePromises(true, nullptr)},
-    {"SceneColor", modePromises(false, "mismatch")},
-    {"SceneLine", modePromises(false, nullptr)},
-    {"SceneJewelry", modePromises(false, "wellMismatch")},
 };
 
 struct Arguments {
@@ -227,15 +172,12 @@ private:
         } else {
             visited_.insert(layer + ":" + std::to_string(state.value("modeGame", -1)));
             visitedModes_.insert(state.value("modeGame", -1));
-            auto promise = kPromises.find(layer);
-            if (promise != kPromises.end()) {
-                const std::string broken = promise->second(state, lastScore_);
-                if (!broken.empty()) {
-                    std::cerr << "soak: step " << step << ", frame " << frame_ << ", " << layer
-                              << ": " << broken << ", after:\n"
-                              << lastInput_;
-                    return false;
-                }
+            const std::string broken = testsupport::brokenModePromise(layer, state, lastScore_);
+            if (!broken.empty()) {
+                std::cerr << "soak: step " << step << ", frame " << frame_ << ", " << layer << ": "
+                          << broken << ", after:\n"
+                          << lastInput_;
+                return false;
             }
             lastScore_ = state.value("score", 0);
             lines = ++visitLength_ > args_.visit ? goHome(state) : input_.next(layer);

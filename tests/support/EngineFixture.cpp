@@ -41,8 +41,8 @@ void EngineFixture::step(int frames) {
     }
 }
 
-void EngineFixture::touchDown(Vec2 at, int id) {
-    director()->getEventDispatcher()->dispatchTouchBegan(id, at);
+void EngineFixture::touchDown(Vec2 at, int id, engine::TouchSource source) {
+    director()->getEventDispatcher()->dispatchTouchBegan(id, at, source);
 }
 
 void EngineFixture::touchMove(Vec2 at, int id) {

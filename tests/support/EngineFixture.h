@@ -7,6 +7,7 @@
 
 #include "engine/base/Vec2.h"
 #include "engine/core/RenderQueue.h"
+#include "engine/core/Touch.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,8 +32,10 @@ protected:
     // Runs `frames` frames of 1/60 s through Director::mainLoop.
     void step(int frames = 1);
 
-    // One finger (touch id `id`) on the director's EventDispatcher.
-    void touchDown(engine::Vec2 at, int id = 0);
+    // One finger (touch id `id`) on the director's EventDispatcher; a down
+    // may say that the mouse made it.
+    void touchDown(engine::Vec2 at, int id = 0,
+                   engine::TouchSource source = engine::TouchSource::Finger);
     void touchMove(engine::Vec2 at, int id = 0);
     void touchUp(engine::Vec2 at, int id = 0);
     // Down and up at one point.

@@ -48,7 +48,7 @@ public:
     // Whether the piece can be steered now: the scene follows fingers and
     // the piece has fallen far enough to be shifted.
     static bool canSteer(const nlohmann::json& state) {
-        return state["status"] == 0 && state["layerDim"]["visible"] == false &&
+        return state["status"] == "Touch" && state["layerDim"]["visible"] == false &&
                state["jewelMove"]["pointMove"][1].get<int>() <= 10;
     }
 

@@ -12,6 +12,7 @@
 #include "tools/art/LinePictures.h"
 #include "tools/art/MenuPictures.h"
 #include "tools/art/PopPictures.h"
+#include "tools/art/RulesPictures.h"
 #include "tools/art/SharedPictures.h"
 
 #include <filesystem>
@@ -85,6 +86,7 @@ PictureList ArtGenerator::pictures() {
     addColourPictures(all);
     addLinePictures(all);
     addJewelPictures(all);
+    addRulesPictures(all);
     return all;
 }
 

@@ -205,6 +205,23 @@ void Brush::symbol(int index, double cx, double cy, double radius) const {
     cairo_fill(cr_);
 }
 
+void Brush::largeSymbol(int index, double cx, double cy, double diameter) const {
+    const Symbol shape = Palette::symbol(index);
+    const double radius = diameter * kLargeSymbolShare / 2.0;
+    symbolPath(shape, cx, cy, radius);
+    if (shape == Symbol::Circle) {
+        // Shrunk, a filled disc and a square look alike; a ring does not.
+        cairo_new_sub_path(cr_);
+        cairo_arc_negative(cr_, cx, cy, radius * 0.38, 0, -2 * kPi);
+    }
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    setSource(Palette::kInk);
+    cairo_set_line_width(cr_, diameter * 0.11);
+    cairo_stroke_preserve(cr_);
+    setSource(Palette::lighter(Palette::piece(index), 0.9));
+    cairo_fill(cr_);
+}
+
 void Brush::button(double x, double y, double w, double h) const {
     double radius = std::fmin(h * 0.32, 28.0);
     // Shadow under the button.

@@ -41,6 +41,11 @@ public:
     void gem(int index, double cx, double cy, double size) const;
     // The symbol of colour `index`: light with a dark outline, `radius` large.
     void symbol(int index, double cx, double cy, double radius) const;
+    // The symbol of colour `index` large over a ball of `diameter` shown
+    // small: a light inside and a thick dark outline, readable by shape and
+    // lightness alone. It spans kLargeSymbolShare of the ball.
+    static constexpr double kLargeSymbolShare = 0.66;
+    void largeSymbol(int index, double cx, double cy, double diameter) const;
     // Just the symbol's path.
     void symbolPath(Symbol s, double cx, double cy, double radius) const;
 

@@ -103,7 +103,8 @@ inline constexpr int kJewelHolderHeight = 3 * kJewel;
 // largest cell that uses them (a jewel).
 inline constexpr int kEffectFrame = 96;
 
-// Main menu: seven icons down a column 110 apart, logo at (384, 1130), four
+// Main menu: an icon per mode down a column 110 apart (closer when more than
+// seven, drawn the same and shrunk by the menu), logo at (384, 1130), four
 // buttons at y = 175, 192 apart.
 inline constexpr double kMenuIconSpacing = 110.0;
 inline constexpr int kMenuIconHeight = static_cast<int>(kMenuIconSpacing) - 12;

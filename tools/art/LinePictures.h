@@ -1,4 +1,5 @@
-// The line mode's board (its balls are the pop mode's pictures).
+// The line mode's board (its balls are the pop mode's pictures) and the
+// large symbols its small balls wear.
 #pragma once
 
 #include "tools/art/Picture.h"

@@ -1,5 +1,6 @@
 #include "tools/art/MenuPictures.h"
 
+#include "app/ModeTable.h"
 #include "tools/art/Brush.h"
 #include "tools/art/Geometry.h"
 #include "tools/art/Lettering.h"
@@ -11,23 +12,7 @@ namespace art {
 
 namespace {
 
-enum class Emblem { Tile, Bomb, Clock, Ball, Colour, Line, Gem };
-
-struct ModeIcon {
-    const char* name;
-    Emblem emblem;
-};
-
-// Index = mode number.
-constexpr std::array<ModeIcon, 7> kModes{{
-    {"Classic", Emblem::Tile},
-    {"Bomb", Emblem::Bomb},
-    {"Time", Emblem::Clock},
-    {"Pop", Emblem::Ball},
-    {"Colour", Emblem::Colour},
-    {"Line", Emblem::Line},
-    {"Jewel", Emblem::Gem},
-}};
+using Emblem = ModeEmblem;
 
 struct MenuButton {
     const char* file;
@@ -81,7 +66,7 @@ void paintEmblem(const Brush& brush, cairo_t* cr, Emblem emblem, double cx, doub
     }
 }
 
-void paintModeIcon(cairo_t* cr, const Lettering& font, const ModeIcon& mode) {
+void paintModeIcon(cairo_t* cr, const Lettering& font, const ModeInfo& mode) {
     Brush brush(cr);
     const double w = kMenuIconWidth;
     const double h = kMenuIconHeight;
@@ -120,10 +105,11 @@ void paintLogo(cairo_t* cr, const Lettering& font) {
 
 void addMenuPictures(PictureList& out) {
     out.push_back({"menu/logo_games.png", kLogoWidth, kLogoHeight, paintLogo});
-    for (size_t i = 0; i < kModes.size(); ++i) {
-        ModeIcon mode = kModes[i];
+    // One icon per row of the table of modes.
+    for (int i = 0; i < modetable::kModeCount; ++i) {
+        ModeInfo mode = modetable::kModes[static_cast<size_t>(i)];
         out.push_back(
-            {"menu/mode_0" + std::to_string(i) + ".png", kMenuIconWidth, kMenuIconHeight,
+            {modetable::iconFile(i), kMenuIconWidth, kMenuIconHeight,
              [mode](cairo_t* cr, const Lettering& font) { paintModeIcon(cr, font, mode); }});
     }
     for (const MenuButton& button : kButtons) {

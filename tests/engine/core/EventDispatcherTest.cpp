@@ -155,4 +155,43 @@ TEST_F(EventDispatcherTest, AKeyPressReachesOnlyTheListenersOfPresses) {
     EXPECT_FALSE(pressed[0].is(KeyCode::Z));
 }
 
+TEST_F(EventDispatcherTest, ATouchKeepsTheSourceItBeganWith) {
+    std::vector<bool> mouse;
+    auto l = std::make_unique<EventListenerTouchOneByOne>();
+    l->onTouchBegan = [&mouse](Touch* t) {
+        mouse.push_back(t->isMouse());
+        return true;
+    };
+    l->onTouchEnded = [&mouse](Touch* t) { mouse.push_back(t->isMouse()); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(std::move(l),
+                                                         scene()->addChild(Node::create()));
+    touchDown({0, 0}, 0, engine::TouchSource::Mouse);
+    touchUp({0, 0}, 0);
+    touchDown({0, 0}, 0);
+    touchUp({0, 0}, 0);
+    EXPECT_THAT(mouse, ElementsAre(true, true, false, false));
+}
+
+// A held subtree hears no new touch and no key; a touch it claimed before
+// goes on to its end. Its sibling above is not held.
+TEST_F(EventDispatcherTest, AHeldSubtreeHearsNothingNewButEndsItsTouch) {
+    Node* game = scene()->addChild(Node::create(), 0);
+    listen("board", game, 0, true, false);
+    int keys = 0;
+    auto k = std::make_unique<EventListenerKeyboard>();
+    k->onKeyPressed = [&keys](const engine::KeyPress&) { ++keys; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(std::move(k), game);
+    touchDown({0, 0}, 0);
+    game->setHeld(true);
+    listen("card", scene(), 1, true, true);
+    touchUp({0, 0}, 0);
+    touchDown({0, 0}, 1);
+    dispatcher()->dispatchKeyPressed({KeyCode::Enter});
+    EXPECT_THAT(log, ElementsAre("board:began", "board:ended", "card:began"));
+    EXPECT_EQ(keys, 0);
+    game->setHeld(false);
+    dispatcher()->dispatchKeyPressed({KeyCode::Enter});
+    EXPECT_EQ(keys, 1);
+}
+
 } // namespace

@@ -1,5 +1,5 @@
 // Per-frame updates: their order, entries added or removed during a pass,
-// updates held while a node is off stage, and actions stepping first.
+// updates held while a node is off stage or held, and actions stepping first.
 #include "engine/core/Scheduler.h"
 
 #include "engine/action/Action.h"
@@ -193,6 +193,21 @@ TEST_F(SchedulerTest, UpdatesAndActionsOfANodeOffStageAreHeld) {
     EXPECT_THAT(frame(), IsEmpty());
     scene()->addChild(std::move(detached));
     EXPECT_THAT(frame(), ElementsAre("action", "a", "tick"));
+}
+
+// Holding a node stills its whole subtree, and letting go starts it again
+// where it stood; a sibling runs on.
+TEST_F(SchedulerTest, UpdatesAndActionsUnderAHeldNodeWait) {
+    Node* game = scene()->addChild(Node::create());
+    Ticker* child = game->addChild(std::make_unique<Ticker>(record, "child"));
+    child->scheduleUpdate();
+    child->runAction(std::make_unique<NotingAction>(record, "action"));
+    ticker("sibling")->scheduleUpdate();
+    game->setHeld(true);
+    EXPECT_TRUE(child->isHeldInTree());
+    EXPECT_THAT(frame(), ElementsAre("sibling"));
+    game->setHeld(false);
+    EXPECT_THAT(frame(), ElementsAre("action", "child", "sibling"));
 }
 
 TEST_F(SchedulerTest, ActionsStepBeforeTheUpdatesOfTheFrame) {

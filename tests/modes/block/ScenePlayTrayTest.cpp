@@ -3,6 +3,8 @@
 // dropped by a return from the background.
 #include "modes/block/BlockSceneFixture.h"
 
+#include <array>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -226,3 +228,73 @@ TEST_F(ScenePlayTray, AReturnFromTheBackgroundDropsTheDragWithoutAPlacement) {
 }
 
 } // namespace
+
+namespace {
+
+// The generator's state, left as it was.
+std::array<unsigned short, 3> randomState() {
+    unsigned short probe[3] = {0, 0, 0};
+    unsigned short* was = seed48(probe);
+    std::array<unsigned short, 3> state{was[0], was[1], was[2]};
+    seed48(state.data());
+    return state;
+}
+
+} // namespace
+
+// A click on a tray piece (a press and release that never travel more than
+// a few pixels) puts it back, by finger and by mouse alike: lifted above
+// the click, it would land where nobody pointed. A drag still places, the
+// mouse's with its own short lift.
+TEST_F(ScenePlayTray, AClickPutsThePieceBackAndADragPlacesIt) {
+    using engine::TouchSource;
+    struct Case {
+        const char* name;
+        TouchSource source;
+        Vec2 travel; // from the press to the release, through one move
+        bool placed;
+        float lift; // of the lifted piece above the touch
+    };
+    const float finger = ObjectMoves::liftAboveFinger;
+    const float mouse = ObjectMoves::liftAbovePointer;
+    const Case cases[] = {
+        {"finger click", TouchSource::Finger, {0, 0}, false, finger},
+        {"mouse click", TouchSource::Mouse, {0, 0}, false, mouse},
+        {"finger shake", TouchSource::Finger, {6, -7}, false, finger},
+        {"mouse shake", TouchSource::Mouse, {-8, 5}, false, mouse},
+        {"finger drag", TouchSource::Finger, {66, 132}, true, finger},
+        {"mouse drag", TouchSource::Mouse, {-66, 330}, true, mouse},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(0);
+        setPiece(1, 0, 2); // one cell, which fits wherever the release points
+        const Vec2 from = ObjectMoves::slotPosition(1);
+        const Vec2 to = from + c.travel;
+        journal.take();
+        const auto drawsBefore = randomState();
+
+        touchDown(from, 0, c.source);
+        EXPECT_EQ(play->arrItemTouch[1]->getPosition(), from + Vec2(0, c.lift));
+        if (c.travel != Vec2(0, 0)) {
+            touchMove(to);
+            EXPECT_EQ(play->arrItemTouch[1]->getPosition(), to + Vec2(0, c.lift));
+        }
+        touchUp(to);
+        step(30);
+
+        const Vec2 cell = ObjectItems::referenceToMatrixPoint(to + Vec2(0, c.lift));
+        EXPECT_EQ(visibleCells(), c.placed ? 1 : 0);
+        if (c.placed) {
+            EXPECT_TRUE(
+                play->arrItems[static_cast<int>(cell.x)][static_cast<int>(cell.y)]->isVisible());
+            continue;
+        }
+        EXPECT_EQ(play->score, 0);
+        EXPECT_EQ(randomState(), drawsBefore) << "no refill, no deal";
+        EXPECT_TRUE(play->arrItemTouch[1]->isVisible());
+        EXPECT_EQ(play->arrItemTouch[1]->getPosition(), from);
+        EXPECT_FLOAT_EQ(play->arrItemTouch[1]->getScale(), ObjectMoves::scaleTray);
+        EXPECT_EQ(testsupport::soundFiles(journal), std::vector<std::string>{"raw/sound_back.mp3"});
+    }
+}

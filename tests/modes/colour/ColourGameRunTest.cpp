@@ -7,6 +7,7 @@
 #include "support/ColourBot.h"
 #include "support/DriverEvents.h"
 #include "support/HomeThroughPause.h"
+#include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -38,7 +39,7 @@ TEST(ColourGameRun, ABotFillsTheFieldThenTheBestIsStoredAndReplayAndHomeWork) {
     testsupport::ProgramSession run(dir.str());
     ASSERT_TRUE(run.isRunning());
 
-    run.send("tap 384 530");
+    run.send(testsupport::iconTap(4));
     run.send("frames 1");
     json dump = run.query("dump");
     ASSERT_EQ(dump["layer"], "SceneColor") << run.error();

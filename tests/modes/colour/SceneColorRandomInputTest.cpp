@@ -5,6 +5,7 @@
 // promises: the cells show the scene's board, the score never falls within
 // a game and the shown score never passes it, and a game over is final.
 // The sanitizer build runs it too, which is where a freed node would show.
+#include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -87,7 +88,7 @@ TEST(SceneColorRandomInput, TheCellsShowTheBoardAndTheScoreOnlyRisesUnderRandomI
             }
         }
         if (dump["layer"] != "SceneColor") {
-            run.send("tap 384 530");
+            run.send(testsupport::iconTap(4));
             run.send("frames 1");
             continue;
         }

@@ -5,6 +5,7 @@
 #include "support/DriverEvents.h"
 #include "support/HomeThroughPause.h"
 #include "support/JewelBot.h"
+#include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -24,7 +25,7 @@ TEST(JewelGameRun, ABotPlaysToAFullWellThenTheBestIsStoredReplayAndHome) {
     ASSERT_TRUE(run.isRunning());
 
     ASSERT_EQ(run.query("dump")["layer"], "SceneMenu") << run.error();
-    run.send("tap 384 310");
+    run.send(testsupport::iconTap(6));
     run.send("frames 1");
     json dump = run.query("dump");
     ASSERT_EQ(dump["layer"], "SceneJewelry") << run.error();
@@ -36,7 +37,7 @@ TEST(JewelGameRun, ABotPlaysToAFullWellThenTheBestIsStoredReplayAndHome) {
     int pieces = 0;
     int score = 0;
     json state = dump["state"];
-    while (state["status"] != 4 && pieces < 300) {
+    while (state["status"] != "GameOver" && pieces < 300) {
         if (JewelBot::canSteer(state)) {
             JewelBot bot(state);
             for (const std::string& line : bot.commands(bot.choose())) {
@@ -47,8 +48,8 @@ TEST(JewelGameRun, ABotPlaysToAFullWellThenTheBestIsStoredReplayAndHome) {
             for (int wait = 0; wait < 100; ++wait) {
                 run.send("frames 10");
                 state = run.query("dump")["state"];
-                if (state["status"] == 4 ||
-                    (state["status"] == 0 && state["jewelMove"]["pointMove"][1] == 11)) {
+                if (state["status"] == "GameOver" ||
+                    (state["status"] == "Touch" && state["jewelMove"]["pointMove"][1] == 11)) {
                     break;
                 }
             }
@@ -60,7 +61,7 @@ TEST(JewelGameRun, ABotPlaysToAFullWellThenTheBestIsStoredReplayAndHome) {
         ASSERT_GE(state["score"].get<int>(), score);
         score = state["score"];
     }
-    ASSERT_EQ(state["status"], 4) << "the well never filled in " << pieces << " pieces";
+    ASSERT_EQ(state["status"], "GameOver") << "the well never filled in " << pieces << " pieces";
     EXPECT_GT(pieces, 20);
     EXPECT_GT(score, 30) << "the bot makes matches";
     EXPECT_EQ(state["pauseState"], "gameover");

@@ -5,6 +5,7 @@
 // scene that keeps the right state but draws nothing, or draws it in the
 // wrong place. Pictures come from the asset roots the program reads.
 #include "support/AssetRoots.h"
+#include "support/MenuIcons.h"
 #include "support/Picture.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
@@ -21,14 +22,14 @@ using testsupport::shownShare;
 TEST(JewelScreenshot, ALandedPieceShowsItsJewelsOnTheirCells) {
     testsupport::TempDir dir;
     const std::string shot = (dir / "jewel.png").string();
-    auto run = testsupport::runScript("tap 384 310\n"
-                                      "frames 1\n"
-                                      "down 384 700\n"
-                                      "move 384 600\n"
-                                      "up 384 600\n"
-                                      "frames 40\n"
-                                      "dump\n"
-                                      "screenshot " +
+    auto run = testsupport::runScript(testsupport::iconTap(6) +
+                                          "\nframes 1\n"
+                                          "down 384 700\n"
+                                          "move 384 600\n"
+                                          "up 384 600\n"
+                                          "frames 40\n"
+                                          "dump\n"
+                                          "screenshot " +
                                           shot + "\n",
                                       dir.str());
     ASSERT_EQ(run.status, 0) << run.err;

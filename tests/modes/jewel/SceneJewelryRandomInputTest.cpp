@@ -11,6 +11,7 @@
 #include "modes/common/ColumnGravity.h"
 #include "modes/jewel/JewelMatch.h"
 #include "support/JewelBot.h"
+#include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -39,7 +40,7 @@ public:
     std::vector<std::string> next(const std::string& layer, const json& state) {
         if (layer == "SceneMenu") {
             // Back into the jewel mode.
-            return {"tap 384 310", "frames 2"};
+            return {testsupport::iconTap(6), "frames 2"};
         }
         const int roll = between(0, 99);
         const std::string frames = "frames " + std::to_string(between(0, 30));
@@ -118,9 +119,9 @@ std::string brokenPromise(const json& state, int lastScore) {
         return "the cells do not show the well: " + state["wellMismatch"].get<std::string>();
     }
     const ColourGrid well = wellOf(state);
-    const int status = state["status"];
+    const std::string status = state["status"];
     const json& piece = state["jewelMove"];
-    if ((status == 0 || status == 1) && piece["visible"].get<bool>()) {
+    if ((status == "Touch" || status == "Fast") && piece["visible"].get<bool>()) {
         for (const json& cell : piece["cells"]) {
             BoardPoint p{cell[0].get<int>(), cell[1].get<int>()};
             if (p.row == 12 && p.column >= 0 && p.column < 8) {
@@ -154,7 +155,7 @@ TEST(SceneJewelryRandomInput, KeepsItsPromisesUnderThousandsOfFramesOfRandomInpu
 
     int lastScore = 0;
     std::string lastInput;
-    std::set<int> statuses;
+    std::set<std::string> statuses;
     int games = 0;
     for (int step = 0; step < 700; ++step) {
         json dump = run.query("dump");
@@ -172,7 +173,7 @@ TEST(SceneJewelryRandomInput, KeepsItsPromisesUnderThousandsOfFramesOfRandomInpu
             ASSERT_EQ(broken, "") << "step " << step << ", frame " << dump["frame"] << " after:\n"
                                   << lastInput;
             lastScore = dump["state"]["score"];
-            statuses.insert(dump["state"]["status"].get<int>());
+            statuses.insert(dump["state"]["status"].get<std::string>());
         }
         lastInput.clear();
         for (const std::string& line : input.next(layer, dump["state"])) {
@@ -182,7 +183,8 @@ TEST(SceneJewelryRandomInput, KeepsItsPromisesUnderThousandsOfFramesOfRandomInpu
     }
     EXPECT_EQ(run.finish(), 0) << run.error();
     EXPECT_GE(games, 2);
-    EXPECT_EQ(statuses, (std::set<int>{0, 1, 2, 3, 4})) << "every state was seen";
+    EXPECT_EQ(statuses, (std::set<std::string>{"Touch", "Fast", "Down", "Eat", "GameOver"}))
+        << "every state was seen";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/DriverEvents.h"
 #include "support/HomeThroughPause.h"
 #include "support/LineBot.h"
+#include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -34,13 +35,13 @@ TEST(LineGameRun, ABotPlaysToGameOverThenTheBestIsStoredReplayStartsAfreshAndHom
     testsupport::ProgramSession run(dir.str());
     ASSERT_TRUE(run.isRunning());
     ASSERT_EQ(run.query("dump")["layer"], "SceneMenu");
-    run.send("tap 384 420");
+    run.send(testsupport::iconTap(5));
     run.send("frames 1");
     json dump = run.query("dump");
     ASSERT_EQ(dump["layer"], "SceneLine") << run.error();
     json state = dump["state"];
     EXPECT_EQ(state["modeGame"], 5);
-    EXPECT_EQ(state["status"], 1);
+    EXPECT_EQ(state["status"], "Choose");
     EXPECT_EQ(ballsOf(state, 2), 3);
     EXPECT_EQ(ballsOf(state, 1), 3);
     json events = run.query("events");
@@ -55,7 +56,7 @@ TEST(LineGameRun, ABotPlaysToGameOverThenTheBestIsStoredReplayStartsAfreshAndHom
     int lastScore = 0;
     int runs = 0;
     while (state["layerGameOver"].is_null() && moves < 300) {
-        ASSERT_EQ(state["status"], 1) << "move " << moves;
+        ASSERT_EQ(state["status"], "Choose") << "move " << moves;
         auto move = LineBot(state).choose();
         ASSERT_TRUE(move) << "a full ball with a free cell in reach";
         run.send("tap " + LineBot::touchAt(move->from));
@@ -63,7 +64,7 @@ TEST(LineGameRun, ABotPlaysToGameOverThenTheBestIsStoredReplayStartsAfreshAndHom
         for (int wait = 0; wait < 40; ++wait) {
             run.send("frames 6");
             state = run.query("dump")["state"];
-            if (state["status"] == 1) {
+            if (state["status"] == "Choose") {
                 break;
             }
         }

@@ -6,6 +6,7 @@
 // exactly while its place holds a ball, in its colour and size, only the
 // selected ball pulsing), the score never falls within a game and the shown
 // score never passes it. The sanitizer build runs it too.
+#include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -34,7 +35,7 @@ public:
             // A cell centre, half of the time one holding a full ball while
             // none is selected and a free one while one is, so selections
             // and moves are frequent.
-            const bool wantFull = state["status"] != 2;
+            const bool wantFull = state["status"] != "Chosen";
             int column = between(0, 7);
             int row = between(0, 7);
             for (int tries = 0; roll < 41 && tries < 64; ++tries) {
@@ -74,7 +75,7 @@ std::string brokenPromise(const json& state, int lastScore) {
             const json& place = state["board"][c][r];
             const int held = place["statusItem"];
             const bool selected =
-                state["status"] == 2 && state["pointChoose"] == json({float(c), float(r)});
+                state["status"] == "Chosen" && state["pointChoose"] == json({float(c), float(r)});
             const int shown = selected && held == 2 ? 3 : held;
             const std::string at = "cell " + std::to_string(c) + "," + std::to_string(r);
             if (cell["statusItem"] != shown) {
@@ -117,7 +118,7 @@ TEST(SceneLineRandomInput, TheBoardAndTheScoreKeepTheirPromisesUnderRandomInput)
         }
         std::vector<std::string> lines;
         if (dump["layer"] != "SceneLine") {
-            lines = {"tap 384 420", "frames 1"};
+            lines = {testsupport::iconTap(5), "frames 1"};
         } else {
             const json& state = dump["state"];
             const std::string broken = brokenPromise(state, lastScore);

@@ -6,6 +6,7 @@
 #include "modes/pop/PopDumpPromises.h"
 #include "support/DriverEvents.h"
 #include "support/HomeThroughPause.h"
+#include "support/MenuIcons.h"
 #include "support/PopBot.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
@@ -29,7 +30,7 @@ TEST(PopGameRun, ABotPlaysModeThreeToGameOverThenTheBestIsStoredAndReplayAndHome
     ASSERT_TRUE(run.isRunning());
 
     ASSERT_EQ(run.query("dump")["layer"], "SceneMenu");
-    run.send("tap 384 640");
+    run.send(testsupport::iconTap(3));
     run.send("frames 1");
     json dump = run.query("dump");
     ASSERT_EQ(dump["layer"], "ScenePop") << run.error();

@@ -179,6 +179,13 @@ TEST_F(ScenePopLevel, ALevelIsPassedOnlyAboveItsTarget) {
         EXPECT_EQ(pop->status, ScenePop::Gameover);
         ASSERT_NE(pop->layerGameOver, nullptr);
         EXPECT_EQ(pop->getPauseState(), GameFrame::PauseState::GameOver);
+        // The panel says why the game ended, with the score and the target.
+        int notes = 0;
+        for (const auto& child : pop->layerGameOver->getChildren()) {
+            auto* label = dynamic_cast<engine::Label*>(child.get());
+            notes += label && label->getString() == "Target missed: 1600 of 1600";
+        }
+        EXPECT_EQ(notes, 1);
         Rows expected;
         for (int k = 10; k >= 1; --k) {
             expected.push_back("sound raw/sound_e" + std::to_string(k) + ".mp3");

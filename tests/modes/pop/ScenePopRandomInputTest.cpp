@@ -8,6 +8,7 @@
 // never above the score, the best never below it. The sanitizer build runs
 // it too.
 #include "modes/pop/PopDumpPromises.h"
+#include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -121,7 +122,7 @@ TEST(ScenePopRandomInput, ThePopSceneKeepsItsPromisesUnderThousandsOfFramesOfRan
         }
         if (dump["layer"] != "ScenePop") {
             // Back to the pop scene from the menu.
-            run.send("tap 384 640");
+            run.send(testsupport::iconTap(3));
             run.send("frames 1");
             ++games;
             continue;

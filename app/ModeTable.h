@@ -1,0 +1,58 @@
+// The game's modes, by their stored number (the index): the name the
+// leaderboard, the menu's icon and the manual call a mode by, the emblem
+// its icon shows, and what its keys do. The menu lays out one icon per row,
+// the asset generator draws one icon per row, the stored best of a mode is
+// "aaa" + its number; the registry (ModeRegistry.cpp) gives each row its
+// scene. The standard library only, so that the build's tools read it too.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+enum class ModeEmblem { Tile, Bomb, Clock, Ball, Colour, Line, Gem };
+
+struct ModeInfo {
+    const char* name;
+    ModeEmblem emblem;
+    // One or two sentences for the manual; modes in a row with the same
+    // text share one entry there.
+    const char* keys;
+};
+
+namespace modetable {
+
+inline constexpr const char* kBlockKeys =
+    "1, 2, 3 pick up a tray piece, the arrow keys carry it over the board, Enter or Space lets "
+    "go, its number again or Delete puts it back.";
+
+inline constexpr auto kModes = std::to_array<ModeInfo>({
+    {"Classic", ModeEmblem::Tile, kBlockKeys},
+    {"Bomb", ModeEmblem::Bomb, kBlockKeys},
+    {"Time", ModeEmblem::Clock, kBlockKeys},
+    {"Pop", ModeEmblem::Ball,
+     "The arrow keys move the cursor, Enter or Space pops, U or Ctrl+Z undoes."},
+    {"Colour", ModeEmblem::Colour, "The arrow keys swipe."},
+    {"Line", ModeEmblem::Line,
+     "The arrow keys move the cursor, Enter or Space picks a ball, then sends it."},
+    {"Jewel", ModeEmblem::Gem,
+     "Left and Right shift the piece, Down drops it, Up or Space cycles its colours."},
+});
+
+inline constexpr int kModeCount = static_cast<int>(kModes.size());
+
+// "menu/mode_00.png" ...: the picture of the mode's icon.
+inline std::string iconFile(int mode) {
+    char file[32];
+    std::snprintf(file, sizeof file, "menu/mode_%02d.png", mode);
+    return file;
+}
+
+// The number in words, for the texts that count the modes.
+inline const char* countInWords() {
+    static const char* const words[] = {"no",    "one",   "two",  "three", "four",   "five",  "six",
+                                        "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+    return kModeCount < static_cast<int>(std::size(words)) ? words[kModeCount] : "many";
+}
+
+} // namespace modetable

@@ -1,0 +1,127 @@
+// One picture check for every mode scene, a table: the mode started from
+// the menu, a few inputs and frames, then a screenshot in which every board
+// cell the dump shows as occupied (drawn at full size) shows its own picture
+// where the board puts it, and the pause button stands where the dump
+// places it (and, where drawn at full size, shows its picture there). Catches a scene that keeps
+// the right state but draws nothing, or draws it in the wrong place. Pictures come from the asset
+// roots the program reads.
+#include "modes/common/BoardGeometry.h"
+#include "support/AssetRoots.h"
+#include "support/MenuIcons.h"
+#include "support/Picture.h"
+#include "support/ProgramRun.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+using testsupport::findAsset;
+using testsupport::Picture;
+using testsupport::shownShare;
+
+struct SceneCase {
+    const char* name;
+    int mode;
+    BoardGeometry board;
+    // Driver lines after the start: cells onto the board.
+    const char* play;
+};
+
+const SceneCase kScenes[] = {
+    // A single cell of colour 3 from slot 0 onto cell (4, 4).
+    {"block", 0, boards::block, "down 204 220\nmove 351 410\nup 351 410\nframes 60\n"},
+    {"pop", 3, boards::pop, "frames 400\n"},
+    {"colour", 4, boards::colour, "frames 120\n"},
+    {"line", 5, boards::line, "frames 30\n"},
+    // The first piece dropped where it comes in.
+    {"jewel", 6, boards::jewel, "down 384 700\nmove 384 600\nup 384 600\nframes 40\n"},
+};
+
+// The picture a child of the main layer at (x, y) shows as it is (scale 1,
+// unturned, opaque); none when no such picture stands there.
+std::optional<std::string> pictureAt(const json& layer, float x, float y) {
+    for (const json& node : layer["children"]) {
+        if (node.contains("image") && node["visible"] == true && node["opacity"] == 255 &&
+            node["rotation"] == 0.0 && node["scale"] == json({1.0, 1.0}) &&
+            node["position"] == json({x, y})) {
+            return node["image"].get<std::string>();
+        }
+    }
+    return std::nullopt;
+}
+
+// The image button at the design point (x, y).
+std::optional<json> buttonAt(const json& node, float x, float y) {
+    if (node.value("class", "") == "MenuItemSprite" && node["position"] == json({x, y})) {
+        return node;
+    }
+    for (const json& child : node["children"]) {
+        if (auto found = buttonAt(child, x, y)) {
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+class ScenePicture : public testing::TestWithParam<SceneCase> {};
+
+TEST_P(ScenePicture, OccupiedCellsAndThePauseButtonShowTheirPicturesWhereTheDumpPutsThem) {
+    const SceneCase& c = GetParam();
+    testsupport::TempDir dir;
+    const std::string shot = (dir / "scene.png").string();
+    auto run =
+        testsupport::runScript("set istutorial bool false\n" + testsupport::iconTap(c.mode) +
+                                   "\nframes 1\n" + c.play + "dump\nscreenshot " + shot + "\n",
+                               dir.str());
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = run.ofType("dump");
+    ASSERT_EQ(dumps.size(), 1u);
+    const json& state = dumps[0]["state"];
+    ASSERT_EQ(state["modeGame"], c.mode);
+    const json& layer = dumps[0]["tree"]["children"][0];
+    Picture screen(shot);
+    ASSERT_TRUE(screen.ok());
+
+    int checked = 0;
+    for (int column = 0; column < c.board.columns; ++column) {
+        for (int row = 0; row < c.board.rows; ++row) {
+            if (state["arrItems"][column][row]["visible"] != true) {
+                continue;
+            }
+            const float x = c.board.centreX(static_cast<float>(column));
+            const float y = c.board.centreY(static_cast<float>(row));
+            auto picture = pictureAt(layer, x, y);
+            if (!picture) {
+                continue; // drawn smaller or larger (a border cell, a growing ball)
+            }
+            Picture art(findAsset(*picture));
+            ASSERT_TRUE(art.ok()) << *picture;
+            EXPECT_GT(shownShare(screen, art, static_cast<int>(x), static_cast<int>(y)), 0.9)
+                << *picture << " on cell (" << column << ", " << row << ")";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no occupied cell drawn at full size";
+
+    // The pause button where the dump places it; drawn at full size (the
+    // block and jewel modes), its picture shows there whole.
+    const json& at = state["itemPause"]["position"];
+    auto pause = buttonAt(layer, at[0].get<float>(), at[1].get<float>());
+    ASSERT_TRUE(pause) << "no button where the dump places the pause button";
+    if ((*pause)["scale"] == json({1.0, 1.0})) {
+        Picture art(findAsset((*pause)["image"]));
+        EXPECT_GT(shownShare(screen, art, at[0].get<int>(), at[1].get<int>()), 0.9)
+            << (*pause)["image"];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, ScenePicture, testing::ValuesIn(kScenes),
+                         [](const testing::TestParamInfo<SceneCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace

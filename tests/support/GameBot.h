@@ -1,0 +1,77 @@
+// One whole-game harness for the tests and the benchmarks: a game that
+// takes driver lines and answers with the driver's dump (the program run
+// headless, or the game in this process), a bot per mode that reads the
+// dump and gives its next input, and the steps every whole game takes: the
+// mode from the menu (by the keys, wherever its icon stands), play until the
+// bot says the game is over, and home through the pause button the dump
+// places or the game-over overlay. Design pixels, origin bottom-left.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class GameSession {
+public:
+    virtual ~GameSession() = default;
+    // One driver command that prints nothing ("tap 384 640", "frames 10").
+    virtual void send(const std::string& line) = 0;
+    // The driver's dump: {"layer", "frame", "state"}.
+    virtual nlohmann::json dump() = 0;
+};
+
+class GameBot {
+public:
+    virtual ~GameBot() = default;
+    // Whether the game in `state` (a mode scene's dump state) has ended.
+    virtual bool over(const nlohmann::json& state) const = 0;
+    // Whether the scene waits for the bot's next input (a bot may keep
+    // track of what it has seen).
+    virtual bool ready(const nlohmann::json& state) = 0;
+    // The driver lines of the next input, the frames it wants after it
+    // included; none when the bot sees no move.
+    virtual std::vector<std::string> next(const nlohmann::json& state) = 0;
+    // The frames to let pass while the scene is not ready.
+    virtual int waitFrames() const = 0;
+};
+
+// The bot of mode 0 to 6.
+std::unique_ptr<GameBot> makeBot(int mode);
+
+// A broken promise of a mode scene's dump state, or "" (ModePromises.h).
+using StepCheck = std::function<std::string(const nlohmann::json& state)>;
+
+struct WholeGame {
+    bool over = false;
+    int inputs = 0;
+    // The first broken promise the check found ("" for none) and the dump
+    // state it was found in.
+    std::string broken;
+    nlohmann::json state;
+};
+
+// Starts mode `mode` from the menu by the keyboard, from the icon the
+// menu's dump names as chosen last, so that neither the run nor a replay of
+// it depends on where the icons stand; false when the game is not on the
+// menu.
+bool startMode(GameSession& game, int mode);
+
+// Starts mode `mode` from the menu (startMode) and lets the bot play until the game is over, at
+// most `maxPolls` looks at the dump; `check`, if given, looks at every dump state on the way.
+WholeGame playWholeGame(GameSession& game, GameBot& bot, int mode, const StepCheck& check = {},
+                        int maxPolls = 20000);
+
+// Back to the menu from a mode scene: through the game-over overlay once it
+// has come and slid in when the game is `over`, else through the pause
+// button (where the dump's itemPause stands) and the panel's home button.
+// Nothing on the menu.
+void goHome(GameSession& game, bool over);
+
+// "X Y" of a dumped [x, y].
+std::string placeOf(const nlohmann::json& point);
+
+} // namespace testsupport
