@@ -11,6 +11,10 @@ list(APPEND roots ${TESSELLON_GENERATED_ASSETS} ${CMAKE_SOURCE_DIR}/resources)
 list(JOIN roots ":" TESSELLON_ASSET_ROOTS)
 target_compile_definitions(tessellon_driver PRIVATE TESSELLON_ASSET_ROOTS="${TESSELLON_ASSET_ROOTS}")
 
+# What the web page packs over the asset tree (cmake/Web.cmake): smaller
+# copies of the largest files.
+set(TESSELLON_WEB_OVERLAY_ASSETS ${CMAKE_BINARY_DIR}/web-assets)
+
 # Made beside the asset tree and installed elsewhere (cmake/Install.cmake):
 # the desktop's icons in the hicolor theme, and the manual page.
 set(TESSELLON_DESKTOP_ICONS ${CMAKE_BINARY_DIR}/icons)

@@ -1,5 +1,6 @@
 #include "main/HeadlessDriver.h"
 
+#include "engine/base/FloatChars.h"
 #include "engine/base/ShortText.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
@@ -33,12 +34,12 @@ using nlohmann::json;
 constexpr float maxCoordinate = 100000.0f;
 
 bool parseFloat(const std::string& text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [end, ec] = engine::floatFromChars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
 
 bool parseDouble(const std::string& text, double& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [end, ec] = engine::floatFromChars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
 

@@ -1,5 +1,6 @@
 #include "main/ReplayFile.h"
 
+#include "engine/base/FloatChars.h"
 #include "engine/base/ShortText.h"
 #include "engine/core/BoundedJson.h"
 #include "main/SeedNumber.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <type_traits>
 
 namespace tessellon {
 
@@ -31,8 +33,15 @@ std::vector<std::string> words(const std::string& line) {
 }
 
 template <typename T> bool parseWhole(const std::string& text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    const char* first = text.data();
+    const char* last = first + text.size();
+    std::from_chars_result read;
+    if constexpr (std::is_floating_point_v<T>) {
+        read = engine::floatFromChars(first, last, out);
+    } else {
+        read = std::from_chars(first, last, out);
+    }
+    return read.ec == std::errc() && read.ptr == last;
 }
 
 bool parseCoordinate(const std::string& text, float& out) {
@@ -53,7 +62,7 @@ bool isDigest(const std::string& text) {
 
 std::string floatText(float v) {
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    auto [end, ec] = engine::floatToChars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, end);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/base/ShortestDecimal.h"
 
-#include <charconv>
+#include "engine/base/FloatChars.h"
+
 #include <cmath>
 
 namespace engine {
@@ -10,9 +11,9 @@ double shortestDecimal(float f) {
         return static_cast<double>(f);
     }
     char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+    auto end = floatToChars(buf, buf + sizeof buf, f).ptr;
     double d = 0;
-    std::from_chars(buf, end, d);
+    floatFromChars(buf, end, d);
     // Reading the decimal as a double and then narrowing it rounds twice,
     // which can in rare cases land on a neighbouring float.
     return static_cast<float>(d) == f ? d : static_cast<double>(f);

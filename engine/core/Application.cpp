@@ -126,8 +126,7 @@ int Application::run() {
         InputEvent event;
         while (p.pollEvent(event)) {
             handleEvent(event);
-            // Input is about to change the picture: draw the next step.
-            unchangedSteps_ = 0;
+            noteInput();
         }
         if (director->isEnded()) {
             break;

@@ -57,8 +57,14 @@ public:
     // touch position in design pixels. A recorder of sessions uses it.
     using InputObserver = std::function<void(const InputEvent& event, Vec2 design)>;
     void setInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
-    // Steps one frame and draws it into the platform.
+    // Runs `steps` fixed steps, then draws the frame into the platform.
     void stepAndPresent(int steps);
+    // Steps the picture has stood still for; a loop of another kind (a
+    // browser's animation frame) wakes for stepsPerStillWake at a time once
+    // this reaches stillAfterSteps, as run() does.
+    int stillSteps() const { return unchangedSteps_; }
+    // Input is about to change the picture: the next step is drawn.
+    void noteInput() { unchangedSteps_ = 0; }
 
     // Opens a URL with the platform's service; never through a shell.
     bool openURL(const std::string& url);

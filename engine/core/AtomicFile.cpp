@@ -55,6 +55,7 @@ std::string randomName() {
 }
 
 AtomicFile::NameSource nameSource = &randomName;
+AtomicFile::WriteListener writeListener = nullptr;
 
 // The file `path` finally names once every symbolic link in its last part
 // is followed (it may not exist yet). "" with `error` set on a loop.
@@ -175,6 +176,9 @@ std::string AtomicFile::write(const std::string& path, const std::string& text,
     if (syncWarning) {
         *syncWarning = std::move(dirError);
     }
+    if (writeListener) {
+        writeListener(target);
+    }
     return {};
 }
 
@@ -223,6 +227,10 @@ void AtomicFile::removeStaleTemporaries(const std::string& path) {
 
 void AtomicFile::setNameSource(NameSource source) {
     nameSource = source ? source : &randomName;
+}
+
+void AtomicFile::setWriteListener(WriteListener listener) {
+    writeListener = listener;
 }
 
 } // namespace engine

@@ -42,6 +42,13 @@ public:
 
     // nullptr restores the random names.
     static void setNameSource(NameSource source);
+
+    // Hears the path of every file write() has put in place. A platform whose
+    // files need one more step to outlast the program (a browser page copies
+    // its files into the browser's own store) takes that step here. nullptr
+    // for none, the default.
+    using WriteListener = void (*)(const std::string& path);
+    static void setWriteListener(WriteListener listener);
 };
 
 } // namespace engine

@@ -25,9 +25,11 @@ std::string TextureCache::doubleSizePath(const std::string& path) {
 }
 
 bool TextureCache::decode(const std::string& name, int density, PixelImage& image) {
-    std::string path = FileUtils::getInstance()->fullPathForFilename(name);
+    FileUtils* files = FileUtils::getInstance();
+    std::string path = files->fullPathForFilename(name);
     if (path.empty()) {
-        return false;
+        // Only the double-size drawing was shipped: it serves both densities.
+        return density == 2 && decodeDoubleOnly(name, image);
     }
     if (density == 2) {
         path = doubleSizePath(path);
@@ -39,6 +41,11 @@ bool TextureCache::decode(const std::string& name, int density, PixelImage& imag
     return platform().decodeImage(path, image);
 }
 
+bool TextureCache::decodeDoubleOnly(const std::string& name, PixelImage& image) {
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(doubleSizePath(name));
+    return !path.empty() && platform().decodeImage(path, image);
+}
+
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) {
@@ -46,14 +53,20 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
         return it->second.texture;
     }
     FileUtils* files = FileUtils::getInstance();
-    if (files->fullPathForFilename(name).empty()) {
+    const bool plain = !files->fullPathForFilename(name).empty();
+    if (!plain && files->fullPathForFilename(doubleSizePath(name)).empty()) {
         files->reportMissing(name);
         return nullptr;
     }
     std::shared_ptr<Texture> texture;
     PixelImage image;
-    if (wantedDensity() == 2 && decode(name, 2, image) && image.width > 0 && image.height > 0) {
+    if ((wantedDensity() == 2 || !plain) && decode(name, 2, image) && image.width > 0 &&
+        image.height > 0) {
         texture = Texture::createFromImage(image, name, 2);
+    }
+    if (!texture && !plain) {
+        files->reportMalformed(name, "a double-size drawing that cannot be decoded");
+        return nullptr;
     }
     if (!texture) {
         // It is there, so the trouble is in what it holds.
@@ -126,7 +139,8 @@ void TextureCache::preloadStep() {
         preloads_.pop_front();
         // Neither a picture already here nor a missing one costs a frame,
         // and the scene that names a missing one reports it.
-        if (textures_.count(name) || files->fullPathForFilename(name).empty()) {
+        if (textures_.count(name) || (files->fullPathForFilename(name).empty() &&
+                                      files->fullPathForFilename(doubleSizePath(name)).empty())) {
             continue;
         }
         if (unusedBytes() >= keptBytes_) {

@@ -13,7 +13,9 @@
 // picture is loaded from its double-size drawing, NAME@2x.EXT in the same
 // folder as the file NAME.EXT resolves to (so an asset pack's own picture is
 // never swapped for the built-in drawing), when there is one of exactly
-// twice the size. Its size in design pixels stays that of the picture.
+// twice the size. Its size in design pixels stays that of the picture. A
+// picture shipped only as its double-size drawing (the web page loads one
+// density of pictures) is that drawing at every scale.
 #pragma once
 
 #include <cstddef>
@@ -67,6 +69,8 @@ private:
     // False with `image` untouched when `name` has no file, or no file at
     // `density`.
     static bool decode(const std::string& name, int density, PixelImage& image);
+    // NAME@2x.EXT wherever the search paths find it, for a NAME.EXT that none has.
+    static bool decodeDoubleOnly(const std::string& name, PixelImage& image);
     static size_t bytesOf(const Texture& texture);
     size_t unusedBytes() const;
 

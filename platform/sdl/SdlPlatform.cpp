@@ -389,11 +389,10 @@ void SdlPlatform::showMessage(const std::string& title, const std::string& text)
     }
 }
 
-void SdlPlatform::writeLog(engine::LogPriority priority, const std::string& tag,
-                           const std::string& text) {
+std::string SdlPlatform::logLine(engine::LogPriority priority, const std::string& tag,
+                                 const std::string& text) {
     static constexpr char kLetters[] = {'V', 'D', 'I', 'W', 'E'};
     const int index = std::clamp(static_cast<int>(priority), 2, 6) - 2;
-    // One call per line, so lines from one process never interleave mid-line.
     std::string line;
     line.reserve(tag.size() + text.size() + 4);
     line += kLetters[index];
@@ -401,7 +400,13 @@ void SdlPlatform::writeLog(engine::LogPriority priority, const std::string& tag,
     line += tag;
     line += ": ";
     line += text;
-    line += '\n';
+    return line;
+}
+
+void SdlPlatform::writeLog(engine::LogPriority priority, const std::string& tag,
+                           const std::string& text) {
+    // One call per line, so lines from one process never interleave mid-line.
+    const std::string line = logLine(priority, tag, text) + '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

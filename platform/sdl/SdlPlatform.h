@@ -81,6 +81,9 @@ public:
     void showMessage(const std::string& title, const std::string& text) override;
     void writeLog(engine::LogPriority priority, const std::string& tag,
                   const std::string& text) override;
+    // "W/tag: text": a log line as writeLog shows it, without its line break.
+    static std::string logLine(engine::LogPriority priority, const std::string& tag,
+                               const std::string& text);
     std::string userDataDirectory() override;
 
 private:

@@ -22,8 +22,8 @@ std::string layerOf(const std::string& path) {
     if (std::any_of(kTop.begin(), kTop.end(), [&](const auto& p) { return startsWith(path, p); })) {
         return "game";
     }
-    for (const char* folder :
-         {"engine", "platform/sdl", "platform/jni", "app", "frame", "menu", "main"}) {
+    for (const char* folder : {"engine", "platform/sdl", "platform/jni", "platform/web", "app",
+                               "frame", "menu", "main"}) {
         if (startsWith(path, std::string(folder) + "/")) {
             return folder == std::string("app") ? "services" : folder;
         }
@@ -62,7 +62,7 @@ std::set<std::string> below(const std::string& layer) {
     if (startsWith(layer, "modes/")) {
         return {"engine", "services", "rules", "frame", "kit"};
     }
-    return {"*"}; // game, platform/jni, main: the top, anything below
+    return {"*"}; // game, platform/jni, platform/web, main: the top, anything below
 }
 
 bool mayInclude(const std::string& from, const std::string& to) {
@@ -71,8 +71,9 @@ bool mayInclude(const std::string& from, const std::string& to) {
     }
     std::set<std::string> allowed = below(from);
     if (allowed.contains("*")) {
-        // Even the top never reaches into the platform but through main.
-        return to != "platform/sdl" || from == "main";
+        // Even the top never reaches into the platform but through main (or
+        // the web's main, which is the browser's platform on top of SDL's).
+        return to != "platform/sdl" || from == "main" || from == "platform/web";
     }
     return allowed.contains(to);
 }

@@ -10,6 +10,9 @@ namespace sound {
 namespace {
 constexpr int kEffectKbps = 64;
 constexpr int kMusicKbps = 96;
+// The browser's copy of the music: the page's whole download is counted, and
+// the music was most of it.
+constexpr int kWebMusicKbps = 32;
 // LAME's quality 7 is several times faster than its default with no
 // difference anyone hears in these sounds.
 constexpr int kEncoderQuality = 7;
@@ -31,12 +34,21 @@ Signal SoundGenerator::render(const SoundEntry& entry) {
     return effect;
 }
 
-void SoundGenerator::writeAll(const std::filesystem::path& root) {
+void SoundGenerator::writeAll(const std::filesystem::path& root,
+                              const std::filesystem::path& webRoot) {
     const Mp3Writer effectWriter(kEffectKbps, kEncoderQuality);
     const Mp3Writer musicWriter(kMusicKbps, kEncoderQuality);
+    const Mp3Writer webMusicWriter(kWebMusicKbps, kEncoderQuality);
     for (const SoundEntry& entry : soundTable()) {
-        const Mp3Writer& writer = entry.kind == SoundKind::Music ? musicWriter : effectWriter;
-        writer.write(render(entry), root / entry.file);
+        const Signal signal = render(entry);
+        if (entry.kind != SoundKind::Music) {
+            effectWriter.write(signal, root / entry.file);
+            continue;
+        }
+        musicWriter.write(signal, root / entry.file);
+        if (!webRoot.empty()) {
+            webMusicWriter.write(signal, webRoot / entry.file);
+        }
     }
 }
 

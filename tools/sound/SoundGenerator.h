@@ -21,9 +21,12 @@ public:
     // The finished samples of one entry, as they go to the encoder.
     static Signal render(const SoundEntry& entry);
 
-    // Writes every file under `root` (e.g. root/raw/sound_click.mp3).
-    // Throws std::runtime_error on the first failure.
-    static void writeAll(const std::filesystem::path& root);
+    // Writes every file under `root` (e.g. root/raw/sound_click.mp3), and,
+    // when `webRoot` is given, the web page's smaller copy of the music under
+    // it (webRoot/raw/music_game.mp3). Throws std::runtime_error on the
+    // first failure.
+    static void writeAll(const std::filesystem::path& root,
+                         const std::filesystem::path& webRoot = {});
 };
 
 } // namespace sound

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -51,11 +52,33 @@ std::string alwaysTaken() {
     return "taken1";
 }
 
+std::vector<std::string> heard;
+void hear(const std::string& path) {
+    heard.push_back(path);
+}
+
 class AtomicFileTest : public ::testing::Test {
 protected:
-    void TearDown() override { AtomicFile::setNameSource(nullptr); }
+    void TearDown() override {
+        AtomicFile::setNameSource(nullptr);
+        AtomicFile::setWriteListener(nullptr);
+    }
     TempDir dir;
 };
+
+TEST_F(AtomicFileTest, TheListenerHearsEachFilePutInPlaceAndNoFailedWrite) {
+    heard.clear();
+    AtomicFile::setWriteListener(&hear);
+    const fs::path target = dir.path() / "records.json";
+    fs::create_symlink("real.json", dir.path() / "link.json");
+    ASSERT_EQ(AtomicFile::write(target.string(), "one"), "");
+    ASSERT_EQ(AtomicFile::write((dir.path() / "link.json").string(), "two"), "");
+    // A folder that is not there: nothing was written, nothing is heard.
+    EXPECT_NE(AtomicFile::write((dir.path() / "none" / "x.json").string(), "three"), "");
+    // The file that was replaced, through the link.
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{target.string(), (dir.path() / "real.json").string()}));
+}
 
 TEST_F(AtomicFileTest, ALinkedTargetIsWrittenThroughAndKeepsItsMode) {
     fs::create_directories(dir / "real");
