@@ -45,8 +45,8 @@ constexpr float kLowestIconY = 310.0f;
 // menu shows (the texture cache's preload), so the tap that opens the mode
 // played last (the first one, at first) decodes next to nothing; the other
 // modes share the frame's pictures with it. Only those of one mode, so
-// memory at the menu stays low. A name left out
-// or gone stale costs only that picture's decoding at the tap.
+// memory at the menu stays low. A name left out or gone stale costs only
+// that picture's decoding at the tap.
 constexpr std::initializer_list<const char*> kFramePictures = {
     "pop/bg_game.jpg",          "newimg/button_pause.png", "pause/pause_logo.png",
     "pause/pause_continue.png", "pause/pause_replay.png",  "pause/pause_music_on.png",
@@ -55,8 +55,6 @@ constexpr std::initializer_list<const char*> kFramePictures = {
 constexpr std::initializer_list<const char*> kBlockPictures = {
     "newimg/net.png", "newimg/map.png", "newimg/cup.png", "img/b.png",    "newimg/1.png",
     "newimg/2.png",   "newimg/3.png",   "newimg/4.png",   "newimg/5.png", "newimg/6.png"};
-constexpr std::initializer_list<const char*> kPopCells = {"pop/1.png", "pop/2.png", "pop/3.png",
-                                                          "pop/4.png", "pop/5.png", "pop/6.png"};
 const std::array<std::vector<const char*>, SceneMenu::kModeCount> kModePictures = {{
     kBlockPictures,
     kBlockPictures,
