@@ -2,11 +2,13 @@
 
 #include "app/Leaderboard.h"
 #include "app/LeaderboardDialog.h"
-#include "engine/core/Application.h"
+#include "app/ScoresPanel.h"
+#include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserDefault.h"
 
 #include <ctime>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -64,8 +66,8 @@ void DesktopHostBridge::submitScore(int mode, int score) {
 
 void DesktopHostBridge::showLeaderboards() {
     Leaderboard board = loadBoard(directory());
-    if (engine::Application* app = engine::Application::getInstance()) {
-        app->showMessage(LeaderboardDialog::title, LeaderboardDialog::text(board));
+    if (ScoresPanel::open(LeaderboardDialog::rows(board))) {
+        engine::Journal::record({{"type", "panel"}, {"name", "scores"}});
     }
 }
 

@@ -1,8 +1,8 @@
 // The host of a desktop run, where there is no Java activity. There are no
 // advertisements on the desktop, so those two calls are only logged. The
 // best submitted score of each mode is kept in the data directory
-// (Leaderboard), and showing the leaderboard lists the modes played in a
-// message box of the game's window (LeaderboardDialog).
+// (Leaderboard), and showing the leaderboard opens the game's own scores
+// panel over the running scene (ScoresPanel).
 #pragma once
 
 #include "app/HostBridge.h"

@@ -16,7 +16,7 @@ set(TESSELLON_SCREENSHOT_URL "https://tessellon.org/screenshots"
     CACHE STRING "Where the README's screenshots (docs/screenshots/) are published, for the AppStream metadata")
 set(TESSELLON_RELEASE_DATE 2026-12-24)
 # Both URLs go into XML.
-foreach(url TESSELLON_STORE_URL TESSELLON_SCREENSHOT_URL)
+foreach(url TESSELLON_HOME_URL TESSELLON_SCREENSHOT_URL)
     string(REPLACE "&" "&amp;" xml "${${url}}")
     string(REPLACE "<" "&lt;" xml "${xml}")
     string(REPLACE ">" "&gt;" xml "${xml}")

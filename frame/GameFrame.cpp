@@ -3,6 +3,7 @@
 #include "app/ControlAudio.h"
 #include "app/ControlData.h"
 #include "app/DesignFrame.h"
+#include "app/ScoreHistory.h"
 #include "app/TradeHelper.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/MoveTo.h"
@@ -321,6 +322,7 @@ void GameFrame::displayGameOver() {
     } else {
         ControlAudio::runSoundLose();
     }
+    ScoreHistory::recordGame(modeGame, score);
     GameOverPanel::fill(*this);
     panel->runAction(engine::MoveTo::create(GameOverPanel::kSlideSeconds, {0.0f, 0.0f}));
 }

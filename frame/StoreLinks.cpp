@@ -1,33 +1,47 @@
 #include "frame/StoreLinks.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/UserDefault.h"
+#include "frame/LinkNotice.h"
+
+#include <algorithm>
 
 #ifndef TESSELLON_STORE_URL
-#define TESSELLON_STORE_URL "https://play.google.com/store/apps/details?id=org.tessellon.game"
+#define TESSELLON_STORE_URL "https://tessellon.org"
 #endif
 #ifndef TESSELLON_DEVELOPER_URL
-#define TESSELLON_DEVELOPER_URL "https://play.google.com/store/apps/developer?id=Tessellon"
+#define TESSELLON_DEVELOPER_URL "https://tessellon.org"
 #endif
 
 namespace {
 
+std::string setting(const char* key, const char* builtIn) {
+    const std::string stored = engine::UserDefault::getInstance()->getStringForKey(key, "");
+    return StoreLinks::isWebAddress(stored) ? stored : builtIn;
+}
+
 void open(const std::string& url) {
     // Without an application object (a bare engine) there is no one to ask.
-    if (engine::Application* app = engine::Application::getInstance()) {
-        app->openURL(url);
+    engine::Application* app = engine::Application::getInstance();
+    if (app && !app->openURL(url)) {
+        LinkNotice::show(url);
     }
 }
 
 } // namespace
 
-const std::string& StoreLinks::getStoreUrl() {
-    static const std::string url = TESSELLON_STORE_URL;
-    return url;
+bool StoreLinks::isWebAddress(const std::string& url) {
+    const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    return web && std::none_of(url.begin(), url.end(),
+                               [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
 
-const std::string& StoreLinks::getDeveloperUrl() {
-    static const std::string url = TESSELLON_DEVELOPER_URL;
-    return url;
+std::string StoreLinks::getStoreUrl() {
+    return setting(kStoreKey, TESSELLON_STORE_URL);
+}
+
+std::string StoreLinks::getDeveloperUrl() {
+    return setting(kDeveloperKey, TESSELLON_DEVELOPER_URL);
 }
 
 void StoreLinks::openStorePage() {

@@ -1,9 +1,10 @@
 // The desktop leaderboard's file: any bytes as leaderboard.json. A board
-// that loads must save and load back to the same entries; the page made
-// from it must be whole text.
+// that loads must save and load back to the same entries, and the scores
+// panel's rows made from it must name every mode.
 #include "FuzzText.h"
 #include "app/Leaderboard.h"
 #include "app/LeaderboardDialog.h"
+#include "engine/core/UserDefault.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,8 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The store the rows also read lives there too, and is never written.
 const std::string& directory() {
-    static const std::string dir = fuzzing::scratchDirectory();
+    static const std::string dir = [] {
+        std::string scratch = fuzzing::scratchDirectory();
+        engine::UserDefault::setDirectory(scratch);
+        return scratch;
+    }();
     return dir;
 }
 
@@ -46,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     board.submit(7, 1, "2026-12-24");
-    LeaderboardDialog::text(board);
+    fuzzing::check(LeaderboardDialog::rows(board).size() >= LeaderboardDialog::kModeCount,
+                   "the scores panel leaves a mode out");
     fuzzing::check(board.save().empty(), "a board that loaded cannot be saved");
     Leaderboard again(dir.string());
     fuzzing::check(again.load().empty(), "a saved board does not load");

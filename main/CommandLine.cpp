@@ -25,6 +25,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #ifndef TESSELLON_VERSION
 #define TESSELLON_VERSION "0"
@@ -53,6 +55,24 @@ backend::RendererKind rendererKind(const Options& options) {
 constexpr const char* kWindowIcon = "icons/tessellon.png";
 
 constexpr int exitDataDirectoryInUse = 1;
+constexpr int exitNoDisplay = 1;
+constexpr int exitNoAssets = 1;
+
+// A game whose window nobody can see would only hold the data directory
+// and a share of a core; it stops before it takes either.
+bool refuseWithoutDisplay(const backend::SdlPlatform& sdl) {
+    const std::string problem = sdl.displayProblem();
+    if (problem.empty()) {
+        return false;
+    }
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::cerr << "tessellon: cannot open a window (DISPLAY=" << (display ? display : "")
+              << ", WAYLAND_DISPLAY=" << (wayland ? wayland : "") << "): " << problem
+              << "\ntessellon: start it on a desktop, or use --headless to run a script "
+                 "without a window\n";
+    return true;
+}
 
 // Refuses a second game on one data directory: each would write back its
 // own copy of the records over the other's. False (after the message) when
@@ -104,6 +124,13 @@ int runGame(const Options& options) {
     if (int status = session.prepare()) {
         return status;
     }
+    // Before any window or lock: without its pictures the game would open a
+    // black window and say nothing of why.
+    const std::vector<std::string> roots = assetRoots();
+    if (const std::string missing = missingAssetsMessage(roots); !missing.empty()) {
+        std::cerr << "tessellon: " << missing << "\n";
+        return exitNoAssets;
+    }
     backend::SdlPlatformConfig config;
     config.renderer = rendererKind(options);
     // Redraws every frame whole, as the game once did: the yardstick the
@@ -122,11 +149,15 @@ int runGame(const Options& options) {
     engine::DirectoryLock lock;
     backend::SdlPlatform sdl(config);
     engine::setPlatform(&sdl);
+    if (refuseWithoutDisplay(sdl)) {
+        engine::setPlatform(nullptr);
+        return exitNoDisplay;
+    }
     if (!lockDataDirectory(lock, sdl, options.headless)) {
         engine::setPlatform(nullptr);
         return exitDataDirectoryInUse;
     }
-    engine::FileUtils::getInstance()->setSearchPaths(assetRoots());
+    engine::FileUtils::getInstance()->setSearchPaths(roots);
     if (!options.headless) {
         // Drawn by the art generator like every other picture.
         sdl.setWindowIcon(engine::FileUtils::getInstance()->fullPathForFilename(kWindowIcon));

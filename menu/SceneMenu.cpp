@@ -3,9 +3,11 @@
 #include "app/ControlAudio.h"
 #include "app/ControlData.h"
 #include "app/DesignFrame.h"
+#include "app/ScoresPanel.h"
 #include "app/TradeHelper.h"
 #include "engine/action/FadeIn.h"
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/core/TextureCache.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/LayerColor.h"
@@ -119,7 +121,19 @@ bool SceneMenu::init() {
     initStart();
     SceneInput::listen(this, &SceneMenu::onKeyReleased, &SceneMenu::onTouchBegan);
     initKeyboard();
+    initScoresKey();
     return true;
+}
+
+void SceneMenu::initScoresKey() {
+    auto keys = std::make_unique<engine::EventListenerKeyboard>();
+    keys->onKeyPressed = [this](const engine::KeyPress& press) {
+        if (press.is(ScoresPanel::kKey) && !isStart) {
+            buttonHighscore();
+        }
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        std::move(keys), this);
 }
 
 void SceneMenu::initKeyboard() {

@@ -2,8 +2,9 @@
 // the logo with its particles, one icon per row of the table of modes
 // (app/ModeTable.h) in a column (touching an icon starts that mode at once)
 // and four buttons along the bottom (leaderboards, this game's store page,
-// the maker's page, quit). Every time a menu is built it submits every
-// mode's best score, restarts the music and asks the host for the banner.
+// the maker's page, quit); S is the scores button's key. Every time a menu
+// is built it submits every mode's best score, restarts the music and asks
+// the host for the banner.
 //
 // Which scene an icon starts is SceneRoutes' table; the icon of a mode
 // without a scene ignores touches entirely (no click, nothing stored).
@@ -70,5 +71,7 @@ private:
     // Arrows move the focus over the icons and the buttons; Enter or Space
     // touches the one with the focus.
     void initKeyboard();
+    // S opens the scores, as the scores button does.
+    void initScoresKey();
     void submitScores();
 };

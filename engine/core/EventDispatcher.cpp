@@ -177,10 +177,22 @@ void EventDispatcher::deliver(int id, Vec2 location, Phase phase) {
     purgeRemoved();
 }
 
+bool EventDispatcher::hearsKeys(const EventListener* l) const {
+    if (!isDeliverable(l)) {
+        return false;
+    }
+    for (const Node* n = l->node_; keyboardFocus_ && n != keyboardFocus_; n = n->getParent()) {
+        if (!n) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<EventListenerKeyboard*> EventDispatcher::keyboardListeners() const {
     std::vector<EventListenerKeyboard*> targets;
     for (const auto& l : listeners_) {
-        if (l->getType() == EventListener::Type::Keyboard && isDeliverable(l.get())) {
+        if (l->getType() == EventListener::Type::Keyboard && hearsKeys(l.get())) {
             targets.push_back(static_cast<EventListenerKeyboard*>(l.get()));
         }
     }
@@ -191,7 +203,7 @@ void EventDispatcher::dispatchKeyReleased(KeyCode key) {
     std::vector<EventListenerKeyboard*> targets = keyboardListeners();
     ++dispatching_;
     for (EventListenerKeyboard* l : targets) {
-        if (isDeliverable(l) && l->onKeyReleased) {
+        if (hearsKeys(l) && l->onKeyReleased) {
             l->onKeyReleased(key);
         }
     }
@@ -203,7 +215,7 @@ void EventDispatcher::dispatchKeyPressed(const KeyPress& press) {
     std::vector<EventListenerKeyboard*> targets = keyboardListeners();
     ++dispatching_;
     for (EventListenerKeyboard* l : targets) {
-        if (isDeliverable(l) && l->onKeyPressed) {
+        if (hearsKeys(l) && l->onKeyPressed) {
             l->onKeyPressed(press);
         }
     }

@@ -42,6 +42,10 @@ public:
     void dispatchTouchCancelled(int id, Vec2 location);
     void dispatchKeyReleased(KeyCode key);
     void dispatchKeyPressed(const KeyPress& press);
+    // While set, keys go only to the listeners of `node` and of the nodes
+    // under it: a panel over the scene takes them all. Null gives them back.
+    void setKeyboardFocus(Node* node) { keyboardFocus_ = node; }
+    Node* getKeyboardFocus() const { return keyboardFocus_; }
 
     // Ends every touch in progress as cancelled. The engine never calls it on
     // its own: a scene change drops the old scene's claims with its nodes, and
@@ -62,10 +66,12 @@ private:
     void deliver(int id, Vec2 location, Phase phase);
     void purgeRemoved();
     std::vector<EventListenerKeyboard*> keyboardListeners() const;
+    bool hearsKeys(const EventListener* listener) const;
 
     std::vector<std::unique_ptr<EventListener>> listeners_;
     std::map<int, ActiveTouch> touches_;
     int dispatching_ = 0;
+    Node* keyboardFocus_ = nullptr;
 };
 
 } // namespace engine

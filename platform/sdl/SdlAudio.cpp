@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include "platform/sdl/AudioDrivers.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
@@ -23,6 +25,9 @@ void limitMix(void* limiter, Uint8* stream, int bytes) {
 } // namespace
 
 SdlAudio::SdlAudio(bool headless) {
+    if (!headless) {
+        AudioDrivers::choose();
+    }
     initFlags_ = Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     // Mix_OpenAudio starts SDL's audio subsystem itself; failing here (no
     // device) just leaves the game silent.

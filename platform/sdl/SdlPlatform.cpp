@@ -7,6 +7,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPixels.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/UrlOpener.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,7 +20,12 @@
 
 namespace backend {
 
-namespace {} // namespace
+namespace {
+
+// Frames to wait for the window manager's frame sizes.
+constexpr int kPlaceTries = 120;
+
+} // namespace
 
 SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) {
     if (config_.headless) {
@@ -39,13 +45,17 @@ SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) 
     // first window: a good part of the start. The game takes keys, never
     // composed text, so it goes without one unless the player names a file.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
+    if (!config_.windowClass.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", config_.windowClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", config_.windowClass.c_str(), 0);
+    }
 
     // Audio starts separately (in SdlAudio), so a machine without a sound
     // device still gets a window.
     videoReady_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
     if (!videoReady_) {
-        writeLog(engine::LogPriority::Error, "platform",
-                 std::string("SDL_Init failed: ") + SDL_GetError());
+        videoError_ = SDL_GetError();
+        writeLog(engine::LogPriority::Error, "platform", "SDL_Init failed: " + videoError_);
     }
     clockStart_ = SDL_GetPerformanceCounter();
     clockFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -59,6 +69,7 @@ SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) 
                  std::string("no audio, playing silently: ") + SDL_GetError());
     }
     input_ = std::make_unique<SdlInput>(*renderer_, config_.headless);
+    opener_ = std::make_unique<UrlOpener>();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -75,6 +86,23 @@ SdlPlatform::~SdlPlatform() {
         IMG_Quit();
     }
     SDL_Quit();
+}
+
+std::string SdlPlatform::displayProblem() const {
+    if (config_.headless) {
+        return {};
+    }
+    if (!videoReady_) {
+        return videoError_;
+    }
+    // SDL falls back to these when the real display is out of reach; a
+    // test asks for one by name and means it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (!asked || driver != asked)) {
+        return "only SDL's " + driver + " video driver is available";
+    }
+    return {};
 }
 
 void SdlPlatform::listenForRaise(const std::string& dataDir) {
@@ -179,10 +207,31 @@ void SdlPlatform::saveWindowGeometry() {
         return;
     }
     noteWindowGeometry();
-    geometry_.maximized = (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    // Closed in fullscreen, it keeps what it was under it.
+    geometry_.maximized = (flags & SDL_WINDOW_FULLSCREEN) ? renderer_->isMaximizedUnderFullscreen()
+                                                          : (flags & SDL_WINDOW_MAXIMIZED) != 0;
     std::string error = WindowState::save(userDataDirectory(), geometry_);
     if (!error.empty()) {
         writeLog(engine::LogPriority::Warn, "platform", "window state not saved: " + error);
+    }
+}
+
+void SdlPlatform::placeClientArea() {
+    // The kept place is the client area's (what SDL reports), but a new
+    // window is placed by its frame, whose size the window manager tells
+    // only after the window is up: once SDL knows it, placed again, SDL
+    // allows for it. A desktop that never tells has nothing to allow for.
+    if (placeLeft_ <= 0) {
+        return;
+    }
+    --placeLeft_;
+    SDL_Window* window = renderer_->window();
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0 && (top || left)) {
+        SDL_SetWindowPosition(window, place_.x, place_.y);
+        placeLeft_ = 0;
     }
 }
 
@@ -216,12 +265,19 @@ bool SdlPlatform::createWindow(const std::string& title, const engine::GLContext
         }
         applyIcon();
         if (!config_.headless) {
+            SDL_Window* window = renderer_->window();
+            SDL_SetWindowMinimumSize(window, WindowState::kMinWidth, WindowState::kMinHeight);
+            if (placed && !fullscreen) {
+                place_ = start;
+                placeLeft_ = kPlaceTries;
+            }
             keepsGeometry_ = true;
             geometry_ = start;
             noteWindowGeometry();
             if (start.maximized && !fullscreen) {
-                SDL_MaximizeWindow(renderer_->window());
+                SDL_MaximizeWindow(window);
             }
+            renderer_->setMaximizedUnderFullscreen(start.maximized && fullscreen);
         }
     } else {
         renderer_->setTitle(title);
@@ -319,6 +375,8 @@ bool SdlPlatform::pollEvent(engine::InputEvent& out) {
     if (beacon_ && beacon_->poll()) {
         renderer_->raise();
     }
+    placeClientArea();
+    opener_->reap();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -363,8 +421,12 @@ bool SdlPlatform::openURL(const std::string& url) {
     if (config_.headless || !config_.openUrls) {
         return true;
     }
-    // SDL hands the URL to the desktop's opener directly; no shell sees it.
+#ifdef __linux__
+    return opener_->open(url);
+#else
+    // SDL hands the URL to the platform's opener directly; no shell sees it.
     return SDL_OpenURL(url.c_str()) == 0;
+#endif
 }
 
 void SdlPlatform::showMessage(const std::string& title, const std::string& text) {

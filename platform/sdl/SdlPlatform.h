@@ -23,6 +23,7 @@ class SdlAudio;
 class SdlFonts;
 class SdlInput;
 class SdlRenderer;
+class UrlOpener;
 
 class SdlPlatform : public engine::Platform {
 public:
@@ -37,6 +38,10 @@ public:
     void setWindowIcon(const std::string& pngPath);
     // False when SDL's video could not start; every call is then a no-op.
     bool isReady() const { return videoReady_; }
+    // "" when a window can open where the player sees it; otherwise why not:
+    // no video at all, or only a driver that draws nowhere (offscreen,
+    // dummy) which SDL_VIDEODRIVER did not ask for. Always "" headless.
+    std::string displayProblem() const;
     // From now on a start refused this data directory brings the window to
     // the front (InstanceBeacon); for the holder of its lock only.
     void listenForRaise(const std::string& dataDir);
@@ -93,6 +98,9 @@ private:
     // the display, unless the command line gave a size.
     WindowGeometry startingGeometry(bool& placed);
     void applyIcon();
+    // Puts the client area of a new window at place_ once the window
+    // manager's frame is known; tried at each poll while placeLeft_ lasts.
+    void placeClientArea();
     // Remembers the window's size and place while it is neither maximised
     // nor fullscreen, and writes them to the data directory at the end.
     void noteWindowGeometry();
@@ -100,6 +108,7 @@ private:
 
     SdlPlatformConfig config_;
     bool videoReady_ = false;
+    std::string videoError_;
     bool imageReady_ = false;
     uint64_t clockStart_ = 0;
     double clockFrequency_ = 1.0;
@@ -108,11 +117,14 @@ private:
     std::string dataDir_;
     std::string iconFile_;
     WindowGeometry geometry_;
+    WindowGeometry place_;
+    int placeLeft_ = 0;
     bool keepsGeometry_ = false;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<UrlOpener> opener_;
     std::unique_ptr<engine::InstanceBeacon> beacon_;
 };
 

@@ -28,6 +28,11 @@ struct SdlPlatformConfig {
     bool presentLog = false;
     // Empty means SDL_GetPrefPath("tessellon", "tessellon").
     std::string dataDir;
+    // The window's class on X11 and its app id on Wayland: what a dock
+    // matches against the desktop file (its name and StartupWMClass). An
+    // SDL_VIDEO_X11_WMCLASS or SDL_VIDEO_WAYLAND_WMCLASS in the
+    // environment still wins.
+    std::string windowClass = "org.tessellon.Tessellon";
     // False keeps the desktop's opener shut even in a window (a replay shows
     // again what a session did, but opens no page a second time).
     bool openUrls = true;

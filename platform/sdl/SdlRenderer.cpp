@@ -164,9 +164,16 @@ void SdlRenderer::toggleFullscreen() {
     if (!window_) {
         return;
     }
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
-                      SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    const bool full = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) {
+        maximizedUnderFullscreen_ = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    }
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // SDL brings the window back at its plain size, whatever it was before.
+    if (full && maximizedUnderFullscreen_) {
+        SDL_MaximizeWindow(window_);
+    }
     invalidate();
 }
 

@@ -50,7 +50,12 @@ public:
     // Both 0 x 0 until the window is open.
     void drawableSize(int& width, int& height) const;
     void windowSize(int& width, int& height) const;
+    // Leaving fullscreen goes back to a maximised window if the window was
+    // maximised when it went fullscreen (or, for a fullscreen start, when
+    // it last closed: setMaximizedUnderFullscreen).
     void toggleFullscreen();
+    void setMaximizedUnderFullscreen(bool maximized) { maximizedUnderFullscreen_ = maximized; }
+    bool isMaximizedUnderFullscreen() const { return maximizedUnderFullscreen_; }
     // Restores a minimised window and asks the desktop to bring it to the
     // front (a desktop may decline, and only flash it).
     void raise();
@@ -113,6 +118,7 @@ private:
     void remember(const engine::RenderQueue& queue, const Mapping& mapping);
 
     SDL_Window* window_ = nullptr;
+    bool maximizedUnderFullscreen_ = false;
     SDL_Renderer* renderer_ = nullptr;
     RendererKind kind_ = RendererKind::Software;
     Uint32 targetFormat_ = SDL_PIXELFORMAT_RGB888;

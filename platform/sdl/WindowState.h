@@ -3,8 +3,9 @@
 // the next run opens the window the same way:
 //   <data dir>/window.json
 //   {"version": 1, "x": 120, "y": 80, "width": 540, "height": 900, "maximized": false}
-// Sizes and places are the window's points (SDL's window coordinates), of
-// the window when it was last neither maximised nor fullscreen. A missing
+// Sizes and places are the window's points (SDL's window coordinates) of
+// its client area, without the window manager's frame, when it was last
+// neither maximised nor fullscreen. A missing
 // file means the default window; a damaged one is ignored (with a warning)
 // and replaced when the window closes.
 #pragma once
@@ -38,6 +39,11 @@ public:
 
     static constexpr const char* fileName = "window.json";
     static constexpr int kMaxSide = 16384;
+    // The smallest window the player can make: the design frame at three
+    // eighths, where its smallest text is still legible and its buttons
+    // still take a pointer.
+    static constexpr int kMinWidth = 288;
+    static constexpr int kMinHeight = 480;
 
     // Nullopt for anything but the file's own shape with sides 1..kMaxSide.
     static std::optional<WindowGeometry> parse(const std::string& text);

@@ -1,10 +1,10 @@
 // The desktop host: advertising calls are only logged; the best score of
 // each mode survives between runs in the data directory with the date it
-// was reached; showing the leaderboard puts the played modes in a message box.
+// was reached; the scores panel's rows read it with the store's history.
 #include "app/DesktopHostBridge.h"
 
-#include "app/GameApp.h"
 #include "app/Leaderboard.h"
+#include "app/LeaderboardDialog.h"
 #include "engine/core/UserDefault.h"
 #include "support/JournalCapture.h"
 #include "support/RecordingPlatform.h"
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -90,30 +91,54 @@ TEST_F(DesktopHostBridgeTest, AnUnreadableLeaderboardIsMovedAsideAndTheBoardStar
     EXPECT_EQ(journal.take({"log"}).at(0)["priority"], 5);
 }
 
-// The message box lists only the modes with a record: the menu submits every
-// stored best, and an untouched one (the default 30) is none.
-TEST_F(DesktopHostBridgeTest, TheLeaderboardDialogListsOnlyThePlayedModes) {
+// The scores panel has a row for each of the seven modes, played or not,
+// then any other mode the file holds; an untouched best (the default 30)
+// is no record, and a damaged history value is passed over.
+TEST_F(DesktopHostBridgeTest, TheScoresPanelRowsShowEveryMode) {
+    using Row = LeaderboardDialog::Row;
+    const Row unplayed{"", "No best yet", "Not played yet", ""};
+    auto rowsWith = [&](std::map<int, Row> changed) {
+        std::vector<Row> rows;
+        for (int mode = 0; mode < LeaderboardDialog::kModeCount; ++mode) {
+            Row row = changed.count(mode) ? changed[mode] : unplayed;
+            row.name = LeaderboardDialog::modeName(mode);
+            rows.push_back(row);
+        }
+        for (auto& [mode, row] : changed) {
+            if (mode >= LeaderboardDialog::kModeCount) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    };
     struct Case {
         const char* name;
         const char* file; // leaderboard.json, or null for none
         std::vector<std::pair<int, int>> submitted;
-        const char* text;
+        std::vector<std::pair<std::string, std::string>> stored; // string values
+        std::vector<Row> rows;
     };
     const Case cases[] = {
-        {"a fresh store",
+        {"a fresh store", nullptr, {{0, 30}, {1, 30}, {6, 30}}, {}, rowsWith({})},
+        {"played modes",
          nullptr,
-         {{0, 30}, {1, 30}, {6, 30}},
-         "No best scores yet: finish a game to set the first one.\n"},
-        {"played modes, in mode order",
-         nullptr,
-         {{6, 30}, {3, 1200}, {0, 30}, {0, 245}, {2, 31}},
-         "Classic: 245 (2026-05-06)\nTime: 31 (2026-05-06)\nPop: 1200 (2026-05-06)\n"},
+         {{6, 30}, {3, 1200}, {0, 30}, {0, 245}},
+         {{"scores3", "1200 40"}, {"scores0", "245"}},
+         rowsWith({{0, {"", "Best 245 on 2026-05-06", "Not played yet", "Last 245"}},
+                   {3, {"", "Best 1200 on 2026-05-06", "Not played yet", "Last 1200 40"}}})},
         {"defaults an older file kept",
          R"({"version": 1, "modes": {
             "0": {"score": 30, "date": "2026-01-01"}, "5": {"score": 88, "date": "2026-01-02"},
             "9": {"score": 40, "date": ""}}})",
          {},
-         "Line: 88 (2026-01-02)\nMode 9: 40\n"},
+         {},
+         rowsWith({{5, {"", "Best 88 on 2026-01-02", "Not played yet", ""}},
+                   {9, {"Mode 9", "Best 40", "Not played yet", ""}}})},
+        {"damaged history",
+         nullptr,
+         {},
+         {{"games4", "many"}, {"scores4", "12 x -3 99999999999 7.5 8"}, {"scores2", ""}},
+         rowsWith({{4, {"", "No best yet", "Not played yet", "Last 12 8"}}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,23 +146,21 @@ TEST_F(DesktopHostBridgeTest, TheLeaderboardDialogListsOnlyThePlayedModes) {
         if (c.file) {
             std::ofstream(dir / Leaderboard::fileName) << c.file;
         }
-        platform.clear();
-        journal.take({"dialog"});
-        GameApp app; // the message box is the application's
+        engine::UserDefault::setDirectory(dir.str());
+        engine::UserDefault* store = engine::UserDefault::getInstance();
+        for (const auto& [key, value] : c.stored) {
+            store->setStringForKey(key, value);
+        }
         DesktopHostBridge bridge = run("2026-05-06");
         for (auto [mode, score] : c.submitted) {
             bridge.submitScore(mode, score);
         }
-        bridge.showLeaderboards();
-        ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.messages[0].first, "Tessellon: best scores");
-        EXPECT_EQ(platform.messages[0].second, c.text);
-        EXPECT_EQ(
-            journal.take({"dialog"}),
-            std::vector<json>{
-                json({{"type", "dialog"}, {"title", "Tessellon: best scores"}, {"text", c.text}})});
-        EXPECT_TRUE(platform.urls.empty());
-        EXPECT_FALSE(fs::exists(dir / "leaderboard.html"));
+        Leaderboard board(dir.str());
+        EXPECT_EQ(board.load(), "");
+        EXPECT_EQ(LeaderboardDialog::rows(board), c.rows);
+        engine::UserDefault::destroyInstance();
+        fs::remove_all(dir / "UserDefault.json");
+        engine::UserDefault::setDirectory("");
     }
 }
 

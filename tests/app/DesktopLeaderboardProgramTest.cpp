@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,30 +55,49 @@ TEST_F(DesktopLeaderboardProgram, KeepsTheBestOfEachModeFromRunToRun) {
     EXPECT_EQ(second["modes"].size(), 2u);
 }
 
-// The menu's high-score button opens the message box (journalled in a
-// headless run): a word that there are no records on a fresh store, the
-// played modes once there are.
-TEST_F(DesktopLeaderboardProgram, TheHighScoreButtonShowsThePlayedModes) {
-    const std::string openBoard = "tap 96 175\nframes 1\nevents\n";
-    auto dialogText = [](const testsupport::ProgramResult& run) {
-        const std::vector<json> answers = run.ofType("events");
-        for (const json& event : answers.at(0)["events"]) {
-            if (event["type"] == "dialog") {
-                return event["text"].get<std::string>();
+// The texts of the scores panel in a dump's tree, in drawing order; empty
+// when the panel is not up.
+std::vector<std::string> panelTexts(const json& dump) {
+    std::vector<std::string> texts;
+    for (const json& child : dump["tree"]["children"]) {
+        if (child["class"] == "ScoresPanel") {
+            for (const json& node : child["children"]) {
+                if (node.contains("text")) {
+                    texts.push_back(node["text"].get<std::string>());
+                }
             }
         }
-        return std::string("(no dialog)");
-    };
-    auto fresh = runScript(openBoard, dataDir);
-    ASSERT_EQ(fresh.status, 0) << fresh.err;
-    EXPECT_EQ(dialogText(fresh), "No best scores yet: finish a game to set the first one.\n");
+    }
+    return texts;
+}
 
+// The menu's high-score button (or S) opens the game's own scores panel
+// over the menu: every mode, the played ones with their bests. Escape puts
+// it away and the menu goes on, though its own back key would have quit.
+TEST_F(DesktopLeaderboardProgram, TheHighScoreButtonOpensTheScoresPanel) {
     storeBestsThenStartTheMenu("set aaa4 int 321\n");
-    auto played = runScript(openBoard, dataDir);
-    ASSERT_EQ(played.status, 0) << played.err;
-    const std::string text = dialogText(played);
-    EXPECT_EQ(text.rfind("Colour: 321 (", 0), 0u) << text;
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    auto run = runScript("tap 96 175\nframes 1\nevents\ndump\npress Escape\nframes 1\ndump\n"
+                         "press S\nframes 1\ndump\n",
+                         dataDir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> kinds;
+    const std::vector<json> answers = run.ofType("events");
+    for (const json& event : answers.at(0)["events"]) {
+        kinds.push_back(event["type"].get<std::string>());
+    }
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "panel"), 1);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "dialog"), 0) << "no system message box";
+
+    const std::vector<json> dumps = run.ofType("dump");
+    ASSERT_EQ(dumps.size(), 3u);
+    const std::vector<std::string> shown = panelTexts(dumps[0]);
+    auto colour = std::find(shown.begin(), shown.end(), "Colour");
+    ASSERT_NE(colour, shown.end()) << dumps[0].dump();
+    EXPECT_EQ(colour[1].rfind("Best 321 on ", 0), 0u) << colour[1];
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "No best yet"), 6);
+    EXPECT_TRUE(panelTexts(dumps[1]).empty());
+    EXPECT_EQ(dumps[1]["layer"], "SceneMenu");
+    EXPECT_EQ(panelTexts(dumps[2]), shown) << "S opens it again";
 }
 
 } // namespace

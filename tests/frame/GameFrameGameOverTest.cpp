@@ -1,6 +1,6 @@
 // The game-over overlay: the interstitial draw, the veil, the best score
-// submitted and stored, the new-record or game-over sound, and the panel
-// sliding down with the best and final scores and its three buttons.
+// submitted and stored, the game counted in the scores' history, the new-record or game-over sound,
+// and the panel sliding down with the best and final scores and its three buttons.
 #include "app/ControlData.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
@@ -82,20 +82,23 @@ TEST_F(GameFrameGameOver, SubmitsStoresAndSoundsByTheBestScore) {
          std::nullopt,
          20,
          true,
-         {"host showIntertitial []", "host submitScore [4,30]", "sound raw/sound_gameover.mp3"},
+         {"host showIntertitial []", "host submitScore [4,30]", "sound raw/sound_gameover.mp3",
+          "store games4=1", "store scores4=\"20\"", "store flush"},
          {"Score:", "000020", "HI-SCORE", "000030"}},
         {"500 against 1000",
          1000,
          500,
          false,
-         {"host submitScore [4,1000]", "sound raw/sound_gameover.mp3"},
+         {"host submitScore [4,1000]", "sound raw/sound_gameover.mp3", "store games4=2",
+          "store scores4=\"500 20\"", "store flush"},
          {"Score:", "000500", "HI-SCORE", "001000"}},
         {"1234 against 1000",
          1000,
          1234,
          true,
          {"host showIntertitial []", "host submitScore [4,1234]", "sound raw/sound_newscore.mp3",
-          "store aaa4=1234", "store flush"},
+          "store aaa4=1234", "store flush", "store games4=3", "store scores4=\"1234 500 20\"",
+          "store flush"},
          {"Score:", "001234", "HI-SCORE", "001234"}},
     };
     for (const Case& c : cases) {
@@ -118,7 +121,8 @@ TEST_F(GameFrameGameOver, PointsWonSinceTheLastRollCountInTheBest) {
     host->displayGameOver();
     EXPECT_EQ(events(),
               (std::vector<std::string>{"host submitScore [4,1300]", "sound raw/sound_newscore.mp3",
-                                        "store aaa4=1300", "store flush"}));
+                                        "store aaa4=1300", "store flush", "store games4=1",
+                                        "store scores4=\"1300\"", "store flush"}));
     EXPECT_EQ(texts(), (std::vector<std::string>{"Score:", "001300", "HI-SCORE", "001300"}));
 }
 

@@ -12,11 +12,15 @@
 #include "app/TradeHelper.h"
 #include "engine/core/Application.h"
 #include "engine/core/AudioEngine.h"
+#include "engine/core/Director.h"
 #include "engine/core/Texture.h"
 #include "engine/core/UserDefault.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "menu/SceneMenu.h"
 #include "support/EngineFixture.h"
 #include "support/JournalCapture.h"
 #include "support/TempDir.h"
@@ -80,6 +84,24 @@ protected:
         if (auto* item = dynamic_cast<engine::MenuItemSprite*>(root)) {
             item->setContentSize(item->getNormalImage()->getContentSize());
         }
+    }
+
+    // A new menu as the running scene, its icons 300 x 100 and its buttons
+    // 180 x 90: the sizes the pictures have.
+    SceneMenu* startMenu() {
+        auto scene = SceneMenu::createScene();
+        auto* menu = dynamic_cast<SceneMenu*>(scene->getMainLayer());
+        for (engine::Sprite* icon : menu->arrIconMode) {
+            giveSizes(icon, 300, 100);
+        }
+        for (const auto& child : menu->getChildren()) {
+            if (dynamic_cast<engine::Menu*>(child.get())) {
+                giveSizes(child.get(), 180, 90);
+            }
+        }
+        director()->replaceScene(std::move(scene));
+        director()->applyPendingScene();
+        return menu;
     }
 
     // A tap at the centre of `node` as it stands on the screen now.

@@ -10,6 +10,7 @@
 #include "support/PopBot.h"
 #include "support/ProgramFixture.h"
 #include "support/ProgramSession.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -65,28 +66,7 @@ std::vector<json> jsonLines(const fs::path& path, const std::string& type) {
     return out;
 }
 
-// Sets an environment variable for one test (the programs it starts inherit
-// it) and puts back what was there.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 // Waits up to ten seconds for `file` to hold `text`.
 bool waitForText(const fs::path& file, const std::string& text) {

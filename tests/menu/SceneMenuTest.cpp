@@ -25,19 +25,7 @@ constexpr const char* kClick = "sound raw/sound_click.mp3";
 class SceneMenuTest : public testsupport::GameTestFixture {
 protected:
     SceneMenu* start() {
-        auto scene = SceneMenu::createScene();
-        menu = dynamic_cast<SceneMenu*>(scene->getMainLayer());
-        // Icons 300 x 100, buttons 180 x 90: the sizes the pictures have.
-        for (engine::Sprite* icon : menu->arrIconMode) {
-            giveSizes(icon, 300, 100);
-        }
-        for (const auto& child : menu->getChildren()) {
-            if (dynamic_cast<engine::Menu*>(child.get())) {
-                giveSizes(child.get(), 180, 90);
-            }
-        }
-        director()->replaceScene(std::move(scene));
-        director()->applyPendingScene();
+        menu = startMenu();
         return menu;
     }
 

@@ -192,6 +192,9 @@ TEST_F(ScenePopLevel, ALevelIsPassedOnlyAboveItsTarget) {
         }
         expected.push_back("host submitScore [3,5000]");
         expected.push_back("sound raw/sound_gameover.mp3");
+        for (const char* history : {"store games3=1", "store scores3=\"1600\"", "store flush"}) {
+            expected.push_back(history);
+        }
         EXPECT_EQ(endEvents(), expected);
         // Nothing moves any more.
         step(120);
@@ -215,7 +218,7 @@ TEST_F(ScenePopLevel, TheBestStoredAtTheEndIncludesTheLastBonus) {
     EXPECT_EQ(endEvents(),
               (Rows{"sound raw/sound_e10.mp3", "sound raw/sound_e9.mp3", "sound raw/sound_e8.mp3",
                     "host submitScore [3,1420]", "sound raw/sound_newscore.mp3", "store aaa3=1420",
-                    "store flush"}));
+                    "store flush", "store games3=1", "store scores3=\"1420\"", "store flush"}));
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("aaa3", 0), 1420);
     std::vector<std::string> texts;
     for (const auto& child : pop->layerGameOver->getChildren()) {

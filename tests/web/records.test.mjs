@@ -1,0 +1,71 @@
+// The records live in the browser's IndexedDB: a new best outlives a reload
+// of the page, and a second tab of the same page neither takes the store
+// from the first nor loses what the first wrote.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { openBrowser } from './support/browser.mjs';
+import { Game } from './support/game.mjs';
+import { playBlock } from './support/play.mjs';
+import { serveSite } from './support/server.mjs';
+import { siteFolder } from './support/site.mjs';
+
+let server;
+let browser;
+
+before(async () => {
+    server = await serveSite(siteFolder());
+    browser = await openBrowser();
+});
+
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+
+const stored = async (game, key) => (await game.drive(`store ${key}`))[0].value;
+const noticeOf = (game) => game.page.locator('#notice');
+
+test('a new best survives a reload of the page', async () => {
+    const game = await Game.open(browser.context, server.url);
+    const { dump } = await playBlock(game, 1, 'driver');
+    const best = dump.state.score;
+    assert.ok(best > 30, `a new best (${best}) over the default 30`);
+    assert.equal(await stored(game, 'aaa1'), best);
+    await game.synced();
+    await game.page.reload();
+    await game.ready();
+    assert.equal(await stored(game, 'aaa1'), best);
+    await game.run(['tap 384 860', 'frames 30']);
+    const again = await game.dump();
+    assert.equal(again.layer, 'ScenePlay');
+    assert.equal(again.state.scoreMax, best, 'the new game shows the kept best');
+    assert.equal(await noticeOf(game).isVisible(), false);
+    assert.deepEqual(game.problems, []);
+    await game.page.close();
+});
+
+test('a second tab gets a notice and loses nothing of the first tab\'s records', async () => {
+    const first = await Game.open(browser.context, server.url);
+    await first.run(['set aaa2 int 4321', 'frames 1']);
+    await first.synced();
+    assert.equal(await noticeOf(first).isVisible(), false, 'the first tab owns the store');
+
+    const second = await Game.open(browser.context, server.url);
+    assert.equal(await noticeOf(second).isVisible(), true, 'the second tab says it does not keep records');
+    assert.notEqual((await noticeOf(second).innerText()).trim(), '');
+    await second.run(['set aaa2 int 1', 'frames 1']);
+    await second.synced();
+
+    // The first tab still writes after the second came and went.
+    await second.page.close();
+    await first.run(['set aaa0 int 999', 'frames 1']);
+    await first.synced();
+    await first.page.close();
+
+    const third = await Game.open(browser.context, server.url);
+    assert.equal(await noticeOf(third).isVisible(), false, 'with the others gone a tab owns the store again');
+    assert.equal(await stored(third, 'aaa2'), 4321);
+    assert.equal(await stored(third, 'aaa0'), 999);
+    assert.deepEqual([...first.problems, ...second.problems, ...third.problems], []);
+    await third.page.close();
+});
