@@ -168,6 +168,9 @@ int runGame(const Options& options) {
     // as they were.
     GameSeed::apply(session.seed());
     engine::Journal::setEnabled(options.headless);
+    // A frame in a window never waits for the disk; headless runs keep the
+    // store's writes in step with their script.
+    engine::UserDefault::setBackgroundWrites(!options.headless);
 
     RulesCard::setTipsOn(options.tipsOn());
     tessellonEntryHook(nullptr);
