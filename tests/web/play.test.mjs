@@ -50,5 +50,5 @@ test('a Pop game played by taps on the touch screen reaches its game-over overla
 test('a Jewel game played from the keyboard alone reaches its game-over overlay', async () => {
     const { dump, pieces } = await inNewTab(playJewelByKeys);
     assert.ok(pieces >= 3, `${pieces} pieces dropped`);
-    assert.equal(dump.state.status, 4);
+    assert.equal(dump.state.status, 'GameOver');
 });
