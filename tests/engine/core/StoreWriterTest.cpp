@@ -2,6 +2,7 @@
 // the writer goes, and failures kept for the game thread to report.
 #include "engine/core/StoreWriter.h"
 
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -14,14 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::StoreWriter;
+using testsupport::readText;
 using testsupport::TempDir;
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 TEST(StoreWriterTest, QueuedWritesLandInOrderAndNoneIsLostWhenTheWriterGoes) {
     TempDir dir;

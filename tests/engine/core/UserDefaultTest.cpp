@@ -8,6 +8,7 @@
 #include "engine/core/BoundedJson.h"
 #include "engine/core/RecordKeeping.h"
 #include "engine/core/StoreWriter.h"
+#include "support/FileText.h"
 #include "support/JournalCapture.h"
 #include "support/RecordingPlatform.h"
 #include "support/TempDir.h"
@@ -37,22 +38,12 @@ using engine::LogPriority;
 using engine::UserDefault;
 using nlohmann::json;
 using testsupport::JournalCapture;
+using testsupport::readText;
 using testsupport::RecordingPlatform;
 using testsupport::TempDir;
+using testsupport::writeText;
 
 using Value = std::variant<int, bool, float, double, std::string>;
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 std::vector<std::string> listNames(const fs::path& dir) {
     std::vector<std::string> names;
