@@ -19,7 +19,8 @@ public:
     SceneRoutes() = delete;
 
     using Factory = std::unique_ptr<engine::Scene> (*)();
-    static constexpr int kModeCount = modetable::kModeCount;
+    // Every row, on the menu or not.
+    static constexpr int kModeCount = modetable::kAllModeCount;
 
     static void setHome(Factory home);
     static void setModes(const std::array<Factory, kModeCount>& modes);
