@@ -16,8 +16,6 @@ namespace {
 constexpr int kCellZ = 2;
 constexpr int kButtonZ = 3;
 constexpr const char* kLitPicture = "pop/1.png";
-// The pop ball's picture, grown to the board's wider pitch.
-constexpr float kCellScale = 1.5f;
 
 // The pop mode's counter and pause button; no picture under the board.
 const FrameRules& lightsRules() {
@@ -34,7 +32,6 @@ const FrameRules& lightsRules() {
 LightCell* LightCell::create(engine::Node* parent) {
     auto cell = std::make_unique<LightCell>();
     cell->setTexture(kLitPicture);
-    cell->setScale(kCellScale);
     cell->setVisible(false);
     return parent->addChild(std::move(cell), kCellZ);
 }
