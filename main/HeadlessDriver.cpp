@@ -230,7 +230,7 @@ bool HeadlessDriver::openCommand(const Args& args, int lineNumber) {
     if (args.size() != 2 || !parseLong(args[1], mode)) {
         return fail(lineNumber, "open takes a mode's number");
     }
-    SceneRoutes::Factory scene = SceneRoutes::mode(static_cast<int>(mode));
+    SceneRoutes::Factory scene = SceneRoutes::anyMode(static_cast<int>(mode));
     if (!scene) {
         return fail(lineNumber, "open: no mode " + args[1] + " with a scene");
     }
