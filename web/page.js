@@ -245,6 +245,21 @@
   ["pointerdown", "pointerup", "touchend", "keydown"].forEach((name) =>
     document.addEventListener(name, resumeAudio, true));
 
+  // --- The loop sleeps while the picture stands still ----------------------
+
+  // The program stops asking for animation frames once its picture has stood
+  // still (a timer wakes it for the steps that fall due); whatever the player
+  // does brings them back at once, before the program hears of it.
+  function wake() {
+    if (started && Module._tessellon_web_wake) {
+      Module._tessellon_web_wake();
+    }
+  }
+  ["pointerdown", "pointermove", "pointerup", "pointercancel", "mousedown", "mousemove",
+   "mouseup", "touchstart", "touchmove", "touchend", "touchcancel", "wheel", "keydown",
+   "keyup", "resize", "focus"].forEach((name) =>
+    window.addEventListener(name, wake, {capture: true, passive: true}));
+
   // --- A hidden page is the game's background ------------------------------
 
   document.addEventListener("visibilitychange", () => {
