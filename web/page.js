@@ -280,6 +280,18 @@
   });
   window.addEventListener("pagehide", syncRecords);
 
+  // --- The offline copy ----------------------------------------------------
+
+  // Once the menu shows: the files are loaded by then and in the browser's
+  // HTTP cache, where the worker takes them from rather than fetching them
+  // again (web/sw.js), and its install does not compete with the loading.
+  function keepOffline() {
+    if ("serviceWorker" in navigator && mode !== "replay") {
+      navigator.serviceWorker.register(`sw.js?pictures=${pictures}`).catch((e) =>
+        console.warn("W/page: no offline copy: " + e));
+    }
+  }
+
   // --- What the program asks of the page -----------------------------------
 
   const page = {
@@ -289,6 +301,7 @@
       resolveReady();
       // Whatever the start wrote (a damaged store set aside) goes out too.
       syncRecords();
+      keepOffline();
     },
     recordsWritten: syncRecords,
     failed() {
@@ -414,10 +427,5 @@
     script.onerror = () => showError(`Tessellon could not load its program (${name}).\n` +
                                      "Check the connection and reload the page.");
     document.body.appendChild(script);
-  }
-
-  if ("serviceWorker" in navigator && mode !== "replay") {
-    navigator.serviceWorker.register(`sw.js?pictures=${pictures}`).catch((e) =>
-      console.warn("W/page: no offline copy: " + e));
   }
 })();
