@@ -2,6 +2,7 @@
 // of moves, scales and fades. Measures one fixed-step frame (actions,
 // updates, the visit that builds the draw list) and the software renderer's
 // drawing of that list into a 768 x 1280 offscreen frame.
+#include "HeadlessGame.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/action/FadeTo.h"
 #include "engine/action/MoveBy.h"
@@ -27,9 +28,11 @@ class SpriteWorld {
 public:
     // `fullRedraw`: every present draws the whole frame, changed or not.
     SpriteWorld(int count, bool fullRedraw) {
-        // A fresh director: one left by an earlier benchmark would hand out
-        // cached textures of another platform's renderer, and release its
-        // scene's textures through this one.
+        // SDL is the process's: a game an earlier benchmark played ends
+        // first. A fresh director too: one left behind would hand out cached
+        // textures of another platform's renderer, and release its scene's
+        // textures through this one.
+        tessellon::bench::HeadlessGame::release();
         engine::Director::destroyInstance();
         engine::GLView::setDefaultDesignSize({768, 1280});
         backend::SdlPlatformConfig config;

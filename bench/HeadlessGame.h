@@ -3,9 +3,11 @@
 // folder of its own, the journal on, and a driver that takes one command at
 // a time, behind the whole-game harness's GameSession. It keeps apart the
 // time spent in the game (its frames and input) and in dumping its state
-// for a bot, so a benchmark can report the game's frames alone. Made once
-// and shared by every benchmark of the program: the application object
-// lives for the process.
+// for a bot, so a benchmark can report the game's frames alone. Made on
+// first use and shared by the benchmarks that play; one that needs the
+// process's SDL to itself (a platform of its own) calls release() first,
+// and the next get() starts the game afresh. The application object lives
+// for the process and is launched again.
 #pragma once
 
 #include "app/EntryHook.h"
@@ -33,9 +35,22 @@ namespace tessellon::bench {
 class HeadlessGame : public testsupport::GameSession {
 public:
     static HeadlessGame& get() {
-        static HeadlessGame game;
-        return game;
+        if (!instance()) {
+            instance().reset(new HeadlessGame());
+        }
+        return *instance();
     }
+    // Ends the game, its director, store and platform, if it is running.
+    static void release() { instance().reset(); }
+
+    ~HeadlessGame() {
+        driver_.reset();
+        engine::Director::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        engine::setPlatform(nullptr);
+    }
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     void send(const std::string& line) override {
         const auto start = Clock::now();
@@ -86,6 +101,11 @@ public:
     }
 
 private:
+    static std::unique_ptr<HeadlessGame>& instance() {
+        static std::unique_ptr<HeadlessGame> game;
+        return game;
+    }
+
     HeadlessGame() {
         backend::SdlPlatformConfig config;
         config.headless = true;

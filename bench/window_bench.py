@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The window's cost on the real loop, under a private Xvfb at 768 x 1280.
+"""The window's cost on the real loop, under a private Xvfb.
 
 Usage: window_bench.py PATH/TO/tessellon   (needs Xvfb and xdotool)
 
@@ -7,7 +7,10 @@ Each scene is measured for a few seconds once it has settled: the CPU of the
 game and of the X server together, as a share of one core, and the presents
 a second the game logs (TESSELLON_PRESENT_LOG). The menu and a dragged piece
 are also measured with every frame drawn in full (TESSELLON_REDRAW=full), the
-way the game once drew, and compared as a ratio within the same run. Then the
+way the game once drew, and compared as a ratio within the same run; both
+at the design size (768 x 1280) and at the window a new player gets on a
+1080-pixel screen (583 x 972), which must cost no more than the design size
+(a scale of 1.1 allows for the noise of a shared machine). Then the
 time from start to the first frame on screen (software, and with
 --renderer gl), and the resident memory at the menu and after 1,000 scene
 changes. Prints one line a figure; exits 1 when a target is missed."""
@@ -55,15 +58,16 @@ class Xvfb:
 class Game:
     """The windowed game on the private display, its log read as it comes."""
 
-    def __init__(self, x, data, extra_env=None, args=()):
+    def __init__(self, x, data, extra_env=None, args=(), size=(768, 1280)):
         self.env = dict(os.environ, SDL_AUDIODRIVER="dummy", DISPLAY=x.display,
                         TESSELLON_PRESENT_LOG="1")
         self.env.pop("SDL_VIDEODRIVER", None)
         self.env.update(extra_env or {})
         self.x = x
+        self.size = size
         self.log = tempfile.TemporaryFile(mode="w+")
         self.start = time.time()
-        self.proc = subprocess.Popen([BIN, "--window", "768x1280", "--data-dir", data, *args],
+        self.proc = subprocess.Popen([BIN, "--window", "%dx%d" % size, "--data-dir", data, *args],
                                      env=self.env, stdout=subprocess.DEVNULL, stderr=self.log)
         self.wid = None
 
@@ -96,8 +100,13 @@ class Game:
     def xdo(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, timeout=20)
 
+    def at(self, px, py):
+        """A point given in pixels of a 768 x 1280 window, in this window's."""
+        scale = self.size[0] / 768.0
+        return str(int(px * scale)), str(int(py * scale))
+
     def click(self, px, py):
-        self.xdo("mousemove", "--window", self.window(), str(px), str(py), "click", "1")
+        self.xdo("mousemove", "--window", self.window(), *self.at(px, py), "click", "1")
 
     def key(self, name):
         self.xdo("key", "--window", self.window(), name)
@@ -138,7 +147,7 @@ TRAY_PIECE = (204, 1060)
 
 def drag(game):
     def run(seconds):
-        game.xdo("mousemove", "--window", game.window(), str(TRAY_PIECE[0]), str(TRAY_PIECE[1]))
+        game.xdo("mousemove", "--window", game.window(), *game.at(*TRAY_PIECE))
         game.xdo("mousedown", "1")
         end = time.time() + seconds
         step = 0
@@ -146,16 +155,16 @@ def drag(game):
             step += 1
             x = 204 + (step % 40) * 6
             y = 1000 - (step % 40) * 12
-            game.xdo("mousemove", "--window", game.window(), str(x), str(y))
+            game.xdo("mousemove", "--window", game.window(), *game.at(x, y))
             time.sleep(1 / 60)
         game.xdo("mouseup", "1")
     return run
 
 
-def scenes(x, redraw):
+def scenes(x, redraw, size=(768, 1280)):
     env = {"TESSELLON_REDRAW": "full"} if redraw else {}
     out = {}
-    game = Game(x, fresh_data(), env)
+    game = Game(x, fresh_data(), env, size=size)
     try:
         game.first_frame()
         time.sleep(2.0)
@@ -220,21 +229,33 @@ def scene_changes(data, count=1000):
     return before, after
 
 
+DEFAULT_WINDOW = (583, 972)
+
 with Xvfb() as x:
     frugal = scenes(x, False)
     full = scenes(x, True)
+    frugal_default = scenes(x, False, DEFAULT_WINDOW)
+    full_default = scenes(x, True, DEFAULT_WINDOW)
     for name, label in (("board", "still block board"), ("pause", "pause panel")):
         c, p = frugal[name]
         check(label, c <= 1.0 and p == 0, "%.2f %% of a core, %.1f presents/s" % (c, p))
+    for name, label, share in (("menu", "menu", 0.08), ("drag", "dragging a piece", 0.12)):
+        for ours, whole, where in ((frugal, full, ""), (frugal_default, full_default, ", 583 x 972")):
+            c, p = ours[name]
+            fc, fp = whole[name]
+            check(label + where, c <= share * fc,
+                  "%.1f %% of a core, %.0f presents/s; drawn in full %.1f %%, %.0f/s (ratio %.2f)"
+                  % (c, p, fc, fp, c / fc if fc else 0))
+    for name, label in (("menu", "menu"), ("drag", "dragging a piece"), ("board", "still block board")):
+        c, p = frugal_default[name]
+        dc, dp = frugal[name]
+        per, dper = c / max(p, 1.0), dc / max(dp, 1.0)
+        check(label + " at 583 x 972", p == 0 and c <= 1.0 or per <= 1.1 * dper,
+              "%.2f %% of a core, %.0f presents/s (%.3f %% a present; %.3f %% at 768 x 1280)"
+              % (c, p, per, dper))
     over = game_over(x)
     check("game-over panel", over[0] <= 1.0 and over[1] == 0,
           "%.2f %% of a core, %.1f presents/s" % over)
-    for name, label, share in (("menu", "menu", 0.25), ("drag", "dragging a piece", 0.5)):
-        c, p = frugal[name]
-        fc, fp = full[name]
-        check(label, c <= share * fc,
-              "%.1f %% of a core, %.0f presents/s; drawn in full %.1f %%, %.0f/s (ratio %.2f)"
-              % (c, p, fc, fp, c / fc if fc else 0))
     software = first_frames(x, ())
     gl = first_frames(x, ("--renderer", "gl"))
     check("first frame", software <= 80.0 and software < gl,

@@ -1,6 +1,7 @@
 #include "frame/CellEffect.h"
 
 #include "engine/scene/Sprite.h"
+#include "frame/PacedStep.h"
 
 void CellEffect::start(engine::Node& parent, engine::Vec2 at, int z) {
     if (sprite_) {
@@ -17,11 +18,9 @@ void CellEffect::step(float dt) {
     if (!sprite_) {
         return;
     }
-    time_ += dt;
-    if (!(time_ > frames_.seconds)) {
+    if (!paced::exceeds(time_, dt, frames_.seconds)) {
         return;
     }
-    time_ -= frames_.seconds;
     index_ += 1;
     if (index_ < frames_.count) {
         sprite_->setTexture(frames_.files[index_]);

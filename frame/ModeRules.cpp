@@ -5,7 +5,7 @@
 namespace {
 
 // Lines of at most about 30 characters: they fit the card at its text size.
-constexpr std::array<ModeRules, ModeRules::kModes> kRules{{
+constexpr auto kRules = std::to_array<ModeRules>({
     {"Classic",
      "pause/rules_0.png",
      {"Drag a piece onto the board.", "Fill a row or a column", "to clear it for points.",
@@ -34,7 +34,9 @@ constexpr std::array<ModeRules, ModeRules::kModes> kRules{{
      "pause/rules_6.png",
      {"Drag sideways to move, down", "to drop, tap to turn colours.",
       "Three alike in touch vanish.", "Keep the red top row clear."}},
-}};
+});
+static_assert(kRules.size() == ModeRules::kModes,
+              "a rules card for each row of the table of modes");
 
 } // namespace
 

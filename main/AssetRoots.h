@@ -15,5 +15,9 @@ namespace tessellon {
 std::vector<std::string> builtAssetRoots();
 // The installed tree, or the build's roots and "assets" beside the binary.
 std::vector<std::string> assetRoots();
+// "" when one of the roots holds the game's pictures, else a message naming
+// the folders searched: a copy of the program taken away from its share/
+// folder would otherwise open a black window.
+std::string missingAssetsMessage(const std::vector<std::string>& roots);
 
 } // namespace tessellon

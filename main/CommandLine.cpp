@@ -25,6 +25,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #ifndef TESSELLON_VERSION
 #define TESSELLON_VERSION "0"
@@ -54,6 +56,7 @@ constexpr const char* kWindowIcon = "icons/tessellon.png";
 
 constexpr int exitDataDirectoryInUse = 1;
 constexpr int exitNoDisplay = 1;
+constexpr int exitNoAssets = 1;
 
 // A game whose window nobody can see would only hold the data directory
 // and a share of a core; it stops before it takes either.
@@ -121,6 +124,13 @@ int runGame(const Options& options) {
     if (int status = session.prepare()) {
         return status;
     }
+    // Before any window or lock: without its pictures the game would open a
+    // black window and say nothing of why.
+    const std::vector<std::string> roots = assetRoots();
+    if (const std::string missing = missingAssetsMessage(roots); !missing.empty()) {
+        std::cerr << "tessellon: " << missing << "\n";
+        return exitNoAssets;
+    }
     backend::SdlPlatformConfig config;
     config.renderer = rendererKind(options);
     // Redraws every frame whole, as the game once did: the yardstick the
@@ -147,7 +157,7 @@ int runGame(const Options& options) {
         engine::setPlatform(nullptr);
         return exitDataDirectoryInUse;
     }
-    engine::FileUtils::getInstance()->setSearchPaths(assetRoots());
+    engine::FileUtils::getInstance()->setSearchPaths(roots);
     if (!options.headless) {
         // Drawn by the art generator like every other picture.
         sdl.setWindowIcon(engine::FileUtils::getInstance()->fullPathForFilename(kWindowIcon));
@@ -158,6 +168,9 @@ int runGame(const Options& options) {
     // as they were.
     GameSeed::apply(session.seed());
     engine::Journal::setEnabled(options.headless);
+    // A frame in a window never waits for the disk; headless runs keep the
+    // store's writes in step with their script.
+    engine::UserDefault::setBackgroundWrites(!options.headless);
 
     RulesCard::setTipsOn(options.tipsOn());
     tessellonEntryHook(nullptr);

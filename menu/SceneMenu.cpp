@@ -8,6 +8,7 @@
 #include "engine/action/FadeIn.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/TextureCache.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
@@ -22,7 +23,11 @@
 #include "frame/StoreLinks.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +42,32 @@ constexpr float kIconSpacing = 110.0f;
 // The lowest centre an icon (98 high) may have: clear of the buttons' tops
 // (150 high at kButtonsY).
 constexpr float kLowestIconY = 310.0f;
+
+// The pictures a mode's scene shows as it opens, decoded ahead while the
+// menu shows (the texture cache's preload), so the tap that opens the mode
+// played last (the first one, at first) decodes next to nothing; the other
+// modes share the frame's pictures with it. Only those of one mode, so
+// memory at the menu stays low. A name left out or gone stale costs only
+// that picture's decoding at the tap.
+constexpr std::initializer_list<const char*> kFramePictures = {
+    "pop/bg_game.jpg",          "newimg/button_pause.png", "pause/pause_logo.png",
+    "pause/pause_continue.png", "pause/pause_replay.png",  "pause/pause_music_on.png",
+    "pause/pause_ranking.png",  "pause/pause_mystore.png", "pause/pause_rateme.png",
+    "pause/pause_home.png"};
+constexpr std::initializer_list<const char*> kBlockPictures = {
+    "newimg/net.png", "newimg/map.png", "newimg/cup.png", "img/b.png",    "newimg/1.png",
+    "newimg/2.png",   "newimg/3.png",   "newimg/4.png",   "newimg/5.png", "newimg/6.png"};
+const std::array<std::vector<const char*>, SceneMenu::kModeCount> kModePictures = {{
+    kBlockPictures,
+    kBlockPictures,
+    kBlockPictures,
+    {"pop/map2.png", "pop/1.png", "pop/2.png", "pop/3.png", "pop/4.png", "pop/5.png", "pop/6.png",
+     "newimg/button_undo.png", "fonts/text_level.png"},
+    {"color/map.png", "color/1.png", "color/2.png", "color/3.png", "color/4.png"},
+    {"line/map3.png", "pop/1.png", "pop/2.png", "pop/3.png", "pop/4.png", "pop/5.png", "pop/6.png"},
+    {"jewelry/m_j.png", "jewelry/a.png", "jewelry/1.png", "jewelry/2.png", "jewelry/3.png",
+     "jewelry/4.png", "jewelry/5.png", "jewelry/6.png"},
+}};
 
 constexpr ImageButtonEntry<SceneMenu> kButtons[] = {
     {"menu/button_highscore.png", {96.0f, kButtonsY}, &SceneMenu::buttonHighscore},
@@ -139,6 +170,17 @@ void SceneMenu::initStart() {
     submitScores();
     ControlAudio::runMusicMenu();
     TradeHelper::showAdmob(true);
+}
+
+void SceneMenu::onEnter() {
+    Layer::onEnter();
+    preloadMode(indexMode >= 0 && indexMode < kModeCount ? indexMode : 0);
+}
+
+void SceneMenu::preloadMode(int mode) {
+    std::vector<std::string> names(kFramePictures.begin(), kFramePictures.end());
+    names.insert(names.end(), kModePictures[mode].begin(), kModePictures[mode].end());
+    engine::Director::getInstance()->getTextureCache()->preload(std::move(names));
 }
 
 void SceneMenu::initLogo() {

@@ -43,6 +43,8 @@ public:
 
     bool init() override;
     void initStart();
+    // Has the pictures of the mode played last decoded ahead.
+    void onEnter() override;
 
     bool onTouchBegan(engine::Touch* touch);
     void onKeyReleased(engine::KeyCode key);
@@ -64,6 +66,8 @@ private:
     void initLogo();
     void initIcons();
     void initButtons();
+    // Has the pictures of `mode`'s scene decoded ahead.
+    void preloadMode(int mode);
     // Arrows move the focus over the icons and the buttons; Enter or Space
     // touches the one with the focus.
     void initKeyboard();

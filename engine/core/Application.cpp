@@ -7,6 +7,7 @@
 #include "engine/core/Journal.h"
 #include "engine/core/Platform.h"
 #include "engine/core/TextureCache.h"
+#include "engine/core/UserDefault.h"
 
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -57,6 +58,9 @@ void Application::handleEvent(const InputEvent& event) {
         break;
     case InputEvent::Kind::Background:
         applicationDidEnterBackground();
+        // A program in the background may be killed without a word: what
+        // it stored on the way there is on disk before it goes on.
+        UserDefault::finishPendingWrites();
         break;
     case InputEvent::Kind::Foreground:
         applicationWillEnterForeground();

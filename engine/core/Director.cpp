@@ -81,6 +81,9 @@ void Director::applyPendingScene() {
         runningScene_->cleanup();
         deferRelease(std::move(runningScene_));
         sceneReplaced_ = true;
+        // What the old scene asked to have decoded ahead was for its own
+        // next step; the new one asks for its own as it enters.
+        textureCache_->cancelPreload();
     }
     runningScene_ = std::move(nextScene_);
     runningScene_->onEnter();
@@ -109,6 +112,7 @@ void Director::mainLoop(float dt) {
         sceneReplaced_ = false;
         textureCache_->removeUnusedTextures();
     }
+    textureCache_->preloadStep();
 }
 
 void Director::drawScene(RenderQueue& queue) {

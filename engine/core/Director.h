@@ -58,7 +58,8 @@ public:
 
     // One frame of dt seconds: a pending scene swap, actions and updates,
     // then the release of nodes removed during the frame (and, after a swap,
-    // of the textures nothing shows any more).
+    // of the textures nothing shows any more beyond the cache's budget), and
+    // one picture decoded ahead, if a scene asked for some.
     void mainLoop(float dt);
     // Swaps in a pending scene now (also done at the start of mainLoop).
     void applyPendingScene();

@@ -7,7 +7,9 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Texture.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 
@@ -47,7 +49,8 @@ bool TextureCache::decodeDoubleOnly(const std::string& name, PixelImage& image) 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) {
-        return it->second;
+        it->second.lastUse = ++uses_;
+        return it->second.texture;
     }
     FileUtils* files = FileUtils::getInstance();
     const bool plain = !files->fullPathForFilename(name).empty();
@@ -82,13 +85,14 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
         log(LogPriority::Warn, "engine", "no texture for " + name);
         return nullptr;
     }
-    textures_[name] = texture;
+    textures_[name] = {texture, ++uses_};
     return texture;
 }
 
 void TextureCache::refreshDensity() {
     const int density = wantedDensity();
-    for (auto& [name, texture] : textures_) {
+    for (auto& [name, entry] : textures_) {
+        Texture* texture = entry.texture.get();
         if (texture->getDensity() == density) {
             continue;
         }
@@ -102,10 +106,72 @@ void TextureCache::refreshDensity() {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    preloads_.clear();
+}
+
+size_t TextureCache::bytesOf(const Texture& t) {
+    return static_cast<size_t>(t.getWidth()) * t.getHeight() * t.getDensity() * t.getDensity() * 4;
+}
+
+size_t TextureCache::unusedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [name, entry] : textures_) {
+        if (entry.texture.use_count() == 1) {
+            bytes += bytesOf(*entry.texture);
+        }
+    }
+    return bytes;
+}
+
+void TextureCache::preload(std::vector<std::string> names) {
+    preloads_.assign(names.begin(), names.end());
+    preloadWait_ = kPreloadWaitFrames;
+}
+
+void TextureCache::preloadStep() {
+    if (preloadWait_ > 0) {
+        --preloadWait_;
+        return;
+    }
+    FileUtils* files = FileUtils::getInstance();
+    while (!preloads_.empty()) {
+        const std::string name = std::move(preloads_.front());
+        preloads_.pop_front();
+        // Neither a picture already here nor a missing one costs a frame,
+        // and the scene that names a missing one reports it.
+        if (textures_.count(name) || (files->fullPathForFilename(name).empty() &&
+                                      files->fullPathForFilename(doubleSizePath(name)).empty())) {
+            continue;
+        }
+        if (unusedBytes() >= keptBytes_) {
+            preloads_.clear();
+            return;
+        }
+        addImage(name);
+        return;
+    }
 }
 
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(textures_, [](const auto& kv) { return kv.second.use_count() == 1; });
+    std::vector<std::map<std::string, Entry>::iterator> unused;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.texture.use_count() == 1) {
+            unused.push_back(it);
+        }
+    }
+    std::sort(unused.begin(), unused.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUse > b->second.lastUse; });
+    size_t kept = 0;
+    for (const auto& it : unused) {
+        const Texture& t = *it->second.texture;
+        const size_t bytes =
+            static_cast<size_t>(t.getWidth()) * t.getHeight() * t.getDensity() * t.getDensity() * 4;
+        if (kept + bytes <= keptBytes_) {
+            kept += bytes;
+        } else {
+            textures_.erase(it);
+        }
+    }
 }
 
 } // namespace engine

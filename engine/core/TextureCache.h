@@ -2,6 +2,13 @@
 // decoded once. Emptying the cache only drops its references: a texture
 // still shown by a sprite lives until that sprite lets go of it.
 //
+// After a scene change the pictures no node shows any more stay, the most
+// recently asked for first, up to a budget of decoded bytes, so going back
+// to a scene does not decode its pictures again; the rest are dropped, so
+// memory stays level however often scenes change. A scene may also name
+// the pictures the next one is likely to show: they are decoded ahead, one
+// a frame, within the same budget.
+//
 // Where the view shows a design pixel on at least 1.5 device pixels, a
 // picture is loaded from its double-size drawing, NAME@2x.EXT in the same
 // folder as the file NAME.EXT resolves to (so an asset pack's own picture is
@@ -11,9 +18,13 @@
 // density of pictures) is that drawing at every scale.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +34,9 @@ struct PixelImage;
 class TextureCache {
 public:
     static constexpr float kDoubleSizeScale = 1.5f;
+    // The decoded bytes of unused pictures kept across scene changes: the
+    // frame's panels and a mode's pictures at the design size.
+    static constexpr size_t kDefaultKeptBytes = 12u << 20;
 
     // Null (after one log line per name) when the file is missing or bad.
     std::shared_ptr<Texture> addImage(const std::string& name);
@@ -35,8 +49,20 @@ public:
     // "/a/newimg/1.png" -> "/a/newimg/1@2x.png".
     static std::string doubleSizePath(const std::string& path);
     void removeAllTextures();
-    // Drops the textures no node uses any more.
+    // Drops the textures no node uses any more, but for the most recently
+    // used of them up to the kept budget.
     void removeUnusedTextures();
+    void setKeptBytes(size_t bytes) { keptBytes_ = bytes; }
+    // Frames a preload waits before its first picture: the scene that asked
+    // draws its first frames (the start's first of all) untouched.
+    static constexpr int kPreloadWaitFrames = 30;
+    // Replaces the pictures waiting to be decoded ahead by `names`.
+    void preload(std::vector<std::string> names);
+    // Decodes the next of them that is not cached yet, unless the unused
+    // pictures already fill the kept budget; the director calls it once a
+    // frame.
+    void preloadStep();
+    void cancelPreload() { preloads_.clear(); }
     size_t getTextureCount() const { return textures_.size(); }
 
 private:
@@ -45,8 +71,20 @@ private:
     static bool decode(const std::string& name, int density, PixelImage& image);
     // NAME@2x.EXT wherever the search paths find it, for a NAME.EXT that none has.
     static bool decodeDoubleOnly(const std::string& name, PixelImage& image);
+    static size_t bytesOf(const Texture& texture);
+    size_t unusedBytes() const;
 
-    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        // When it was last asked for, in calls to addImage.
+        uint64_t lastUse = 0;
+    };
+
+    std::map<std::string, Entry> textures_;
+    uint64_t uses_ = 0;
+    size_t keptBytes_ = kDefaultKeptBytes;
+    std::deque<std::string> preloads_;
+    int preloadWait_ = 0;
 };
 
 } // namespace engine

@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/RecordKeeping.h"
+#include "engine/core/StoreWriter.h"
 
 #include <cmath>
 #include <filesystem>
@@ -38,6 +39,7 @@ constexpr const char* kFileName = "UserDefault.json";
 
 std::unique_ptr<UserDefault> instance;
 std::string directory;
+bool backgroundWrites = false;
 
 template <typename T> json finiteOrName(T v) {
     if (std::isnan(v)) {
@@ -192,8 +194,32 @@ UserDefault* UserDefault::getInstance() {
     return instance.get();
 }
 
+UserDefault::UserDefault() : writer_(std::make_unique<StoreWriter>()) {
+    writer_->setBackground(backgroundWrites);
+}
+
+// The writer's destructor waits for its queue: nothing handed over is lost.
+UserDefault::~UserDefault() = default;
+
 void UserDefault::destroyInstance() {
+    if (instance) {
+        instance->finishWrites();
+    }
     instance.reset();
+}
+
+void UserDefault::finishPendingWrites() {
+    if (instance) {
+        instance->finishWrites();
+    }
+}
+
+void UserDefault::setBackgroundWrites(bool background) {
+    backgroundWrites = background;
+    if (instance) {
+        instance->writer_->setBackground(background);
+        instance->reportWrites();
+    }
 }
 
 void UserDefault::setDirectory(const std::string& dir) {
@@ -217,6 +243,10 @@ void UserDefault::ensureLoaded() {
 }
 
 void UserDefault::load() {
+    // A write still in flight would lose its temporary file to the clean-up
+    // below, and the records read would be older than the ones flushed.
+    writer_->wait();
+    reportWrites();
     values_.clear();
     std::string dir = directory.empty() ? platform().userDataDirectory() : directory;
     fs::path file = fs::path(dir) / kFileName;
@@ -391,19 +421,37 @@ bool UserDefault::flush() {
     fs::path dir = fs::path(filePath_).parent_path();
     std::error_code ec;
     fs::create_directories(dir, ec);
-    std::string dirError;
-    std::string error = ec ? "cannot create " + dir.string() + ": " + ec.message()
-                           : AtomicFile::write(filePath_, text, &dirError);
-    if (!error.empty()) {
+    if (ec) {
+        const std::string error = "cannot create " + dir.string() + ": " + ec.message();
         logWarn("store: " + error + "; the records are kept in memory only");
         RecordKeeping::noteLost(error);
         return false;
     }
-    RecordKeeping::noteKept();
-    if (!dirError.empty()) {
-        logWarn("store: " + dirError + "; the new records may not survive a power loss");
+    const bool written = writer_->write(filePath_, std::move(text));
+    return reportWrites() && written;
+}
+
+bool UserDefault::finishWrites() {
+    writer_->wait();
+    return reportWrites();
+}
+
+bool UserDefault::reportWrites() {
+    bool ok = true;
+    for (const StoreWriter::Report& report : writer_->takeReports()) {
+        if (!report.error.empty()) {
+            ok = false;
+            logWarn("store: " + report.error + "; the records are kept in memory only");
+            RecordKeeping::noteLost(report.error);
+            continue;
+        }
+        RecordKeeping::noteKept();
+        if (!report.syncWarning.empty()) {
+            logWarn("store: " + report.syncWarning +
+                    "; the new records may not survive a power loss");
+        }
     }
-    return true;
+    return ok;
 }
 
 } // namespace engine

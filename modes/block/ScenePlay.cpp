@@ -1,8 +1,6 @@
 #include "modes/block/ScenePlay.h"
 
 #include "app/ControlData.h"
-#include "engine/core/Director.h"
-#include "engine/core/TextureCache.h"
 #include "engine/core/Touch.h"
 #include "engine/core/UserDefault.h"
 #include "engine/scene/Label.h"
@@ -53,12 +51,10 @@ std::unique_ptr<ScenePlay> ScenePlay::create() {
     return engine::Scene::createLayer<ScenePlay>();
 }
 
-ScenePlay::ScenePlay() : GameFrame(FrameRules::block, &ScenePlay::createScene) {
-    // The previous scene's images go, so this one starts with its own only.
-    engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
-    cache->removeAllTextures();
-    cache->removeUnusedTextures();
-}
+// The previous scene's pictures are the cache's to keep or drop: those this
+// scene shares with it, and those kept from an earlier game, are not decoded
+// again.
+ScenePlay::ScenePlay() : GameFrame(FrameRules::block, &ScenePlay::createScene) {}
 
 ScenePlay::~ScenePlay() = default;
 

@@ -340,6 +340,10 @@ bool SdlPlatform::readFrame(engine::PixelImage& out) {
     return renderer_->isOpen() && renderer_->readPixels(out);
 }
 
+void SdlPlatform::setPrescale(bool prescale) {
+    renderer_->setPrescale(prescale);
+}
+
 bool SdlPlatform::isSoftware() const {
     return renderer_->isSoftware();
 }

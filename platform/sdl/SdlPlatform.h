@@ -48,6 +48,8 @@ public:
     bool hasAudio() const;
     // False when a GL renderer draws the window.
     bool isSoftware() const;
+    // See SdlRenderer::setPrescale.
+    void setPrescale(bool prescale);
     const PresentStats& presentStats() const;
     // The picture the window shows now (what present() left there).
     bool readFrame(engine::PixelImage& out);

@@ -33,9 +33,32 @@ int softwareDriverIndex() {
 
 } // namespace
 
+bool SdlRenderer::uprightBox(const SDL_Vertex* v, Box& box) {
+    box = {v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
+    for (int k = 1; k < 4; ++k) {
+        if (std::memcmp(&v[k].color, &v[0].color, sizeof v[0].color) != 0) {
+            return false;
+        }
+        box.x0 = std::min(box.x0, v[k].position.x);
+        box.x1 = std::max(box.x1, v[k].position.x);
+        box.y0 = std::min(box.y0, v[k].position.y);
+        box.y1 = std::max(box.y1, v[k].position.y);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const SDL_FPoint p = v[k].position;
+        if ((p.x != box.x0 && p.x != box.x1) || (p.y != box.y0 && p.y != box.y1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, texture] : textures_) {
-        SDL_DestroyTexture(texture);
+    for (auto& [id, entry] : textures_) {
+        SDL_DestroyTexture(entry.texture);
+        if (entry.scaled) {
+            SDL_DestroyTexture(entry.scaled);
+        }
     }
     textures_.clear();
     if (white_) {
@@ -84,7 +107,7 @@ bool SdlRenderer::open(const std::string& title, int width, int height, bool hea
     }
     if (renderer_) {
         white_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     }
     if (!white_) {
         if (renderer_) {
@@ -159,12 +182,35 @@ engine::TextureId SdlRenderer::createTexture(const engine::PixelImage& image) {
         image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
         return 0;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    // Packed as the window's surface is (0xAARRGGBB, the one layout SDL's
+    // fast blitters read): a picture without a see-through pixel is kept
+    // without alpha, in the window's own format, so drawing it is a copy.
+    const size_t count = static_cast<size_t>(image.width) * image.height;
+    bool opaque = true;
+    for (size_t i = 0; opaque && i < count; ++i) {
+        opaque = image.rgba[4 * i + 3] == 255;
+    }
+    const Uint32 format = opaque && targetFormat_ == SDL_PIXELFORMAT_RGB888
+                              ? SDL_PIXELFORMAT_RGB888
+                              : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture) {
         return 0;
     }
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    // A band of rows at a time, so a large picture needs no second copy.
+    constexpr int kBandRows = 32;
+    std::vector<Uint32> band(static_cast<size_t>(image.width) * kBandRows);
+    for (int top = 0; top < image.height; top += kBandRows) {
+        const int rows = std::min(kBandRows, image.height - top);
+        const uint8_t* p = image.rgba.data() + static_cast<size_t>(top) * image.width * 4;
+        for (size_t i = 0; i < static_cast<size_t>(image.width) * rows; ++i, p += 4) {
+            band[i] = static_cast<Uint32>(p[3]) << 24 | static_cast<Uint32>(p[0]) << 16 |
+                      static_cast<Uint32>(p[1]) << 8 | p[2];
+        }
+        const SDL_Rect rect{0, top, image.width, rows};
+        SDL_UpdateTexture(texture, &rect, band.data(), image.width * 4);
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     // Ids are never reused, so a draw list naming an id always means the
@@ -173,7 +219,7 @@ engine::TextureId SdlRenderer::createTexture(const engine::PixelImage& image) {
     if (nextTexture_ == 0) {
         nextTexture_ = 1;
     }
-    textures_[id] = texture;
+    textures_[id] = {texture, opaque, format, image.width, image.height};
     return id;
 }
 
@@ -182,7 +228,10 @@ void SdlRenderer::destroyTexture(engine::TextureId texture) {
     if (it == textures_.end()) {
         return;
     }
-    SDL_DestroyTexture(it->second);
+    SDL_DestroyTexture(it->second.texture);
+    if (it->second.scaled) {
+        SDL_DestroyTexture(it->second.scaled);
+    }
     textures_.erase(it);
 }
 
@@ -222,6 +271,93 @@ void SdlRenderer::toPixels(const engine::RenderQueue& queue, const engine::GLVie
         quadBounds_[q] = {left, top, static_cast<int>(std::ceil(x1)) + 1 - left,
                           static_cast<int>(std::ceil(y1)) + 1 - top};
     }
+    prepareScaled(queue, view);
+}
+
+bool SdlRenderer::scaledSize(size_t quad, int& width, int& height) const {
+    // A whole picture, upright and unflipped, in one colour: SDL draws it as
+    // a rectangle of these many pixels (it drops the fractions).
+    const SDL_Vertex* v = vertices_.data() + 4 * quad;
+    Box box;
+    if (!uprightBox(v, box)) {
+        return false;
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (v[k].tex_coord.x != (v[k].position.x == box.x1 ? 1.0f : 0.0f) ||
+            v[k].tex_coord.y != (v[k].position.y == box.y1 ? 1.0f : 0.0f)) {
+            return false;
+        }
+    }
+    width = static_cast<int>(box.x1 - box.x0);
+    height = static_cast<int>(box.y1 - box.y0);
+    return width > 0 && height > 0;
+}
+
+void SdlRenderer::prepareScaled(const engine::RenderQueue& queue, const engine::GLView& view) {
+    if (kind_ != RendererKind::Software || !prescale_) {
+        return;
+    }
+    const engine::Vec2 scale{view.getScaleX(), view.getScaleY()};
+    if (scale.x != scaledFor_.x || scale.y != scaledFor_.y) {
+        // Resized: every picture is scaled afresh, when it is next drawn.
+        dropScaled();
+        scaledFor_ = scale;
+    }
+    if (scale.x == 1.0f && scale.y == 1.0f) {
+        return;
+    }
+    for (const engine::DrawBatch& batch : queue.batches()) {
+        auto it = textures_.find(batch.texture);
+        if (batch.texture == 0 || it == textures_.end() || it->second.scaled) {
+            continue;
+        }
+        TextureEntry& entry = it->second;
+        for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
+            int width = 0, height = 0;
+            if (i / 6 < quadBounds_.size() && scaledSize(i / 6, width, height) &&
+                (width != entry.width || height != entry.height)) {
+                makeScaled(entry, width, height);
+                break;
+            }
+        }
+    }
+}
+
+void SdlRenderer::setPrescale(bool prescale) {
+    prescale_ = prescale;
+    if (!prescale) {
+        dropScaled();
+    }
+}
+
+void SdlRenderer::dropScaled() {
+    for (auto& [id, entry] : textures_) {
+        if (entry.scaled) {
+            SDL_DestroyTexture(entry.scaled);
+            entry.scaled = nullptr;
+        }
+    }
+}
+
+void SdlRenderer::makeScaled(TextureEntry& entry, int width, int height) {
+    // The same stretch SDL would make of the picture at every draw, made
+    // once; drawn at its size, it is a plain copy or blend.
+    SDL_Texture* scaled =
+        SDL_CreateTexture(renderer_, entry.format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!scaled) {
+        return;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, scaled);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry.texture, 255);
+    SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureScaleMode(scaled, SDL_ScaleModeLinear);
+    entry.scaled = scaled;
+    entry.scaledWidth = width;
+    entry.scaledHeight = height;
 }
 
 SDL_Rect SdlRenderer::pixelBounds(const engine::Rect& design, const engine::GLView& view) {
@@ -237,83 +373,134 @@ SDL_Rect SdlRenderer::pixelBounds(const engine::Rect& design, const engine::GLVi
     return {left, top, right - left, bottom - top};
 }
 
-void SdlRenderer::drawBatch(const engine::DrawBatch& batch, const std::vector<SDL_Vertex>& vertices,
-                            const int* indices, int count) {
-    const SDL_BlendMode blend =
-        batch.blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    // Untextured batches draw with the white texture too: SDL 2.26's
-    // software renderer fills an untextured axis-aligned quad with plain
-    // alpha blending whatever the draw blend mode, so additive would be lost.
+bool SdlRenderer::solidBox(size_t quad, SDL_Rect& rect) const {
+    // A plain colour box, like the backdrop and the veils: SDL fills it as a
+    // rectangle, where as geometry it would stretch its one white pixel over
+    // the box in a scratch surface first. The rectangle is the one SDL
+    // draws such a quad on (it drops the fractions of its corner and size),
+    // so a scaled window's backdrop is filled too.
+    Box box;
+    if (!uprightBox(vertices_.data() + 4 * quad, box)) {
+        return false;
+    }
+    rect = {static_cast<int>(box.x0), static_cast<int>(box.y0), static_cast<int>(box.x1 - box.x0),
+            static_cast<int>(box.y1 - box.y0)};
+    return rect.w > 0 && rect.h > 0;
+}
+
+void SdlRenderer::drawGeometry(const engine::DrawBatch& batch) {
+    if (batchIndices_.empty()) {
+        return;
+    }
+    // Untextured triangles draw with the white texture: SDL 2.26's software
+    // renderer fills an untextured axis-aligned quad with plain alpha
+    // blending whatever the draw blend mode, so additive would be lost.
     SDL_Texture* texture = white_;
+    bool opaque = true;
     if (batch.texture != 0) {
         auto it = textures_.find(batch.texture);
         // A destroyed texture draws nothing, not a white box of vertex colour.
         if (it == textures_.end()) {
+            batchIndices_.clear();
             return;
         }
-        texture = it->second;
+        texture = it->second.texture;
+        opaque = it->second.opaque;
+    }
+    SDL_BlendMode blend = SDL_BLENDMODE_ADD;
+    if (batch.blend == engine::BlendMode::Alpha) {
+        // An opaque picture at full opacity covers what is below: a copy.
+        for (size_t i = 0; opaque && i < batchIndices_.size(); ++i) {
+            opaque = vertices_[batchIndices_[i]].color.a == 255;
+        }
+        blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    }
+    SDL_Texture* scaled = nullptr;
+    int scaledWidth = 0, scaledHeight = 0;
+    if (batch.texture != 0) {
+        const TextureEntry& entry = textures_.find(batch.texture)->second;
+        scaled = entry.scaled;
+        scaledWidth = entry.scaledWidth;
+        scaledHeight = entry.scaledHeight;
+        if (scaled) {
+            SDL_SetTextureBlendMode(scaled, blend);
+        }
     }
     SDL_SetTextureBlendMode(texture, blend);
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices, count);
+    if (!scaled) {
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+        batchIndices_.clear();
+        return;
+    }
+    // Runs of quads in order, each from the picture already at its size
+    // where the quad shows it at that size, else from the picture itself.
+    size_t start = 0;
+    SDL_Texture* runTexture = nullptr;
+    for (size_t i = 0; i <= batchIndices_.size(); i += 6) {
+        SDL_Texture* quadTexture = texture;
+        int width = 0, height = 0;
+        if (i < batchIndices_.size() &&
+            scaledSize(static_cast<size_t>(batchIndices_[i]) / 4, width, height) &&
+            width == scaledWidth && height == scaledHeight) {
+            quadTexture = scaled;
+        }
+        if (i > start && (i == batchIndices_.size() || quadTexture != runTexture)) {
+            SDL_RenderGeometry(renderer_, runTexture, vertices_.data(),
+                               static_cast<int>(vertices_.size()), batchIndices_.data() + start,
+                               static_cast<int>(i - start));
+            start = i;
+        }
+        runTexture = quadTexture;
+    }
+    batchIndices_.clear();
+}
+
+void SdlRenderer::drawQuads(const engine::RenderQueue& queue, const engine::DrawBatch& batch,
+                            const SDL_Rect* clip) {
+    const auto& indices = queue.indices();
+    if (batch.indexCount == 0 ||
+        static_cast<size_t>(batch.firstIndex) + batch.indexCount > indices.size()) {
+        return;
+    }
+    const bool fills = batch.texture == 0 && batch.blend == engine::BlendMode::Alpha;
+    batchIndices_.clear();
+    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
+        const size_t quad = i / 6;
+        // Only the quads over the rectangle: the target would drop the rest,
+        // but not before SDL had set each one up.
+        if (clip &&
+            (quad >= quadBounds_.size() || !SDL_HasIntersection(&quadBounds_[quad], clip))) {
+            continue;
+        }
+        SDL_Rect box;
+        if (fills && quad < quadBounds_.size() && solidBox(quad, box)) {
+            // In order: what came before the box is drawn first.
+            drawGeometry(batch);
+            const SDL_Color c = vertices_[4 * quad].color;
+            SDL_SetRenderDrawBlendMode(renderer_,
+                                       c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &box);
+            continue;
+        }
+        batchIndices_.insert(batchIndices_.end(), indices.begin() + i, indices.begin() + i + 6);
+    }
+    drawGeometry(batch);
+}
+
+void SdlRenderer::clear() {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::drawAll(const engine::RenderQueue& queue) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const auto& indices = queue.indices();
+    clear();
     for (const engine::DrawBatch& batch : queue.batches()) {
-        if (batch.indexCount == 0 ||
-            static_cast<size_t>(batch.firstIndex) + batch.indexCount > indices.size()) {
-            continue;
-        }
-        drawBatch(batch, vertices_, indices.data() + batch.firstIndex,
-                  static_cast<int>(batch.indexCount));
+        drawQuads(queue, batch, nullptr);
     }
-}
-
-bool SdlRenderer::addSolidPart(size_t quad, const SDL_Rect& clip) {
-    // A plain colour box on whole pixels, like the backdrop and the veils.
-    // Cut by the target's edge, SDL would first stretch its one white pixel
-    // to the box's whole size in a scratch surface; the part inside the
-    // target covers the same pixels in the same colour at a fraction of that.
-    const SDL_Vertex* v = vertices_.data() + 4 * quad;
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    for (int k = 1; k < 4; ++k) {
-        if (std::memcmp(&v[k].color, &v[0].color, sizeof v[0].color) != 0) {
-            return false;
-        }
-        x0 = std::min(x0, v[k].position.x);
-        x1 = std::max(x1, v[k].position.x);
-        y0 = std::min(y0, v[k].position.y);
-        y1 = std::max(y1, v[k].position.y);
-    }
-    for (int k = 0; k < 4; ++k) {
-        const SDL_FPoint p = v[k].position;
-        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1) || p.x != std::floor(p.x) ||
-            p.y != std::floor(p.y)) {
-            return false;
-        }
-    }
-    const float cx0 = std::max(x0, static_cast<float>(clip.x));
-    const float cy0 = std::max(y0, static_cast<float>(clip.y));
-    const float cx1 = std::min(x1, static_cast<float>(clip.x + clip.w));
-    const float cy1 = std::min(y1, static_cast<float>(clip.y + clip.h));
-    if (cx0 >= cx1 || cy0 >= cy1) {
-        return true;
-    }
-    const int base = static_cast<int>(clipVertices_.size());
-    for (int k = 0; k < 4; ++k) {
-        SDL_Vertex part = v[k];
-        part.position.x = part.position.x == x0 ? cx0 : cx1;
-        part.position.y = part.position.y == y0 ? cy0 : cy1;
-        clipVertices_.push_back(part);
-    }
-    for (int i : {0, 1, 2, 2, 1, 3}) {
-        clippedIndices_.push_back(base + i);
-    }
-    return true;
 }
 
 void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip) {
@@ -327,33 +514,9 @@ void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& 
     SDL_SetRenderTarget(renderer_, target);
     const SDL_Rect shifted{-clip.x, -clip.y, width, height};
     SDL_RenderSetViewport(renderer_, &shifted);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    clipVertices_ = vertices_;
-    const auto& indices = queue.indices();
+    clear();
     for (const engine::DrawBatch& batch : queue.batches()) {
-        if (batch.indexCount == 0 ||
-            static_cast<size_t>(batch.firstIndex) + batch.indexCount > indices.size()) {
-            continue;
-        }
-        // Only the quads over the rectangle: the target would drop the rest,
-        // but not before SDL had set each one up.
-        clippedIndices_.clear();
-        for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
-            const size_t quad = i / 6;
-            if (quad >= quadBounds_.size() || !SDL_HasIntersection(&quadBounds_[quad], &clip)) {
-                continue;
-            }
-            if (batch.texture == 0 && addSolidPart(quad, clip)) {
-                continue;
-            }
-            clippedIndices_.insert(clippedIndices_.end(), indices.begin() + i,
-                                   indices.begin() + i + 6);
-        }
-        if (!clippedIndices_.empty()) {
-            drawBatch(batch, clipVertices_, clippedIndices_.data(),
-                      static_cast<int>(clippedIndices_.size()));
-        }
+        drawQuads(queue, batch, &clip);
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);

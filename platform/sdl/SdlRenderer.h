@@ -41,6 +41,11 @@ public:
     SDL_Window* window() const { return window_; }
     void setTitle(const std::string& title);
     void setFullRedraw(bool full) { fullRedraw_ = full; }
+    // On (the default), a software window at another scale than the design
+    // keeps each picture also at the size it shows it at, rather than
+    // stretching it at every draw. Off, SDL stretches at every draw: the
+    // yardstick the tests compare the kept pictures against.
+    void setPrescale(bool prescale);
 
     // Both 0 x 0 until the window is open.
     void drawableSize(int& width, int& height) const;
@@ -85,14 +90,31 @@ private:
     Mapping mappingOf(const engine::GLView& view) const;
     void toPixels(const engine::RenderQueue& queue, const engine::GLView& view);
     static SDL_Rect pixelBounds(const engine::Rect& design, const engine::GLView& view);
+    void clear();
     void drawAll(const engine::RenderQueue& queue);
     // Redraws the quads over `clip` and nothing outside it.
     void drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip);
-    // Adds the part of a plain colour quad inside `clip` to the clipped
-    // draw; false when the quad is not one SDL fills as a plain box.
-    bool addSolidPart(size_t quad, const SDL_Rect& clip);
-    void drawBatch(const engine::DrawBatch& batch, const std::vector<SDL_Vertex>& vertices,
-                   const int* indices, int count);
+    // Draws the batch's quads in order (those over `clip` when given):
+    // plain boxes as fills, the rest as geometry.
+    void drawQuads(const engine::RenderQueue& queue, const engine::DrawBatch& batch,
+                   const SDL_Rect* clip);
+    // Draws batchIndices_ as geometry of `batch`'s texture and empties it.
+    void drawGeometry(const engine::DrawBatch& batch);
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    // True, with its corners in `box`, for four corners of one colour on an
+    // axis-aligned rectangle.
+    static bool uprightBox(const SDL_Vertex* corners, Box& box);
+    // True, with its pixels in `rect`, for a plain colour quad that SDL can
+    // fill as a rectangle.
+    bool solidBox(size_t quad, SDL_Rect& rect) const;
+    // True, with the pixels SDL will draw it on, for a quad showing a whole
+    // picture upright in one colour.
+    bool scaledSize(size_t quad, int& width, int& height) const;
+    // Makes, in a scaled software window, each picture's copy at the size
+    // the queue shows it at, before drawing starts.
+    void prepareScaled(const engine::RenderQueue& queue, const engine::GLView& view);
     void remember(const engine::RenderQueue& queue, const Mapping& mapping);
 
     SDL_Window* window_ = nullptr;
@@ -103,14 +125,32 @@ private:
     bool fullRedraw_ = false;
     // Stands in for "no texture": white times the vertex colour is the colour.
     SDL_Texture* white_ = nullptr;
-    std::unordered_map<engine::TextureId, SDL_Texture*> textures_;
+    struct TextureEntry {
+        SDL_Texture* texture = nullptr;
+        // No pixel of it lets anything below show through.
+        bool opaque = false;
+        Uint32 format = 0;
+        int width = 0;
+        int height = 0;
+        // The picture stretched once to the size a scaled window shows it
+        // at, or null.
+        SDL_Texture* scaled = nullptr;
+        int scaledWidth = 0;
+        int scaledHeight = 0;
+    };
+    void makeScaled(TextureEntry& entry, int width, int height);
+    void dropScaled();
+
+    std::unordered_map<engine::TextureId, TextureEntry> textures_;
+    bool prescale_ = true;
+    // The view's scale the kept copies were made for.
+    engine::Vec2 scaledFor_{1.0f, 1.0f};
     engine::TextureId nextTexture_ = 1;
     std::vector<SDL_Vertex> vertices_;
     // Device-pixel bounds of each quad of the queue being drawn.
     std::vector<SDL_Rect> quadBounds_;
-    std::vector<int> clippedIndices_;
-    // The frame's vertices and, after them, the parts of plain colour quads.
-    std::vector<SDL_Vertex> clipVertices_;
+    // The indices of the quads a batch draws as geometry.
+    std::vector<int> batchIndices_;
 
     engine::RenderQueue shown_;
     Mapping shownMapping_;

@@ -7,6 +7,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/UserDefault.h"
 #include "platform/sdl/WindowState.h"
+#include "support/FileText.h"
 #include "support/RecordingPlatform.h"
 #include "support/TempDir.h"
 
@@ -21,13 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::AtomicFile;
 using engine::UserDefault;
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testsupport::readText;
 
 int nameCount = 0;
 // The first temporary name of a write is the planted one, then fresh ones.

@@ -3,6 +3,7 @@
 // must end in time with its expected status (a start from defaults, a
 // refusal with status 1, status 2 for a replay), never crash or hang, and
 // the records and whatever else lay there are checked afterwards.
+#include "support/FileText.h"
 #include "support/ProgramFixture.h"
 #include "support/TempDir.h"
 
@@ -27,22 +28,13 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testsupport::ProgramResult;
+using testsupport::readText;
 using testsupport::TempDir;
+using testsupport::writeText;
 
 // Who runs the program: root reads any file, so permission cases run as
 // nobody when the test is root.
 constexpr uid_t kNobody = 65534;
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::string deeplyNested(int levels) {
     return std::string(static_cast<size_t>(levels), '[') +

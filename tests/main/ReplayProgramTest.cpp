@@ -7,6 +7,7 @@
 #include "main/ReplayFile.h"
 #include "support/BlockBot.h"
 #include "support/DriverEvents.h"
+#include "support/FileText.h"
 #include "support/PopBot.h"
 #include "support/ProgramFixture.h"
 #include "support/ProgramSession.h"
@@ -31,20 +32,11 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using testsupport::BlockBot;
 using testsupport::ProgramSession;
+using testsupport::readText;
 using testsupport::runProgram;
 using testsupport::runScript;
 using testsupport::TempDir;
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using testsupport::writeText;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;

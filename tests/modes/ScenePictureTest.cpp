@@ -5,6 +5,12 @@
 // places it (and, where drawn at full size, shows its picture there). Catches a scene that keeps
 // the right state but draws nothing, or draws it in the wrong place. Pictures come from the asset
 // roots the program reads.
+//
+// Beside it, over the same table, each scene's draw list: every node the
+// renderer visits, in the order it draws them (a child under its parent
+// first), as text, compared with the golden under tests/data/drawlists/.
+// A change to what a scene draws shows there in review; with
+// TESSELLON_UPDATE_DRAWLISTS set, the test writes the goldens anew instead.
 #include "modes/common/BoardGeometry.h"
 #include "support/AssetRoots.h"
 #include "support/MenuIcons.h"
@@ -12,8 +18,12 @@
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -24,6 +34,7 @@ using testsupport::Picture;
 using testsupport::shownShare;
 
 struct SceneCase {
+    // Also the draw list's golden: tests/data/drawlists/<name>.txt.
     const char* name;
     int mode;
     BoardGeometry board;
@@ -120,6 +131,79 @@ TEST_P(ScenePicture, OccupiedCellsAndThePauseButtonShowTheirPicturesWhereTheDump
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, ScenePicture, testing::ValuesIn(kScenes),
+                         [](const testing::TestParamInfo<SceneCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+
+namespace {
+
+// The dump's tree (children in drawing order) as the renderer walks it: an
+// invisible node and all under it skipped, the children below z 0 before
+// their parent, the others after it; one line a node, indented by depth.
+void drawList(const json& node, int depth, std::ostringstream& out) {
+    if (node["visible"] != true) {
+        return;
+    }
+    auto line = [&] {
+        char numbers[160];
+        std::snprintf(
+            numbers, sizeof numbers, " at %.2f %.2f scale %.3f %.3f turn %.1f opacity %d z %d",
+            node["position"][0].get<double>(), node["position"][1].get<double>(),
+            node["scale"][0].get<double>(), node["scale"][1].get<double>(),
+            node["rotation"].get<double>(), node["opacity"].get<int>(), node["z"].get<int>());
+        out << std::string(2 * depth, ' ') << node["class"].get<std::string>();
+        for (const char* what : {"image", "text"}) {
+            if (node.contains(what)) {
+                out << " " << what << " " << node[what].dump();
+            }
+        }
+        out << numbers << "\n";
+    };
+    const json& children = node["children"];
+    size_t i = 0;
+    for (; i < children.size() && children[i]["z"].get<int>() < 0; ++i) {
+        drawList(children[i], depth + 1, out);
+    }
+    line();
+    for (; i < children.size(); ++i) {
+        drawList(children[i], depth + 1, out);
+    }
+}
+
+class SceneDrawList : public testing::TestWithParam<SceneCase> {};
+
+TEST_P(SceneDrawList, WhatTheSceneDrawsIsItsGolden) {
+    const SceneCase& c = GetParam();
+    testsupport::TempDir dir;
+    std::vector<std::string> args = testsupport::scriptArgs(dir.str());
+    args.insert(args.end(), {"--seed", "20261231"});
+    auto run =
+        testsupport::runProgram(args, "set istutorial bool false\n" + testsupport::iconTap(c.mode) +
+                                          "\nframes 1\n" + c.play + "dump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = run.ofType("dump");
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_EQ(dumps[0]["state"]["modeGame"], c.mode);
+    std::ostringstream list;
+    drawList(dumps[0]["tree"], 0, list);
+
+    const std::string golden = std::string(TESSELLON_TEST_DATA) + "/drawlists/" + c.name + ".txt";
+    if (std::getenv("TESSELLON_UPDATE_DRAWLISTS")) {
+        std::ofstream(golden) << list.str();
+        GTEST_SKIP() << "wrote " << golden;
+    }
+    std::ifstream kept(golden);
+    ASSERT_TRUE(kept) << golden << " is missing: TESSELLON_UPDATE_DRAWLISTS=1 writes it";
+    std::ostringstream expected;
+    expected << kept.rdbuf();
+    EXPECT_EQ(list.str(), expected.str())
+        << "the scene draws otherwise than " << golden
+        << "; if that is meant, TESSELLON_UPDATE_DRAWLISTS=1 writes it anew";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, SceneDrawList, testing::ValuesIn(kScenes),
                          [](const testing::TestParamInfo<SceneCase>& info) {
                              return std::string(info.param.name);
                          });

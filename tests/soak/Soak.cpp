@@ -1,9 +1,10 @@
 // tessellon_soak STEPS [SEED [VISIT]]: a long run of random input through the
 // headless program over every scene the menu can start. At the menu it
-// starts the next mode that has a scene, in turn; in a mode it taps
-// anywhere, swipes, drags from the block tray, presses the back key and the
-// keyboard's keys, leaves and returns, for at most VISIT inputs (default
-// 60), then goes home through the pause panel or the game-over overlay.
+// starts the next mode that has a scene, in turn; in a mode it gives the
+// mode's own gestures and taps, swipes, drags from the block tray, the back
+// key and the keyboard's keys, leaves and returns (RandomGestures.h), for at
+// most VISIT inputs (default 60), then goes home through the pause panel or
+// the game-over overlay.
 // After every input the dump of a mode scene must keep the promises every
 // mode makes (ModePromises.h). Run against the sanitizer build, a freed node or a leak ends the
 // program, and the soak with it. Exits 0 when every step kept its promises
@@ -11,11 +12,11 @@
 // that broke it.
 #include "support/ModePromises.h"
 #include "support/ProgramSession.h"
+#include "support/RandomGestures.h"
 #include "support/TempDir.h"
 
 #include <charconv>
 #include <iostream>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,62 +31,6 @@ using nlohmann::json;
 constexpr float kPauseColumnX = 250.0f;
 constexpr int kPauseHomeY = 180;
 constexpr const char* kGameOverHome = "tap 384 250";
-
-class RandomInput {
-public:
-    explicit RandomInput(unsigned seed) : random_(seed) {}
-
-    int between(int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random_);
-    }
-    std::string point(int left, int bottom, int right, int top) {
-        return std::to_string(between(left, right)) + " " + std::to_string(between(bottom, top));
-    }
-    std::string frames(int low, int high) { return "frames " + std::to_string(between(low, high)); }
-
-    // The driver lines of one input in a mode scene (`layer`).
-    std::vector<std::string> next(const std::string& layer) {
-        const int roll = between(0, 99);
-        if (roll < 30) {
-            return {"tap " + point(0, 0, 767, 1279), frames(1, 20)};
-        }
-        if (roll < 75) {
-            // From the block tray in ScenePlay, from anywhere on the board
-            // elsewhere: a drag, or a swipe.
-            const int slot = between(0, 2);
-            const std::string from = layer == "ScenePlay"
-                                         ? std::to_string(204 + 180 * slot) + " 220"
-                                         : point(40, 120, 728, 1100);
-            const std::string to = point(40, 120, 728, 1100);
-            return {"down " + from, "frames 2",   "move " + point(40, 120, 728, 1100),
-                    "frames 1",     "move " + to, "up " + to,
-                    frames(1, 40)};
-        }
-        if (roll < 85) {
-            return {"key", frames(1, 30)};
-        }
-        if (roll < 90) {
-            return {"down " + point(40, 120, 728, 760), "background", "frames 5", "foreground",
-                    "frames 2"};
-        }
-        if (roll < 95) {
-            // A few of the keys the modes and panels hear.
-            static const char* const kKeys[] = {"Up",    "Down", "Left",   "Right", "Return",
-                                                "Space", "Tab",  "Delete", "1",     "2",
-                                                "3",     "U",    "Ctrl+Z"};
-            std::vector<std::string> lines;
-            for (int i = between(1, 6); i > 0; --i) {
-                lines.push_back(std::string("press ") + kKeys[between(0, std::size(kKeys) - 1)]);
-            }
-            lines.push_back(frames(1, 20));
-            return lines;
-        }
-        return {frames(30, 300)};
-    }
-
-private:
-    std::mt19937 random_;
-};
 
 struct Arguments {
     long steps = 0;
@@ -180,7 +125,7 @@ private:
                 return false;
             }
             lastScore_ = state.value("score", 0);
-            lines = ++visitLength_ > args_.visit ? goHome(state) : input_.next(layer);
+            lines = ++visitLength_ > args_.visit ? goHome(state) : input_.next(layer, state);
         }
         lastInput_.clear();
         for (const std::string& line : lines) {
@@ -236,7 +181,7 @@ private:
     }
 
     Arguments args_;
-    RandomInput input_;
+    testsupport::RandomGestures input_;
     testsupport::ProgramSession run_;
     long frame_ = 0;
     int lastScore_ = 0;

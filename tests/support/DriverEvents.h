@@ -12,18 +12,9 @@
 namespace testsupport {
 
 // The events of one type, and of those the ones whose `field` is `value`.
-inline std::vector<nlohmann::json> eventsOf(const nlohmann::json& events, const std::string& type,
-                                            const std::string& field = "",
-                                            const nlohmann::json& value = nullptr) {
-    std::vector<nlohmann::json> found;
-    for (const nlohmann::json& e : events["events"]) {
-        if (e.value("type", "") == type &&
-            (field.empty() || (e.contains(field) && e[field] == value))) {
-            found.push_back(e);
-        }
-    }
-    return found;
-}
+std::vector<nlohmann::json> eventsOf(const nlohmann::json& events, const std::string& type,
+                                     const std::string& field = "",
+                                     const nlohmann::json& value = nullptr);
 
 inline std::string at(engine::Vec2 p) {
     return std::to_string(p.x) + " " + std::to_string(p.y);

@@ -37,9 +37,13 @@ public:
     virtual std::vector<std::string> next(const nlohmann::json& state) = 0;
     // The frames to let pass while the scene is not ready.
     virtual int waitFrames() const = 0;
+    // The layer of the scene it plays ("ScenePop"), and the mode's name in
+    // the tests' files ("pop": its kept replay is "pop-whole-game.replay").
+    virtual std::string scene() const = 0;
+    virtual std::string name() const = 0;
 };
 
-// The bot of mode 0 to 6.
+// The bot of each mode of the table of modes, by its number.
 std::unique_ptr<GameBot> makeBot(int mode);
 
 // A broken promise of a mode scene's dump state, or "" (ModePromises.h).
@@ -70,6 +74,10 @@ WholeGame playWholeGame(GameSession& game, GameBot& bot, int mode, const StepChe
 // button (where the dump's itemPause stands) and the panel's home button.
 // Nothing on the menu.
 void goHome(GameSession& game, bool over);
+
+// Once the game is over: until the game-over overlay has come and slid in,
+// so that its buttons take a tap.
+void awaitGameOver(GameSession& game);
 
 // "X Y" of a dumped [x, y].
 std::string placeOf(const nlohmann::json& point);

@@ -16,6 +16,9 @@ using nlohmann::json;
 
 class BlockGameBot : public GameBot {
 public:
+    explicit BlockGameBot(int mode) : mode_(mode) {}
+    std::string scene() const override { return "ScenePlay"; }
+    std::string name() const override { return "block-mode" + std::to_string(mode_); }
     bool over(const json& s) const override { return s["isGameLose"].get<bool>(); }
     bool ready(const json&) override { return true; }
     std::vector<std::string> next(const json& s) override {
@@ -29,10 +32,15 @@ public:
         return {"down " + at(bot.pieceAt(move->slot)), "move " + to, "up " + to, "frames 20"};
     }
     int waitFrames() const override { return 1; }
+
+private:
+    int mode_;
 };
 
 class PopGameBot : public GameBot {
 public:
+    std::string scene() const override { return "ScenePop"; }
+    std::string name() const override { return "pop"; }
     bool over(const json& s) const override { return s["status"] == "Gameover"; }
     bool ready(const json& s) override {
         return s["status"] == "SelectItems" && !s["isWait"].get<bool>();
@@ -50,6 +58,8 @@ public:
 
 class ColourGameBot : public GameBot {
 public:
+    std::string scene() const override { return "SceneColor"; }
+    std::string name() const override { return "colour"; }
     bool over(const json& s) const override { return s["status"] == "Gameover"; }
     bool ready(const json& s) override { return s["status"] == "UpdateTouch"; }
     std::vector<std::string> next(const json& s) override {
@@ -66,6 +76,8 @@ public:
 
 class LineGameBot : public GameBot {
 public:
+    std::string scene() const override { return "SceneLine"; }
+    std::string name() const override { return "line"; }
     bool over(const json& s) const override { return !s["layerGameOver"].is_null(); }
     bool ready(const json& s) override { return s["status"] == "Choose"; }
     std::vector<std::string> next(const json& s) override {
@@ -82,6 +94,8 @@ public:
 // Steers each piece once, when it has fallen far enough to be shifted.
 class JewelGameBot : public GameBot {
 public:
+    std::string scene() const override { return "SceneJewelry"; }
+    std::string name() const override { return "jewel"; }
     bool over(const json& s) const override { return s["status"] == "GameOver"; }
     bool ready(const json& s) override {
         // A piece that has just come in at the top is a new one.
@@ -114,7 +128,7 @@ std::unique_ptr<GameBot> makeBot(int mode) {
     case 6:
         return std::make_unique<JewelGameBot>();
     default:
-        return std::make_unique<BlockGameBot>();
+        return std::make_unique<BlockGameBot>(mode);
     }
 }
 
@@ -195,15 +209,20 @@ void goHome(GameSession& game, bool over) {
         game.send("frames 2");
         return;
     }
+    awaitGameOver(game);
+    game.send("tap 384 250");
+    game.send("frames 2");
+}
+
+void awaitGameOver(GameSession& game) {
     // The overlay comes at once or after a lose sequence (the block
     // puzzle's takes 3.5 s); then it slides in.
+    json dump = game.dump();
     for (int waits = 0; waits < 40 && dump["state"]["layerGameOver"].is_null(); ++waits) {
         game.send("frames 10");
         dump = game.dump();
     }
     game.send("frames 30");
-    game.send("tap 384 250");
-    game.send("frames 2");
 }
 
 } // namespace testsupport

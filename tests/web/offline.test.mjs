@@ -1,34 +1,21 @@
 // After a first visit the page opens with no network at all: the service
 // worker keeps the page, the program and its assets.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser } from './support/browser.mjs';
 import { Game } from './support/game.mjs';
-import { serveSite } from './support/server.mjs';
-import { siteFolder } from './support/site.mjs';
+import { servedSite } from './support/session.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-    server = await serveSite(siteFolder());
-    browser = await openBrowser();
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const site = servedSite();
 
 test('the page opens offline after a first visit', async () => {
-    const first = await Game.open(browser.context, server.url);
+    const first = await Game.open(site.browser.context, site.server.url);
     await first.page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     await first.page.close();
     // No server any more, and the browser offline besides.
-    await server.close();
-    await browser.context.setOffline(true);
+    await site.server.close();
+    await site.browser.context.setOffline(true);
 
-    const game = await Game.open(browser.context, server.url);
+    const game = await Game.open(site.browser.context, site.server.url);
     const dump = await game.dump();
     assert.equal(dump.layer, 'SceneMenu');
     await game.run(['tap 384 970', 'frames 30']);

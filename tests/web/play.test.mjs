@@ -1,29 +1,16 @@
 // Whole games played through the page's real input, each to its game-over
 // overlay: a block game by mouse drags, Pop by taps on a touch screen, Jewel
 // by the keyboard alone (started from the menu by keys too).
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser } from './support/browser.mjs';
 import { Game } from './support/game.mjs';
 import { playBlock, playJewelByKeys, playPopByTouch } from './support/play.mjs';
-import { serveSite } from './support/server.mjs';
-import { siteFolder } from './support/site.mjs';
+import { servedSite } from './support/session.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-    server = await serveSite(siteFolder());
-    browser = await openBrowser({ hasTouch: true });
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const site = servedSite({ hasTouch: true });
 
 async function inNewTab(play) {
-    const game = await Game.open(browser.context, server.url);
+    const game = await Game.open(site.browser.context, site.server.url);
     try {
         const result = await play(game);
         assert.deepEqual(game.problems, [], 'nothing thrown in the page');
@@ -50,5 +37,5 @@ test('a Pop game played by taps on the touch screen reaches its game-over overla
 test('a Jewel game played from the keyboard alone reaches its game-over overlay', async () => {
     const { dump, pieces } = await inNewTab(playJewelByKeys);
     assert.ok(pieces >= 3, `${pieces} pieces dropped`);
-    assert.equal(dump.state.status, 4);
+    assert.equal(dump.state.status, 'GameOver');
 });

@@ -1,32 +1,19 @@
 // The records live in the browser's IndexedDB: a new best outlives a reload
 // of the page, and a second tab of the same page neither takes the store
 // from the first nor loses what the first wrote.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser } from './support/browser.mjs';
 import { Game } from './support/game.mjs';
 import { playBlock } from './support/play.mjs';
-import { serveSite } from './support/server.mjs';
-import { siteFolder } from './support/site.mjs';
+import { servedSite } from './support/session.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-    server = await serveSite(siteFolder());
-    browser = await openBrowser();
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const site = servedSite();
 
 const stored = async (game, key) => (await game.drive(`store ${key}`))[0].value;
 const noticeOf = (game) => game.page.locator('#notice');
 
 test('a new best survives a reload of the page', async () => {
-    const game = await Game.open(browser.context, server.url);
+    const game = await Game.open(site.browser.context, site.server.url);
     const { dump } = await playBlock(game, 1, 'driver');
     const best = dump.state.score;
     assert.ok(best > 30, `a new best (${best}) over the default 30`);
@@ -45,12 +32,12 @@ test('a new best survives a reload of the page', async () => {
 });
 
 test('a second tab gets a notice and loses nothing of the first tab\'s records', async () => {
-    const first = await Game.open(browser.context, server.url);
+    const first = await Game.open(site.browser.context, site.server.url);
     await first.run(['set aaa2 int 4321', 'frames 1']);
     await first.synced();
     assert.equal(await noticeOf(first).isVisible(), false, 'the first tab owns the store');
 
-    const second = await Game.open(browser.context, server.url);
+    const second = await Game.open(site.browser.context, site.server.url);
     assert.equal(await noticeOf(second).isVisible(), true, 'the second tab says it does not keep records');
     assert.notEqual((await noticeOf(second).innerText()).trim(), '');
     await second.run(['set aaa2 int 1', 'frames 1']);
@@ -62,7 +49,7 @@ test('a second tab gets a notice and loses nothing of the first tab\'s records',
     await first.synced();
     await first.page.close();
 
-    const third = await Game.open(browser.context, server.url);
+    const third = await Game.open(site.browser.context, site.server.url);
     assert.equal(await noticeOf(third).isVisible(), false, 'with the others gone a tab owns the store again');
     assert.equal(await stored(third, 'aaa2'), 4321);
     assert.equal(await stored(third, 'aaa0'), 999);

@@ -1,28 +1,16 @@
 // Every kept replay, played in the page, arrives where the desktop build's
 // `--replay --headless` arrives: the same verdict, and at every input the
 // same scene, state and events (what the digests are made of).
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { openBrowser } from './support/browser.mjs';
 import { parseLines, replay } from './support/desktop.mjs';
-import { serveSite } from './support/server.mjs';
-import { replayFolder, siteFolder } from './support/site.mjs';
+import { replayFolder } from './support/site.mjs';
+import { servedSite } from './support/session.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-    server = await serveSite(siteFolder());
-    browser = await openBrowser();
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const site = servedSite();
 
 const replays = readdirSync(replayFolder).filter((name) => name.endsWith('.replay')).sort();
 
@@ -33,9 +21,9 @@ test('there are kept replays to play', () => assert.ok(replays.length > 0));
 const digestible = (line) => (line.type === 'dump' ? { frame: line.frame, layer: line.layer, state: line.state } : line);
 
 async function playInPage(text) {
-    const page = await browser.context.newPage();
+    const page = await site.browser.context.newPage();
     try {
-        await page.goto(`${server.url}?replay`);
+        await page.goto(`${site.server.url}?replay`);
         await page.waitForFunction(() => window.tessellon?.ready, null, { timeout: 60000 });
         return await page.evaluate((t) => window.tessellon.ready.then(() => window.tessellon.replay(t)), text);
     } finally {

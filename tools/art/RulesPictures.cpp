@@ -1,11 +1,14 @@
 #include "tools/art/RulesPictures.h"
 
+#include "app/ModeTable.h"
 #include "tools/art/Brush.h"
 #include "tools/art/Geometry.h"
 #include "tools/art/Lettering.h"
 #include "tools/art/Painters.h"
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace art {
@@ -269,17 +272,27 @@ void paintJewelMove(cairo_t* cr, const Lettering& font) {
 void addRulesPictures(PictureList& out) {
     out.push_back({"pause/rules_card.png", kCardWidth, kCardHeight,
                    [](cairo_t* cr, const Lettering&) { paintCard(cr); }});
-    const BlockExtra blocks[] = {BlockExtra::None, BlockExtra::Bomb, BlockExtra::Clock};
-    for (int mode = 0; mode < 3; ++mode) {
-        BlockExtra extra = blocks[mode];
+    // The picture of each mode's move, by the mode's number: a row for each
+    // row of the table of modes.
+    using MovePainter = std::function<void(cairo_t*, const Lettering&)>;
+    auto block = [](BlockExtra extra) -> MovePainter {
+        return [extra](cairo_t* cr, const Lettering& font) { paintBlockMove(cr, font, extra); };
+    };
+    const auto moves = std::to_array<MovePainter>({
+        block(BlockExtra::None),
+        block(BlockExtra::Bomb),
+        block(BlockExtra::Clock),
+        paintPopMove,
+        paintColourMove,
+        paintLineMove,
+        paintJewelMove,
+    });
+    static_assert(std::tuple_size_v<decltype(moves)> == modetable::kModes.size(),
+                  "a move picture for each row of the table of modes");
+    for (size_t mode = 0; mode < moves.size(); ++mode) {
         out.push_back(
-            {"pause/rules_" + std::to_string(mode) + ".png", kMoveWidth, kMoveHeight,
-             [extra](cairo_t* cr, const Lettering& font) { paintBlockMove(cr, font, extra); }});
+            {"pause/rules_" + std::to_string(mode) + ".png", kMoveWidth, kMoveHeight, moves[mode]});
     }
-    out.push_back({"pause/rules_3.png", kMoveWidth, kMoveHeight, paintPopMove});
-    out.push_back({"pause/rules_4.png", kMoveWidth, kMoveHeight, paintColourMove});
-    out.push_back({"pause/rules_5.png", kMoveWidth, kMoveHeight, paintLineMove});
-    out.push_back({"pause/rules_6.png", kMoveWidth, kMoveHeight, paintJewelMove});
     out.push_back(
         Painters::textButton("pause/pause_help.png", kHelpWidth, kHelpHeight, "How to play"));
 }

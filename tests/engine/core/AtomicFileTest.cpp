@@ -3,6 +3,7 @@
 // again and again) never letting a reader see anything but a whole file.
 #include "engine/core/AtomicFile.h"
 
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 #include <chrono>
@@ -20,19 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::AtomicFile;
+using testsupport::readText;
 using testsupport::TempDir;
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+using testsupport::writeText;
 
 size_t temporariesOf(const fs::path& dir, const std::string& target) {
     size_t count = 0;

@@ -1,15 +1,20 @@
 // The store: typed values across a reload, the file surviving a killed
-// process, damaged files moved aside, failed writes, and blocked writes.
+// process, damaged files moved aside, failed writes, blocked writes, and
+// writes in the background all on disk once the store goes.
 #include "engine/core/UserDefault.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/BoundedJson.h"
 #include "engine/core/RecordKeeping.h"
+#include "engine/core/StoreWriter.h"
+#include "support/FileText.h"
 #include "support/JournalCapture.h"
 #include "support/RecordingPlatform.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -22,6 +27,7 @@
 #include <optional>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <variant>
 
@@ -32,22 +38,12 @@ using engine::LogPriority;
 using engine::UserDefault;
 using nlohmann::json;
 using testsupport::JournalCapture;
+using testsupport::readText;
 using testsupport::RecordingPlatform;
 using testsupport::TempDir;
+using testsupport::writeText;
 
 using Value = std::variant<int, bool, float, double, std::string>;
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 std::vector<std::string> listNames(const fs::path& dir) {
     std::vector<std::string> names;
@@ -116,6 +112,7 @@ protected:
         UserDefault::setDirectory(dir.str());
     }
     void TearDown() override {
+        UserDefault::setBackgroundWrites(false);
         UserDefault::destroyInstance();
         UserDefault::setDirectory("");
         engine::RecordKeeping::noteKept();
@@ -413,6 +410,69 @@ struct WriteFailure {
     const char* name;
     std::function<std::string(const TempDir&)> prepare; // returns the store directory
 };
+
+TEST_F(UserDefaultTest, BackgroundFlushesAreAllOnDiskOnceTheStoreGoes) {
+    UserDefault::setBackgroundWrites(true);
+    UserDefault* store = UserDefault::getInstance();
+    for (int i = 0; i < 100; ++i) {
+        store->setIntegerForKey("n", i);
+        EXPECT_TRUE(store->flush());
+    }
+    UserDefault::destroyInstance();
+    UserDefault::setBackgroundWrites(false);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("n"), 99);
+    EXPECT_EQ(warnings(), 0u);
+}
+
+// A temporary name that takes its time, so a write in the background is
+// still under way when the caller looks.
+std::string slowName() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    static int n = 0;
+    return "slow" + std::to_string(++n);
+}
+
+// Stores a value on its way to the background, as the game does.
+class StoringApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {
+        UserDefault::getInstance()->setIntegerForKey("best", 42);
+        UserDefault::getInstance()->flush();
+    }
+};
+
+TEST_F(UserDefaultTest, WhatIsStoredOnTheWayToTheBackgroundIsOnDiskOnceThere) {
+    UserDefault::setBackgroundWrites(true);
+    engine::AtomicFile::setNameSource(&slowName);
+    StoringApplication app;
+    engine::InputEvent background;
+    background.kind = engine::InputEvent::Kind::Background;
+    app.handleEvent(background);
+    engine::AtomicFile::setNameSource(nullptr);
+    std::ifstream in(file());
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("42"), std::string::npos) << "the file: " << text.str();
+}
+
+TEST_F(UserDefaultTest, ABackgroundFlushThatFailsIsReportedWhenTheWritesFinish) {
+    if (!engine::StoreWriter::hasWorker()) {
+        GTEST_SKIP() << "a build without the worker reports the failure at the flush";
+    }
+    UserDefault::setBackgroundWrites(true);
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("a", 7);
+    // Read as absent; only the write then finds it cannot replace a directory.
+    fs::create_directories(dir / "UserDefault.json" / "inside");
+    EXPECT_TRUE(store->flush());
+    EXPECT_FALSE(store->finishWrites());
+    EXPECT_NE(engine::RecordKeeping::notice(), "") << "the notice learns it too";
+    UserDefault::setBackgroundWrites(false);
+    EXPECT_EQ(platform.countLogs(LogPriority::Warn, "kept in memory"), 1u);
+    EXPECT_EQ(store->getIntegerForKey("a"), 7);
+    EXPECT_TRUE(store->finishWrites());
+}
 
 class UserDefaultWriteFailureTest : public UserDefaultTest,
                                     public ::testing::WithParamInterface<WriteFailure> {};

@@ -7,10 +7,10 @@
 // The sanitizer build runs it too, which is where a freed node would show.
 #include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
+#include "support/RandomGestures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,58 +18,11 @@ namespace {
 
 using nlohmann::json;
 
-class RandomSwipes {
-public:
-    explicit RandomSwipes(unsigned seed) : random_(seed) {}
-
-    int between(int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random_);
-    }
-    std::string point(int left, int bottom, int right, int top) {
-        return std::to_string(between(left, right)) + " " + std::to_string(between(bottom, top));
-    }
-    std::string frames(int low, int high) { return "frames " + std::to_string(between(low, high)); }
-
-    std::vector<std::string> next() {
-        const int roll = between(0, 99);
-        if (roll < 55) {
-            const std::string id = " " + std::to_string(between(0, 2));
-            const int x = between(100, 668);
-            const int y = between(250, 950);
-            const std::string to = std::to_string(x + between(-200, 200)) + " " +
-                                   std::to_string(y + between(-200, 200));
-            return {"down " + std::to_string(x) + " " + std::to_string(y) + id,
-                    frames(0, 3),
-                    "move " + point(0, 0, 767, 1279) + id,
-                    "move " + to + id,
-                    "up " + to + id,
-                    frames(1, 60)};
-        }
-        if (roll < 75) {
-            return {"tap " + point(0, 0, 767, 1279), frames(1, 30)};
-        }
-        if (roll < 80) {
-            return {"tap 690 1230", frames(1, 40)};
-        }
-        if (roll < 85) {
-            return {"key", frames(1, 10)};
-        }
-        if (roll < 88) {
-            return {"down " + point(100, 250, 668, 950), "background", "frames 3", "foreground",
-                    "move " + point(0, 0, 767, 1279),    frames(1, 5)};
-        }
-        return {frames(30, 200)};
-    }
-
-private:
-    std::mt19937 random_;
-};
-
 TEST(SceneColorRandomInput, TheCellsShowTheBoardAndTheScoreOnlyRisesUnderRandomInput) {
     testsupport::TempDir dir;
     testsupport::ProgramSession run(dir.str());
     ASSERT_TRUE(run.isRunning());
-    RandomSwipes input(4242);
+    testsupport::RandomGestures input(4242);
 
     int lastScore = 0;
     bool over = false;
@@ -109,7 +62,7 @@ TEST(SceneColorRandomInput, TheCellsShowTheBoardAndTheScoreOnlyRisesUnderRandomI
         lastScore = state["score"];
         lastState = state.dump();
         lastInput.clear();
-        for (const std::string& line : input.next()) {
+        for (const std::string& line : input.colour()) {
             lastInput += line + "\n";
             run.send(line);
         }

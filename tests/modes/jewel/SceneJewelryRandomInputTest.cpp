@@ -10,13 +10,12 @@
 // node would show.
 #include "modes/common/ColumnGravity.h"
 #include "modes/jewel/JewelMatch.h"
-#include "support/JewelBot.h"
 #include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
+#include "support/RandomGestures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,83 +23,6 @@
 namespace {
 
 using nlohmann::json;
-
-class RandomGestures {
-public:
-    explicit RandomGestures(unsigned seed) : random_(seed) {}
-
-    int between(int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random_);
-    }
-
-    std::string point(int left, int bottom, int right, int top) {
-        return std::to_string(between(left, right)) + " " + std::to_string(between(bottom, top));
-    }
-
-    std::vector<std::string> next(const std::string& layer, const json& state) {
-        if (layer == "SceneMenu") {
-            // Back into the jewel mode.
-            return {testsupport::iconTap(6), "frames 2"};
-        }
-        const int roll = between(0, 99);
-        const std::string frames = "frames " + std::to_string(between(0, 30));
-        if (roll < 20 && testsupport::JewelBot::canSteer(state)) {
-            // A move that a player would make, so that matches and cascades
-            // come often.
-            testsupport::JewelBot bot(state);
-            std::vector<std::string> lines = bot.commands(bot.choose());
-            lines.push_back("frames " + std::to_string(between(10, 40)));
-            return lines;
-        }
-        if (roll < 25) {
-            return {"tap " + point(40, 100, 728, 1100), frames};
-        }
-        if (roll < 50) {
-            const int x = between(60, 700);
-            const int y = between(150, 1000);
-            const int dx = between(-300, 300);
-            return {"down " + std::to_string(x) + " " + std::to_string(y),
-                    "move " + std::to_string(x + dx / 2) + " " + std::to_string(y),
-                    "frames " + std::to_string(between(0, 3)),
-                    "move " + std::to_string(x + dx) + " " + std::to_string(y + between(-20, 20)),
-                    "up " + std::to_string(x + dx) + " " + std::to_string(y),
-                    frames};
-        }
-        if (roll < 62) {
-            const std::string at = point(100, 400, 700, 1000);
-            return {"down " + at, "move " + point(100, 100, 700, 400), "up 384 300", frames};
-        }
-        if (roll < 68) {
-            // Two fingers at once.
-            return {"down " + point(100, 200, 700, 900) + " 1",
-                    "down " + point(100, 200, 700, 900) + " 2",
-                    "move " + point(100, 200, 700, 900) + " 2",
-                    "move " + point(100, 200, 700, 900) + " 1",
-                    "frames 1",
-                    "up 384 600 1",
-                    "up 384 600 2"};
-        }
-        if (roll < 74) {
-            return {"tap 698 1210", "frames " + std::to_string(between(0, 25)),
-                    "tap " + point(300, 150, 740, 1250), frames};
-        }
-        if (roll < 78) {
-            return {"key", "frames " + std::to_string(between(0, 25))};
-        }
-        if (roll < 81) {
-            return {"down " + point(100, 200, 700, 900),
-                    "background",
-                    "frames 5",
-                    "foreground",
-                    "up 384 600",
-                    "frames 2"};
-        }
-        return {"frames " + std::to_string(between(30, 400))};
-    }
-
-private:
-    std::mt19937 random_;
-};
 
 ColourGrid wellOf(const json& state) {
     ColourGrid well(8, 12, kEmpty);
@@ -151,7 +73,7 @@ TEST(SceneJewelryRandomInput, KeepsItsPromisesUnderThousandsOfFramesOfRandomInpu
     testsupport::TempDir dir;
     testsupport::ProgramSession run(dir.str());
     ASSERT_TRUE(run.isRunning());
-    RandomGestures input(20261224);
+    testsupport::RandomGestures input(20261224);
 
     int lastScore = 0;
     std::string lastInput;
@@ -176,7 +98,11 @@ TEST(SceneJewelryRandomInput, KeepsItsPromisesUnderThousandsOfFramesOfRandomInpu
             statuses.insert(dump["state"]["status"].get<std::string>());
         }
         lastInput.clear();
-        for (const std::string& line : input.next(layer, dump["state"])) {
+        // Back into the jewel mode from the menu.
+        const std::vector<std::string> lines =
+            layer == "SceneMenu" ? std::vector<std::string>{testsupport::iconTap(6), "frames 2"}
+                                 : input.jewel(dump["state"]);
+        for (const std::string& line : lines) {
             lastInput += line + "\n";
             run.send(line);
         }

@@ -8,65 +8,16 @@
 // score never passes it. The sanitizer build runs it too.
 #include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
+#include "support/RandomGestures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
 using nlohmann::json;
-
-class RandomInput {
-public:
-    explicit RandomInput(unsigned seed) : random_(seed) {}
-
-    int between(int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random_);
-    }
-
-    // The driver lines of one input for a line scene in `state`.
-    std::vector<std::string> next(const json& state) {
-        const int roll = between(0, 99);
-        const std::string wait = "frames " + std::to_string(between(1, 20));
-        if (roll < 82) {
-            // A cell centre, half of the time one holding a full ball while
-            // none is selected and a free one while one is, so selections
-            // and moves are frequent.
-            const bool wantFull = state["status"] != "Chosen";
-            int column = between(0, 7);
-            int row = between(0, 7);
-            for (int tries = 0; roll < 41 && tries < 64; ++tries) {
-                if ((state["board"][column][row]["statusItem"] == 2) == wantFull) {
-                    break;
-                }
-                column = between(0, 7);
-                row = between(0, 7);
-            }
-            return {"tap " + std::to_string(104 + 80 * column) + " " +
-                        std::to_string(220 + 80 * row),
-                    wait};
-        }
-        if (roll < 87) {
-            return {"tap " + std::to_string(between(0, 767)) + " " +
-                        std::to_string(between(0, 1279)),
-                    wait};
-        }
-        if (roll < 90) {
-            return {"key", wait};
-        }
-        if (roll < 92) {
-            return {"down 300 400", "background", "frames 5",
-                    "foreground",   "up 300 400", "frames 2"};
-        }
-        return {"frames " + std::to_string(between(30, 200))};
-    }
-
-private:
-    std::mt19937 random_;
-};
 
 std::string brokenPromise(const json& state, int lastScore) {
     for (int c = 0; c < 8; ++c) {
@@ -102,7 +53,7 @@ TEST(SceneLineRandomInput, TheBoardAndTheScoreKeepTheirPromisesUnderRandomInput)
     testsupport::TempDir dir;
     testsupport::ProgramSession run(dir.str());
     ASSERT_TRUE(run.isRunning());
-    RandomInput input(20261224);
+    testsupport::RandomGestures input(20261224);
 
     int lastScore = 0;
     int gamesOver = 0;
@@ -126,7 +77,7 @@ TEST(SceneLineRandomInput, TheBoardAndTheScoreKeepTheirPromisesUnderRandomInput)
                                   << lastInput;
             lastScore = state["score"];
             gamesOver += state["pauseState"] == "gameover";
-            lines = input.next(state);
+            lines = input.line(state);
         }
         lastInput.clear();
         for (const std::string& line : lines) {

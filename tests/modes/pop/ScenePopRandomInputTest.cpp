@@ -10,10 +10,10 @@
 #include "modes/pop/PopDumpPromises.h"
 #include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
+#include "support/RandomGestures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,57 +21,6 @@
 namespace {
 
 using nlohmann::json;
-
-class PopInput {
-public:
-    explicit PopInput(unsigned seed) : random_(seed) {}
-
-    int between(int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random_);
-    }
-
-    std::string point(int left, int bottom, int right, int top) {
-        return std::to_string(between(left, right)) + " " + std::to_string(between(bottom, top));
-    }
-
-    // The driver lines of one input, and whether it presses undo.
-    std::vector<std::string> next(bool& undo) {
-        const int roll = between(0, 99);
-        const std::string wait = "frames " + std::to_string(between(1, 40));
-        undo = false;
-        if (roll < 50) {
-            return {"tap " + point(14, 163, 754, 903), wait};
-        }
-        if (roll < 60) {
-            return {"tap " + point(0, 0, 767, 1279), wait};
-        }
-        if (roll < 72) {
-            undo = true;
-            return {"tap 690 1100", wait};
-        }
-        if (roll < 76) {
-            return {"tap 690 1230", wait};
-        }
-        if (roll < 82) {
-            return {"tap 518 1020", wait};
-        }
-        if (roll < 85) {
-            return {"key", wait};
-        }
-        if (roll < 88) {
-            return {"down " + point(14, 163, 754, 903),
-                    "background",
-                    "frames 5",
-                    "foreground",
-                    "frames 2",
-                    "up " + point(14, 163, 754, 903)};
-        }
-        return {"frames " + std::to_string(between(30, 400))};
-    }
-
-private:
-    std::mt19937 random_;
-};
 
 // The promises of one dump of ScenePop, given the previous one of the same
 // game; "" when it keeps them all.
@@ -104,7 +53,7 @@ TEST(ScenePopRandomInput, ThePopSceneKeepsItsPromisesUnderThousandsOfFramesOfRan
     testsupport::TempDir dir;
     testsupport::ProgramSession run(dir.str());
     ASSERT_TRUE(run.isRunning());
-    PopInput input(20261224);
+    testsupport::RandomGestures input(20261224);
 
     json last;
     bool undo = false;
@@ -134,7 +83,7 @@ TEST(ScenePopRandomInput, ThePopSceneKeepsItsPromisesUnderThousandsOfFramesOfRan
             << lastInput << "status " << state["status"] << ", score " << state["score"];
         last = state;
         lastInput.clear();
-        for (const std::string& line : input.next(undo)) {
+        for (const std::string& line : input.pop(undo)) {
             lastInput += line + "\n";
             run.send(line);
         }

@@ -44,7 +44,7 @@ export async function playBlock(game, mode, by) {
     let moves = 0;
     for (; !isOver(dump); ++moves) {
         assert.ok(moves < 300, 'the game never ends');
-        const move = blockMove(dump);
+        const move = blockMove(dump, by === 'mouse' ? 'mouse' : 'finger');
         assert.ok(move, 'no piece fits, yet the game goes on');
         const board = (d) => [d.state.arrItems, d.state.pauseState];
         if (by === 'mouse') {
@@ -102,7 +102,7 @@ export async function playJewelByKeys(game) {
     let pieces = 0;
     while (!isOver(dump)) {
         assert.ok(pieces < 100, 'the game never ends');
-        if (dump.state.status === 0 && dump.state.jewelMove.visible) {
+        if (dump.state.status === 'Touch' && dump.state.jewelMove.visible) {
             // A new piece shifts once it has fallen a row.
             await game.drive('frames 70');
             const piece = (d) => d.state.jewelMove;

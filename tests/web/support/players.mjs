@@ -15,10 +15,13 @@ export function cellGrid(tree, cellClass, rows) {
 
 // The block puzzle: the placement that completes the fewest lines (the
 // first such in the order slot, column, row), so the board fills and the
-// bombs run out. The piece rides this far above the finger.
+// bombs run out. The piece rides this far above a finger (or the driver's
+// touch), and one cell above a mouse pointer, which hides nothing.
 const liftAboveFinger = 264;
+const liftAbovePointer = 66;
 
-export function blockMove(dump) {
+export function blockMove(dump, by = 'finger') {
+    const lift = by === 'mouse' ? liftAbovePointer : liftAboveFinger;
     const { state, tree } = dump;
     const grid = cellGrid(tree, 'ObjectItems', 10);
     const filled = state.arrItems.map((column) => column.map((cell) => cell.visible));
@@ -43,7 +46,7 @@ export function blockMove(dump) {
                 const lines = linesCompleted(filled, cells);
                 if (!best || lines < best.lines) {
                     const [x, y] = grid.at(column, row);
-                    best = { slot: index, lines, from: slot.position, to: [x, y - liftAboveFinger] };
+                    best = { slot: index, lines, from: slot.position, to: [x, y - lift] };
                 }
             }
         }

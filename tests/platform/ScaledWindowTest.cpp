@@ -1,0 +1,120 @@
+// A window at another scale than the design: the pictures kept at the
+// window's scale draw what stretching them at every draw drew, within the
+// screenshot tests' tolerance, on the menu, a dealt board and the pause
+// panel; and the window's partial redraws still leave a whole redraw's
+// pixels.
+#include "app/ControlAudio.h"
+#include "app/GameApp.h"
+#include "engine/core/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/UserDefault.h"
+#include "main/AssetRoots.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "support/Picture.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::Director;
+
+class ScaledWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Director::destroyInstance();
+        backend::SdlPlatformConfig config;
+        config.headless = true;
+        // What a 1080-pixel screen gives a new player.
+        config.windowWidth = 583;
+        config.windowHeight = 972;
+        config.dataDir = dir.str();
+        platform = std::make_unique<backend::SdlPlatform>(config);
+        engine::setPlatform(platform.get());
+        savedRoots = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());
+        engine::UserDefault::setDirectory(dir.str());
+        engine::UserDefault::getInstance()->setBoolForKey("istutorial", false);
+        app = std::make_unique<GameApp>();
+        ASSERT_TRUE(app->launch());
+        Director::getInstance()->applyPendingScene();
+    }
+    void TearDown() override {
+        app.reset();
+        engine::AudioEngine::end();
+        Director::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setDirectory("");
+        engine::FileUtils::getInstance()->setSearchPaths(savedRoots);
+        engine::setPlatform(nullptr);
+        platform.reset();
+        ControlAudio::isMusic = true;
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            app->stepAndPresent(1);
+        }
+    }
+    testsupport::Picture screenshot(const std::string& name) {
+        engine::RenderQueue queue;
+        Director::getInstance()->drawScene(queue);
+        const std::string path = (dir / name).string();
+        EXPECT_TRUE(
+            platform->saveScreenshot(queue, *Director::getInstance()->getOpenGLView(), path));
+        return testsupport::Picture(path);
+    }
+    // The frame as the window shows it, drawn with the kept pictures, then
+    // with every picture stretched as it is drawn.
+    void expectSameAsStretched(const char* when) {
+        SCOPED_TRACE(when);
+        engine::PixelImage shown;
+        ASSERT_TRUE(platform->readFrame(shown));
+        testsupport::Picture kept = screenshot("kept.png");
+        platform->setPrescale(false);
+        testsupport::Picture stretched = screenshot("stretched.png");
+        platform->setPrescale(true);
+        ASSERT_EQ(kept.width(), 583);
+        ASSERT_EQ(stretched.width(), kept.width());
+        ASSERT_EQ(stretched.height(), kept.height());
+        size_t differ = 0, unlikeWindow = 0;
+        for (int y = 0; y < kept.height(); ++y) {
+            for (int x = 0; x < kept.width(); ++x) {
+                differ += !testsupport::sameColour(kept.at(x, y), stretched.at(x, y), 2);
+                const uint8_t* s = shown.rgba.data() + 4 * (static_cast<size_t>(y) * 583 + x);
+                unlikeWindow += !testsupport::sameColour(kept.at(x, y), {s[0], s[1], s[2], 255}, 0);
+            }
+        }
+        EXPECT_EQ(differ, 0u) << "pixels unlike the stretched drawing";
+        EXPECT_EQ(unlikeWindow, 0u) << "pixels of the window unlike a whole redraw";
+    }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<backend::SdlPlatform> platform;
+    std::unique_ptr<GameApp> app;
+    std::vector<std::string> savedRoots;
+};
+
+TEST_F(ScaledWindowTest, KeptPicturesDrawWhatStretchingThemDrew) {
+    frames(30);
+    expectSameAsStretched("menu");
+    engine::EventDispatcher* touches = Director::getInstance()->getEventDispatcher();
+    touches->dispatchTouchBegan(0, {384, 970});
+    touches->dispatchTouchEnded(0, {384, 970});
+    frames(120);
+    expectSameAsStretched("a dealt board");
+    touches->dispatchTouchBegan(0, {204, 220});
+    touches->dispatchTouchMoved(0, {230, 400});
+    frames(4);
+    expectSameAsStretched("a piece dragged");
+    touches->dispatchTouchEnded(0, {230, 400});
+    touches->dispatchKeyReleased(engine::KeyCode::Back);
+    frames(40);
+    expectSameAsStretched("the pause panel");
+}
+
+} // namespace

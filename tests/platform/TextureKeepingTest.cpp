@@ -1,0 +1,104 @@
+// Pictures across scene changes, decoded by the headless platform: those the
+// old scene alone showed stay within the cache's budget, so a scene shown
+// again finds them; beyond the budget they go with the scene. Pictures asked
+// for ahead are decoded one a frame once the scene has shown, quietly
+// passing over a missing one, and a scene change cancels the rest.
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Texture.h"
+#include "engine/core/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "main/AssetRoots.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::Director;
+
+class TextureKeepingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Director::destroyInstance();
+        backend::SdlPlatformConfig config;
+        config.headless = true;
+        config.dataDir = dir.str();
+        platform = std::make_unique<backend::SdlPlatform>(config);
+        engine::setPlatform(platform.get());
+        int width = 0, height = 0;
+        ASSERT_TRUE(platform->createWindow("textures", {}, width, height));
+        savedRoots = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());
+    }
+    void TearDown() override {
+        Director::destroyInstance();
+        engine::FileUtils::getInstance()->setSearchPaths(savedRoots);
+        engine::setPlatform(nullptr);
+        platform.reset();
+    }
+
+    // Swaps in a scene showing `picture` (none for ""); its texture id.
+    engine::TextureId show(const std::string& picture) {
+        auto scene = engine::Scene::create();
+        engine::TextureId id = 0;
+        if (!picture.empty()) {
+            auto sprite = engine::Sprite::create(picture);
+            EXPECT_NE(sprite->getTexture(), nullptr) << picture;
+            id = sprite->getTexture() ? sprite->getTexture()->getId() : 0;
+            scene->addChild(std::move(sprite));
+        }
+        Director::getInstance()->replaceScene(std::move(scene));
+        // The swap's frame releases the old scene and the pictures the
+        // budget does not keep.
+        Director::getInstance()->mainLoop(1.0f / 60.0f);
+        return id;
+    }
+    engine::TextureCache* cache() { return Director::getInstance()->getTextureCache(); }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<backend::SdlPlatform> platform;
+    std::vector<std::string> savedRoots;
+};
+
+TEST_F(TextureKeepingTest, AScenesPicturesOutliveItWithinTheBudgetOnly) {
+    const engine::TextureId board = show("newimg/1.png");
+    ASSERT_NE(board, 0u);
+    show("menu/mode_00.png");
+    EXPECT_EQ(show("newimg/1.png"), board) << "shown again without decoding it again";
+    EXPECT_EQ(cache()->getTextureCount(), 2u);
+
+    cache()->setKeptBytes(0);
+    const engine::TextureId again = show("");
+    EXPECT_EQ(cache()->getTextureCount(), 0u) << "nothing shows them, and there is no budget";
+    EXPECT_EQ(again, 0u);
+    EXPECT_NE(show("newimg/1.png"), board) << "decoded afresh";
+}
+
+TEST_F(TextureKeepingTest, PicturesAskedForAheadArriveOneAFrameAfterAWait) {
+    show("");
+    cache()->preload({"newimg/1.png", "no/such.png", "newimg/2.png", "newimg/3.png"});
+    auto step = [] { Director::getInstance()->mainLoop(1.0f / 60.0f); };
+    for (int i = 0; i < engine::TextureCache::kPreloadWaitFrames; ++i) {
+        step();
+    }
+    EXPECT_EQ(cache()->getTextureCount(), 0u) << "the scene's first frames go untouched";
+    step();
+    EXPECT_EQ(cache()->getTextureCount(), 1u);
+    step();
+    EXPECT_EQ(cache()->getTextureCount(), 2u) << "the missing one costs no frame";
+    const engine::TextureId ahead = cache()->addImage("newimg/2.png")->getId();
+    show("menu/mode_00.png");
+    EXPECT_EQ(show("newimg/2.png"), ahead) << "what arrived ahead is what the scene shows";
+    const size_t count = cache()->getTextureCount();
+    for (int i = 0; i < 2 * engine::TextureCache::kPreloadWaitFrames; ++i) {
+        step();
+    }
+    EXPECT_EQ(cache()->getTextureCount(), count) << "the scene change cancelled the rest";
+}
+
+} // namespace
