@@ -40,7 +40,7 @@ function check(name, ok, text) {
 // and of 2 (the page loads the pictures at the one size that the frame's
 // pixels on the screen ask for): every file asked
 // for until the menu has shown and the service worker is ready, each gzipped
-// at level 9 and counted once.
+// at level 9 and counted as often as the server sent it.
 async function transfer(server, scale) {
     const browser = await openBrowser({ scale });
     try {
@@ -49,15 +49,20 @@ async function transfer(server, scale) {
         await game.page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
         let total = 0;
         const parts = [];
-        for (const asked of new Set(server.requests)) {
+        const times = new Map();
+        for (const asked of server.requests) {
             const name = asked.slice(new URL(server.url).pathname.length) || 'index.html';
+            times.set(name, (times.get(name) ?? 0) + 1);
+        }
+        for (const [name, count] of times) {
             if (!/\.(wasm|js|data)$/.test(name)) {
                 continue;
             }
             const raw = readFileSync(path.join(site, name));
             const packed = gzipSync(raw, { level: 9 }).length;
-            total += packed;
-            parts.push(`${name} ${(raw.length / 1e6).toFixed(2)} MB -> ${(packed / 1e6).toFixed(2)}`);
+            total += packed * count;
+            const twice = count > 1 ? ` (fetched ${count} times)` : '';
+            parts.push(`${name} ${(raw.length / 1e6).toFixed(2)} MB -> ${(packed / 1e6).toFixed(2)}${twice}`);
         }
         check(`transfer at a pixel ratio of ${scale} (gzip -9)`, total < 3e6, `${(total / 1e6).toFixed(2)} MB [under 3 MB]: ${parts.join(', ')}`);
     } finally {

@@ -3,7 +3,8 @@
 # 2x/ by their size, everything else to common/. The page loads common and
 # the one density its screen asks for, so no screen downloads both drawings
 # of a picture. The files in SKIP (paths under ASSETS) stay out: the page
-# has its own copies; commas part them.
+# has its own copies; commas part them. OPTIPNG, when given, recompresses the
+# packs' PNGs: smaller files, the same pixels (the desktop's stay as they are).
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${OUT}/common ${OUT}/1x ${OUT}/2x)
 string(REPLACE "," ";" SKIP "${SKIP}")
@@ -25,4 +26,10 @@ foreach(name IN LISTS files)
     get_filename_component(folder ${name} DIRECTORY)
     file(COPY ${ASSETS}/${name} DESTINATION ${OUT}/${pack}/${folder})
 endforeach()
+if(OPTIPNG)
+    file(GLOB_RECURSE pngs ${OUT}/common/*.png ${OUT}/1x/*.png ${OUT}/2x/*.png)
+    if(pngs)
+        execute_process(COMMAND ${OPTIPNG} -quiet -o2 ${pngs} COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+endif()
 file(WRITE ${OUT}/stamp "")

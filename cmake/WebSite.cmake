@@ -1,7 +1,7 @@
 # Assembles the web page around the program in SITE (cmake -P, from
 # cmake/Web.cmake): the page's files from PAGE, the icons from ICONS, and the
-# service worker with the list of files it keeps and a hash of them all, so
-# that a new build is a new cache.
+# service worker with the list of files it keeps, each file's SHA-256 and a
+# hash of them all, so that a new build is a new cache.
 file(MAKE_DIRECTORY ${SITE}/icons)
 foreach(name index.html page.js page.css manifest.webmanifest)
     file(COPY ${PAGE}/${name} DESTINATION ${SITE})
@@ -21,9 +21,11 @@ set(files index.html page.js page.css manifest.webmanifest tessellon.js tessello
 set(packs tessellon-1x.js tessellon-1x.data tessellon-2x.js tessellon-2x.data)
 set(hashes "")
 set(list "\"./\"")
+set(TESSELLON_HASHES "")
 foreach(name IN LISTS files packs)
     file(SHA256 ${SITE}/${name} hash)
     string(APPEND hashes "${hash} ${name}\n")
+    string(APPEND TESSELLON_HASHES "\n  \"${name}\": \"${hash}\",")
 endforeach()
 foreach(name IN LISTS files)
     string(APPEND list ", \"${name}\"")

@@ -245,6 +245,21 @@
   ["pointerdown", "pointerup", "touchend", "keydown"].forEach((name) =>
     document.addEventListener(name, resumeAudio, true));
 
+  // --- The loop sleeps while the picture stands still ----------------------
+
+  // The program stops asking for animation frames once its picture has stood
+  // still (a timer wakes it for the steps that fall due); whatever the player
+  // does brings them back at once, before the program hears of it.
+  function wake() {
+    if (started && Module._tessellon_web_wake) {
+      Module._tessellon_web_wake();
+    }
+  }
+  ["pointerdown", "pointermove", "pointerup", "pointercancel", "mousedown", "mousemove",
+   "mouseup", "touchstart", "touchmove", "touchend", "touchcancel", "wheel", "keydown",
+   "keyup", "resize", "focus"].forEach((name) =>
+    window.addEventListener(name, wake, {capture: true, passive: true}));
+
   // --- A hidden page is the game's background ------------------------------
 
   document.addEventListener("visibilitychange", () => {
@@ -265,6 +280,18 @@
   });
   window.addEventListener("pagehide", syncRecords);
 
+  // --- The offline copy ----------------------------------------------------
+
+  // Once the menu shows: the files are loaded by then and in the browser's
+  // HTTP cache, where the worker takes them from rather than fetching them
+  // again (web/sw.js), and its install does not compete with the loading.
+  function keepOffline() {
+    if ("serviceWorker" in navigator && mode !== "replay") {
+      navigator.serviceWorker.register(`sw.js?pictures=${pictures}`).catch((e) =>
+        console.warn("W/page: no offline copy: " + e));
+    }
+  }
+
   // --- What the program asks of the page -----------------------------------
 
   const page = {
@@ -274,6 +301,7 @@
       resolveReady();
       // Whatever the start wrote (a damaged store set aside) goes out too.
       syncRecords();
+      keepOffline();
     },
     recordsWritten: syncRecords,
     failed() {
@@ -399,10 +427,5 @@
     script.onerror = () => showError(`Tessellon could not load its program (${name}).\n` +
                                      "Check the connection and reload the page.");
     document.body.appendChild(script);
-  }
-
-  if ("serviceWorker" in navigator && mode !== "replay") {
-    navigator.serviceWorker.register(`sw.js?pictures=${pictures}`).catch((e) =>
-      console.warn("W/page: no offline copy: " + e));
   }
 })();

@@ -7,13 +7,48 @@ const BUILD = "@TESSELLON_BUILD@";
 // or 2x, after the pack it loads.
 const PICTURES = new URL(self.location.href).searchParams.get("pictures") === "2x" ? "2x" : "1x";
 const FILES = [@TESSELLON_FILES@, `tessellon-${PICTURES}.js`, `tessellon-${PICTURES}.data`];
+// Each file's SHA-256 in this build.
+const HASHES = {@TESSELLON_HASHES@
+};
 const PREFIX = "tessellon " + self.registration.scope + " ";
 const CACHE = PREFIX + BUILD + " " + PICTURES;
+
+function hex(buffer) {
+  return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, "0")).join("");
+}
+
+async function isThisBuilds(name, response) {
+  const want = HASHES[name === "./" ? "index.html" : name];
+  const digest = await crypto.subtle.digest("SHA-256", await response.arrayBuffer());
+  return hex(digest) === want;
+}
+
+// The page registers the worker once it has loaded (and shown the menu), so
+// what it loaded is in the browser's HTTP cache: a first visit takes each
+// file from there rather than fetching it a second time. A file there of
+// another build (or none) comes from the network.
+async function keep(cache, name) {
+  try {
+    const loaded = await fetch(name, {cache: "force-cache"});
+    if (loaded.ok && await isThisBuilds(name, loaded.clone())) {
+      return cache.put(name, loaded);
+    }
+  } catch (e) {
+    // not in the HTTP cache and no network: the fetch below says so
+  }
+  const fresh = await fetch(name, {cache: "reload"});
+  if (!fresh.ok) {
+    throw new Error(`${name}: ${fresh.status} ${fresh.statusText}`);
+  }
+  return cache.put(name, fresh);
+}
 
 self.addEventListener("install", (event) => {
   event.waitUntil(
     caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: "reload"}))))
+      .then((cache) => Promise.all(FILES.map((name) => keep(cache, name))))
+      // All or nothing, as Cache.addAll: a failed install leaves no part.
+      .catch((e) => caches.delete(CACHE).then(() => Promise.reject(e)))
       .then(() => self.skipWaiting()));
 });
 

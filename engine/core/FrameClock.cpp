@@ -30,4 +30,9 @@ int FrameClock::stepsDue(double now, bool still) {
     return steps;
 }
 
+double FrameClock::secondsUntil(int steps) const {
+    const double wait = (steps - earlyShare_) * interval_ - backlog_;
+    return wait > 0.0 ? wait : 0.0;
+}
+
 } // namespace engine

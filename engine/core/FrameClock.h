@@ -20,6 +20,11 @@ public:
     int stepsDue(double now, bool still);
     // Forgets the time before `now` (the loop was held or the page hidden).
     void restart(double now);
+    // Seconds after the last time it was told until `steps` steps are due
+    // (0 if they already are): when a loop that stopped asking for display
+    // frames while the picture stands still should wake by a timer.
+    double secondsUntil(int steps) const;
+    int stillWake() const { return stillWake_; }
 
 private:
     double interval_;

@@ -11,6 +11,8 @@
 #include "main/HeadlessDriver.h"
 #include "platform/web/WebPaths.h"
 
+#include <algorithm>
+#include <cmath>
 #include <emscripten.h>
 
 namespace web {
@@ -104,6 +106,33 @@ void WebGame::release(double now) {
     held_ = false;
     platform_->setDriven(false);
     clock_.restart(now);
+    wake();
+}
+
+void WebGame::wake() {
+    if (!asleep_ || ended_) {
+        return;
+    }
+    asleep_ = false;
+    // A new loop on the animation frame; the old one's pending timer finds
+    // itself cancelled and ends.
+    emscripten_cancel_main_loop();
+    emscripten_set_main_loop(&frameCallback, 0, 0);
+}
+
+void WebGame::scheduleNext() {
+    const bool still = !held_ && app_->stillSteps() >= Application::stillAfterSteps;
+    if (still) {
+        // An empty animation frame costs the page more than its steps do:
+        // sleep until the next batch of steps is due. The timer counts from
+        // this frame's start, as the clock does.
+        const double wait = clock_.secondsUntil(clock_.stillWake());
+        const int milliseconds = std::max(1, static_cast<int>(std::ceil(wait * 1000.0)));
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, milliseconds);
+    } else if (asleep_) {
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    }
+    asleep_ = still;
 }
 
 void WebGame::frame(double now) {
@@ -119,6 +148,7 @@ void WebGame::frame(double now) {
         }
         takeInput();
     }
+    scheduleNext();
     if (!shown_) {
         shown_ = true;
         tellPage("menuShown");
@@ -166,6 +196,9 @@ void WebGame::pageHidden(bool hidden, double now) {
     app_->noteInput();
     // The time away is not the game's.
     clock_.restart(now);
+    if (!hidden) {
+        wake();
+    }
 }
 
 bool WebGame::drive(const std::string& line, std::string& answer) {
@@ -183,6 +216,7 @@ bool WebGame::drive(const std::string& line, std::string& answer) {
 }
 
 void WebGame::ended() {
+    ended_ = true;
     emscripten_cancel_main_loop();
     tellPage("ended");
 }

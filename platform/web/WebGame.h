@@ -4,7 +4,9 @@
 // most Application's maxStepsPerFrame a frame, dropping the rest as the
 // desktop loop does, and four at a time once the picture has stood still, as
 // on the desktop. A frame whose draw list equals the one on screen is not
-// drawn.
+// drawn. While the picture stands still the loop asks for no animation frame:
+// a timer wakes it when the next four steps fall due, and any input (wake())
+// or a changed draw list brings the animation frames back at once.
 //
 // A hidden page is the desktop's background: the game hears Background
 // (music paused, the loop held) and Foreground when it shows again, and the
@@ -42,6 +44,8 @@ public:
     // One driver line: its output (true) or the driver's message (false).
     bool drive(const std::string& line, std::string& answer);
     void release(double now);
+    // The player did something: back to animation frames now, if asleep.
+    void wake();
 
 private:
     WebGame() = default;
@@ -50,6 +54,7 @@ private:
     void dropInput();
     void takeInput();
     int dueSteps(double now);
+    void scheduleNext();
     void ended();
 
     std::unique_ptr<WebPlatform> platform_;
@@ -61,6 +66,8 @@ private:
     bool held_ = false;
     bool hidden_ = false;
     bool shown_ = false;
+    bool asleep_ = false; // woken by a timer, not by animation frames
+    bool ended_ = false;
     engine::FrameClock clock_{1.0 / 60.0, engine::Application::maxStepsPerFrame,
                               engine::Application::stepsPerStillWake};
 };

@@ -66,6 +66,12 @@ EMSCRIPTEN_KEEPALIVE void tessellon_web_release() {
     }
 }
 
+EMSCRIPTEN_KEEPALIVE void tessellon_web_wake() {
+    if (web::WebGame* game = web::WebGame::instance()) {
+        game->wake();
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE void tessellon_web_page_hidden(int hidden) {
     if (web::WebGame* game = web::WebGame::instance()) {
         game->pageHidden(hidden != 0, emscripten_get_now() / 1000.0);

@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser } from './support/browser.mjs';
 import { runScript } from './support/desktop.mjs';
-import { countDraws, drawsSoFar } from './support/draws.mjs';
+import { countDraws, drawsSoFar, framesAskedSoFar } from './support/draws.mjs';
 import { findNodes, Game } from './support/game.mjs';
 import { comparePictures } from './support/picture.mjs';
 import { serveSite } from './support/server.mjs';
@@ -82,14 +82,16 @@ for (const { name, lines } of scenes) {
     });
 }
 
-test('a board standing still draws nothing, and a touch draws again', async () => {
+test('a board standing still draws nothing and asks for no frame, and a touch draws again', async () => {
     await game.run(['press Escape', 'frames 60']);
     assert.equal((await game.dump()).state.pauseState, 'playing');
     await game.release();
     await game.page.waitForTimeout(1000);
     const still = await drawsSoFar(game.page);
+    const asked = await framesAskedSoFar(game.page);
     await game.page.waitForTimeout(2000);
     assert.equal(await drawsSoFar(game.page), still, 'no draw call while nothing moves');
+    assert.equal(await framesAskedSoFar(game.page), asked, 'no animation frame asked for while nothing moves');
     const piece = await game.point(204, 220);
     await game.page.mouse.move(piece.x, piece.y);
     await game.page.mouse.down();

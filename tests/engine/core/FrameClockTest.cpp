@@ -4,6 +4,7 @@
 #include "engine/core/FrameClock.h"
 
 #include <cctype>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -91,6 +92,29 @@ TEST(FrameClockTest, AStillPictureStepsInBatchesAndLosesNoStep) {
         steps += due;
     }
     EXPECT_NEAR(steps, 600, 4);
+}
+
+TEST(FrameClockTest, AStillLoopWokenByATimerRunsEveryStepInItsBatches) {
+    // The timer's delay in whole milliseconds, rounded up, and the timer up
+    // to 3 ms late.
+    FrameClock clock = sixtyHertz();
+    std::minstd_rand late(11);
+    std::uniform_real_distribution<double> lateness(0.0, 0.003);
+    double now = 0.0;
+    clock.stepsDue(now, true);
+    long steps = 0;
+    while (now < 20.0) {
+        now += std::ceil(clock.secondsUntil(clock.stillWake()) * 1000.0) / 1000.0 + lateness(late);
+        const int due = clock.stepsDue(now, true);
+        ASSERT_EQ(due, 4) << "at " << now << " s";
+        steps += due;
+    }
+    EXPECT_NEAR(steps, now * 60.0, 1);
+    // Woken early it runs nothing; at the time it named, the batch.
+    const double wait = clock.secondsUntil(4);
+    EXPECT_EQ(clock.stepsDue(now + wait / 2, true), 0);
+    EXPECT_NEAR(clock.secondsUntil(4), wait / 2, 1e-9);
+    EXPECT_EQ(clock.stepsDue(now + wait + 1e-6, true), 4);
 }
 
 } // namespace
