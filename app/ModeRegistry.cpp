@@ -6,6 +6,7 @@
 #include "modes/block/ScenePlay.h"
 #include "modes/colour/SceneColor.h"
 #include "modes/jewel/SceneJewelry.h"
+#include "modes/lights/SceneLights.h"
 #include "modes/line/SceneLine.h"
 #include "modes/pop/ScenePop.h"
 
@@ -20,5 +21,6 @@ void ModeRegistry::install() {
         &SceneColor::createScene,   // 4 colour
         &SceneLine::createScene,    // 5 line
         &SceneJewelry::createScene, // 6 jewel
+        &SceneLights::createScene,  // 7 lights, off the menu
     });
 }

@@ -18,6 +18,11 @@ struct ModeInfo {
     // One or two sentences for the manual; modes in a row with the same
     // text share one entry there.
     const char* keys;
+    // Whether the player sees it: an icon on the menu, a best on the
+    // leaderboard, a line in the manual. A row off the menu is the template
+    // mode, built and played by the tests and opened by its number through
+    // the headless driver's `open`.
+    bool onMenu = true;
 };
 
 namespace modetable {
@@ -25,6 +30,12 @@ namespace modetable {
 inline constexpr const char* kBlockKeys =
     "1, 2, 3 pick up a tray piece, the arrow keys carry it over the board, Enter or Space lets "
     "go, its number again or Delete puts it back.";
+
+// The template mode's keys, and the mark of a row off the menu (the build
+// counts the desktop files' modes by the rows without it).
+inline constexpr const char* kLightsKeys =
+    "The arrow keys move the cursor, Enter or Space toggles the cell and its neighbours.";
+inline constexpr bool kOffMenu = false;
 
 inline constexpr auto kModes = std::to_array<ModeInfo>({
     {"Classic", ModeEmblem::Tile, kBlockKeys},
@@ -37,9 +48,29 @@ inline constexpr auto kModes = std::to_array<ModeInfo>({
      "The arrow keys move the cursor, Enter or Space picks a ball, then sends it."},
     {"Jewel", ModeEmblem::Gem,
      "Left and Right shift the piece, Down drops it, Up or Space cycles its colours."},
+    {"Lights", ModeEmblem::Tile, kLightsKeys, kOffMenu},
 });
 
-inline constexpr int kModeCount = static_cast<int>(kModes.size());
+// Every row, and the rows on the menu, which come first: what the player
+// sees counts kModeCount.
+inline constexpr int kAllModeCount = static_cast<int>(kModes.size());
+inline constexpr int kModeCount = [] {
+    int count = 0;
+    while (count < kAllModeCount && kModes[static_cast<size_t>(count)].onMenu) {
+        ++count;
+    }
+    return count;
+}();
+static_assert(
+    [] {
+        for (int i = kModeCount; i < kAllModeCount; ++i) {
+            if (kModes[static_cast<size_t>(i)].onMenu) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "the rows on the menu come first");
 
 // "menu/mode_00.png" ...: the picture of the mode's icon.
 inline std::string iconFile(int mode) {

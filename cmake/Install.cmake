@@ -23,9 +23,10 @@ foreach(url TESSELLON_HOME_URL TESSELLON_SCREENSHOT_URL)
     set(${url}_XML "${xml}")
 endforeach()
 
-# The desktop files count the modes: the rows of the table of modes.
+# The desktop files count the modes: the rows of the table of modes on the menu.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/ModeTable.h)
 file(STRINGS ${CMAKE_SOURCE_DIR}/app/ModeTable.h mode_rows REGEX "^    {\"[^\"]+\", ModeEmblem::")
+list(FILTER mode_rows EXCLUDE REGEX "kOffMenu")
 list(LENGTH mode_rows mode_count)
 set(count_words One Two Three Four Five Six Seven Eight Nine Ten Eleven Twelve)
 if(mode_count GREATER 0 AND mode_count LESS_EQUAL 12)

@@ -3,7 +3,7 @@
 namespace {
 
 SceneRoutes::Factory homeScene = nullptr;
-std::array<SceneRoutes::Factory, SceneRoutes::kModeCount> modeScenes = {};
+std::array<SceneRoutes::Factory, SceneRoutes::kAllModeCount> modeScenes = {};
 
 } // namespace
 
@@ -11,7 +11,7 @@ void SceneRoutes::setHome(Factory home) {
     homeScene = home;
 }
 
-void SceneRoutes::setModes(const std::array<Factory, kModeCount>& modes) {
+void SceneRoutes::setModes(const std::array<Factory, kAllModeCount>& modes) {
     modeScenes = modes;
 }
 
@@ -20,7 +20,11 @@ SceneRoutes::Factory SceneRoutes::home() {
 }
 
 SceneRoutes::Factory SceneRoutes::mode(int mode) {
-    if (mode < 0 || mode >= kModeCount) {
+    return mode < kModeCount ? anyMode(mode) : nullptr;
+}
+
+SceneRoutes::Factory SceneRoutes::anyMode(int mode) {
+    if (mode < 0 || mode >= kAllModeCount) {
         return nullptr;
     }
     return modeScenes[static_cast<size_t>(mode)];

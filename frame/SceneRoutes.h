@@ -19,16 +19,20 @@ public:
     SceneRoutes() = delete;
 
     using Factory = std::unique_ptr<engine::Scene> (*)();
+    // The rows on the menu, and every row.
     static constexpr int kModeCount = modetable::kModeCount;
+    static constexpr int kAllModeCount = modetable::kAllModeCount;
 
     static void setHome(Factory home);
-    static void setModes(const std::array<Factory, kModeCount>& modes);
+    static void setModes(const std::array<Factory, kAllModeCount>& modes);
 
     // The main menu, for the home buttons.
     static Factory home();
-    // The scene of `mode`; null for a mode without a scene or outside the
-    // table.
+    // The scene of `mode`; null for a mode without a scene or off the menu.
     static Factory mode(int mode);
+    // The same for any row of the table, on the menu or not (the driver's
+    // way to a mode without an icon).
+    static Factory anyMode(int mode);
     // The scene that starts `mode`: its own, or mode 0's for a value outside
     // the table (a stored mode the game does not know).
     static Factory sceneOfMode(int mode);

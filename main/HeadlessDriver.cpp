@@ -1,5 +1,6 @@
 #include "main/HeadlessDriver.h"
 
+#include "app/ControlData.h"
 #include "engine/base/FloatChars.h"
 #include "engine/base/ShortText.h"
 #include "engine/core/Application.h"
@@ -11,6 +12,7 @@
 #include "engine/core/RenderQueue.h"
 #include "engine/core/UserDefault.h"
 #include "engine/scene/Scene.h"
+#include "frame/SceneRoutes.h"
 #include "main/ReplayRecorder.h"
 #include "main/SessionInput.h"
 #include "main/StopSignals.h"
@@ -179,6 +181,8 @@ bool HeadlessDriver::runCommand(const Args& args, const std::string& rest, int l
         deliver(input);
     } else if (cmd == "press") {
         return pressCommand(args, lineNumber);
+    } else if (cmd == "open") {
+        return openCommand(args, lineNumber);
     } else if (cmd == "dump") {
         if (!expectCount(1)) {
             return false;
@@ -218,6 +222,22 @@ bool HeadlessDriver::runCommand(const Args& args, const std::string& rest, int l
     } else {
         return fail(lineNumber, "unknown command '" + cmd + "'");
     }
+    return true;
+}
+
+bool HeadlessDriver::openCommand(const Args& args, int lineNumber) {
+    long mode = 0;
+    if (args.size() != 2 || !parseLong(args[1], mode)) {
+        return fail(lineNumber, "open takes a mode's number");
+    }
+    SceneRoutes::Factory scene = SceneRoutes::anyMode(static_cast<int>(mode));
+    if (!scene) {
+        return fail(lineNumber, "open: no mode " + args[1] + " with a scene");
+    }
+    // As the menu's play button starts it, with no sound: the mode chosen
+    // last, then its scene.
+    ControlData::setValueMode(static_cast<int>(mode));
+    engine::Director::getInstance()->replaceScene(scene());
     return true;
 }
 

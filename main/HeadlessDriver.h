@@ -58,6 +58,8 @@ private:
     bool touchCommand(const Args& args, int lineNumber);
     // A key going down and up, as the window hears it (SdlKeys).
     bool pressCommand(const Args& args, int lineNumber);
+    // "open N": the scene of mode N, menu or not, as the menu starts one.
+    bool openCommand(const Args& args, int lineNumber);
     bool setCommand(const Args& args, const std::string& rest, int lineNumber);
     void deliver(const SessionInput& input);
     void writeJson(const nlohmann::json& answer);

@@ -32,10 +32,11 @@ namespace {
 std::string modeKeys() {
     std::string text;
     const auto& modes = modetable::kModes;
-    for (size_t i = 0; i < modes.size();) {
+    const auto onMenu = static_cast<size_t>(modetable::kModeCount);
+    for (size_t i = 0; i < onMenu;) {
         std::string names = modes[i].name;
         size_t next = i + 1;
-        while (next < modes.size() && std::string(modes[next].keys) == modes[i].keys) {
+        while (next < onMenu && std::string(modes[next].keys) == modes[i].keys) {
             names += std::string(", ") + modes[next].name;
             ++next;
         }

@@ -106,6 +106,10 @@ TEST_F(HeadlessDriver, BadLineExitsTwoWithItsNumberAndWritesNothingMore) {
         {"set k bool yes", "set bool needs true or false"},
         {"set k colour 3", "set needs a type of int, bool, float, double or string"},
         {"store", "store takes 1 argument"},
+        {"open", "open takes a mode's number"},
+        {"open seven", "open takes a mode's number"},
+        {"open 8", "open: no mode 8 with a scene"},
+        {"open -1", "open: no mode -1 with a scene"},
     };
     for (const Case& c : cases) {
         std::string script = std::string("frames 1\n# a comment\n") + c.line + "\nset bbb int 5\n";

@@ -11,6 +11,7 @@
 // first), as text, compared with the golden under tests/data/drawlists/.
 // A change to what a scene draws shows there in review; with
 // TESSELLON_UPDATE_DRAWLISTS set, the test writes the goldens anew instead.
+#include "app/ModeTable.h"
 #include "modes/common/BoardGeometry.h"
 #include "support/AssetRoots.h"
 #include "support/MenuIcons.h"
@@ -50,7 +51,16 @@ const SceneCase kScenes[] = {
     {"line", 5, boards::line, "frames 30\n"},
     // The first piece dropped where it comes in.
     {"jewel", 6, boards::jewel, "down 384 700\nmove 384 600\nup 384 600\nframes 40\n"},
+    // Off the menu; a tap on the middle cell.
+    {"lights", 7, boards::lights, "tap 384 640\nframes 2\n"},
 };
+
+// The driver line that starts the case's mode: its icon, or its number for a
+// mode off the menu.
+std::string startOf(const SceneCase& c) {
+    return c.mode < modetable::kModeCount ? testsupport::iconTap(c.mode)
+                                          : "open " + std::to_string(c.mode);
+}
 
 // The picture a child of the main layer at (x, y) shows as it is (scale 1,
 // unturned, opaque); none when no such picture stands there.
@@ -84,10 +94,9 @@ TEST_P(ScenePicture, OccupiedCellsAndThePauseButtonShowTheirPicturesWhereTheDump
     const SceneCase& c = GetParam();
     testsupport::TempDir dir;
     const std::string shot = (dir / "scene.png").string();
-    auto run =
-        testsupport::runScript("set istutorial bool false\n" + testsupport::iconTap(c.mode) +
-                                   "\nframes 1\n" + c.play + "dump\nscreenshot " + shot + "\n",
-                               dir.str());
+    auto run = testsupport::runScript("set istutorial bool false\n" + startOf(c) + "\nframes 1\n" +
+                                          c.play + "dump\nscreenshot " + shot + "\n",
+                                      dir.str());
     ASSERT_EQ(run.status, 0) << run.err;
     auto dumps = run.ofType("dump");
     ASSERT_EQ(dumps.size(), 1u);
@@ -179,9 +188,8 @@ TEST_P(SceneDrawList, WhatTheSceneDrawsIsItsGolden) {
     testsupport::TempDir dir;
     std::vector<std::string> args = testsupport::scriptArgs(dir.str());
     args.insert(args.end(), {"--seed", "20261231"});
-    auto run =
-        testsupport::runProgram(args, "set istutorial bool false\n" + testsupport::iconTap(c.mode) +
-                                          "\nframes 1\n" + c.play + "dump\n");
+    auto run = testsupport::runProgram(args, "set istutorial bool false\n" + startOf(c) +
+                                                 "\nframes 1\n" + c.play + "dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     auto dumps = run.ofType("dump");
     ASSERT_EQ(dumps.size(), 1u);

@@ -35,7 +35,8 @@ private:
     testsupport::ProgramSession& run_;
 };
 
-// By the mode's number: a row for each row of the table of modes.
+// By the mode's number: a row for each row of the table of modes, on the
+// menu or not.
 class WholeGame : public testing::TestWithParam<int> {};
 
 TEST_P(WholeGame,
@@ -115,7 +116,7 @@ TEST_P(WholeGame,
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMode, WholeGame, testing::Range(0, modetable::kModeCount),
+INSTANTIATE_TEST_SUITE_P(EveryMode, WholeGame, testing::Range(0, modetable::kAllModeCount),
                          [](const testing::TestParamInfo<int>& info) {
                              std::string name = testsupport::makeBot(info.param)->name();
                              std::replace(name.begin(), name.end(), '-', '_');

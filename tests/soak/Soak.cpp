@@ -1,6 +1,7 @@
 // tessellon_soak STEPS [SEED [VISIT]]: a long run of random input through the
 // headless program over every scene the menu can start. At the menu it
-// starts the next mode that has a scene, in turn; in a mode it gives the
+// starts the next mode that has a scene, in turn (one off the menu by its
+// number); in a mode it gives the
 // mode's own gestures and taps, swipes, drags from the block tray, the back
 // key and the keyboard's keys, leaves and returns (RandomGestures.h), for at
 // most VISIT inputs (default 60), then goes home through the pause panel or
@@ -10,6 +11,7 @@
 // program, and the soak with it. Exits 0 when every step kept its promises
 // and every scene was visited, else 1 with the step, the frame and the input
 // that broke it.
+#include "app/ModeTable.h"
 #include "support/ModePromises.h"
 #include "support/ProgramSession.h"
 #include "support/RandomGestures.h"
@@ -145,10 +147,14 @@ private:
                 modesWithScene_.push_back(static_cast<int>(i));
             }
         }
-        if (modesWithScene_.empty()) {
-            return {"frames 10"};
+        // The modes off the menu, which all have scenes, by their numbers.
+        for (int mode = modetable::kModeCount; mode < modetable::kAllModeCount; ++mode) {
+            modesWithScene_.push_back(mode);
         }
         const int mode = modesWithScene_[nextMode_++ % modesWithScene_.size()];
+        if (mode >= static_cast<int>(icons.size())) {
+            return {"open " + std::to_string(mode), input_.frames(1, 10)};
+        }
         const json& at = icons[mode]["position"];
         return {"tap " + std::to_string(at[0].get<float>()) + " " +
                     std::to_string(at[1].get<float>()),

@@ -60,8 +60,8 @@ struct WholeGame {
 
 // Starts mode `mode` from the menu by the keyboard, from the icon the
 // menu's dump names as chosen last, so that neither the run nor a replay of
-// it depends on where the icons stand; false when the game is not on the
-// menu.
+// it depends on where the icons stand; a mode off the menu by the driver's
+// `open`. False when the game is not on the menu.
 bool startMode(GameSession& game, int mode);
 
 // Starts mode `mode` from the menu (startMode) and lets the bot play until the game is over, at

@@ -1,5 +1,8 @@
 // The seven modes' bots behind GameBot, over the players of each mode
 // (BlockBot, PopBot, ColourBot, LineBot, JewelBot), and the whole-game steps.
+#include "app/ModeTable.h"
+#include "modes/common/BoardGeometry.h"
+#include "modes/lights/LightsRule.h"
 #include "support/BlockBot.h"
 #include "support/ColourBot.h"
 #include "support/DriverEvents.h"
@@ -115,6 +118,42 @@ private:
     bool steered_ = false;
 };
 
+// Taps the cell whose toggle lights the most (one that lights the whole
+// board first), the first in the order column, row.
+class LightsGameBot : public GameBot {
+public:
+    std::string scene() const override { return "SceneLights"; }
+    std::string name() const override { return "lights"; }
+    bool over(const json& s) const override { return s["status"] == "Gameover"; }
+    bool ready(const json& s) override { return s["status"] == "Play"; }
+    std::vector<std::string> next(const json& s) override {
+        const BoardGeometry& g = boards::lights;
+        ColourGrid board(g.columns, g.rows, kEmpty);
+        for (int c = 0; c < g.columns; ++c) {
+            for (int r = 0; r < g.rows; ++r) {
+                board.at(c, r) = s["board"][c][r].get<int>();
+            }
+        }
+        BoardPoint best;
+        int bestGain = -1;
+        for (int c = 0; c < g.columns; ++c) {
+            for (int r = 0; r < g.rows; ++r) {
+                ColourGrid after = board;
+                const int lit = lights::toggleCross(after, {c, r});
+                const int gain = lights::allLit(after) ? 99 : lit;
+                if (gain > bestGain) {
+                    bestGain = gain;
+                    best = {c, r};
+                }
+            }
+        }
+        return {"tap " + std::to_string(g.centreX(static_cast<float>(best.column))) + " " +
+                    std::to_string(g.centreY(static_cast<float>(best.row))),
+                "frames 2"};
+    }
+    int waitFrames() const override { return 2; }
+};
+
 } // namespace
 
 std::unique_ptr<GameBot> makeBot(int mode) {
@@ -127,6 +166,8 @@ std::unique_ptr<GameBot> makeBot(int mode) {
         return std::make_unique<LineGameBot>();
     case 6:
         return std::make_unique<JewelGameBot>();
+    case 7:
+        return std::make_unique<LightsGameBot>();
     default:
         return std::make_unique<BlockGameBot>(mode);
     }
@@ -140,6 +181,12 @@ bool startMode(GameSession& game, int mode) {
     json menu = game.dump();
     if (menu["layer"] != "SceneMenu") {
         return false;
+    }
+    if (mode >= modetable::kModeCount) {
+        // No icon: by its number.
+        game.send("open " + std::to_string(mode));
+        game.send("frames 1");
+        return true;
     }
     // A touch off every icon and button hides the keyboard's cursor; the
     // first key then shows it on the icon of the mode chosen last, and the

@@ -33,6 +33,9 @@ std::vector<std::string> RandomGestures::next(const std::string& layer, const js
         if (layer == "SceneJewelry") {
             return jewel(state);
         }
+        if (layer == "SceneLights") {
+            return lights();
+        }
     }
     return anyScene(layer);
 }
@@ -73,6 +76,13 @@ std::vector<std::string> RandomGestures::anyScene(const std::string& layer) {
         return lines;
     }
     return {frames(30, 300)};
+}
+
+std::vector<std::string> RandomGestures::lights() {
+    // A cell's centre of the 5 x 5 board at (120 x + 144, 120 y + 400).
+    return {"tap " + std::to_string(144 + 120 * between(0, 4)) + " " +
+                std::to_string(400 + 120 * between(0, 4)),
+            frames(1, 10)};
 }
 
 std::vector<std::string> RandomGestures::pop(bool& undo) {

@@ -30,6 +30,8 @@ public:
     std::vector<std::string> anyScene(const std::string& layer);
     // Pop: taps on the board, undo (`undo` says so), pause and continue.
     std::vector<std::string> pop(bool& undo);
+    // A tap on a cell of the lights board.
+    std::vector<std::string> lights();
     // Colour: swipes with one of three fingers, the pause button.
     std::vector<std::string> colour();
     // Line: cell centres, often a full ball to pick or a free cell to send it to.

@@ -287,8 +287,8 @@ void addRulesPictures(PictureList& out) {
         paintLineMove,
         paintJewelMove,
     });
-    static_assert(std::tuple_size_v<decltype(moves)> == modetable::kModes.size(),
-                  "a move picture for each row of the table of modes");
+    static_assert(std::tuple_size_v<decltype(moves)> == modetable::kModeCount,
+                  "a move picture for each row of the table of modes on the menu");
     for (size_t mode = 0; mode < moves.size(); ++mode) {
         out.push_back(
             {"pause/rules_" + std::to_string(mode) + ".png", kMoveWidth, kMoveHeight, moves[mode]});

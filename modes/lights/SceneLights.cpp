@@ -1,0 +1,160 @@
+#include "modes/lights/SceneLights.h"
+
+#include "app/ControlData.h"
+#include "engine/core/Touch.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "frame/GameRandom.h"
+#include "modes/kit/CellBoardDump.h"
+#include "modes/kit/CellCursorKeys.h"
+#include "modes/lights/LightsRule.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kCellZ = 2;
+constexpr int kButtonZ = 3;
+constexpr const char* kLitPicture = "pop/1.png";
+
+// The pop mode's counter and pause button; no picture under the board.
+const FrameRules& lightsRules() {
+    static const FrameRules rules = [] {
+        FrameRules r = FrameRules::pop;
+        r.look.board = {};
+        return r;
+    }();
+    return rules;
+}
+
+} // namespace
+
+LightCell* LightCell::create(engine::Node* parent) {
+    auto cell = std::make_unique<LightCell>();
+    cell->setTexture(kLitPicture);
+    cell->setVisible(false);
+    return parent->addChild(std::move(cell), kCellZ);
+}
+
+void LightCell::show(bool lit) {
+    setVisible(lit);
+    indexColor = lights::kLit;
+}
+
+const char* SceneLights::statusName(Status value) {
+    return value == Status::Play ? "Play" : "Gameover";
+}
+
+std::unique_ptr<engine::Scene> SceneLights::createScene() {
+    return engine::Scene::createWithLayer<SceneLights>();
+}
+
+SceneLights::SceneLights()
+    : GameFrame(lightsRules(), &SceneLights::createScene),
+      board(boards::lights.columns, boards::lights.rows, kEmpty), arrItems(boards::lights) {}
+
+SceneLights::~SceneLights() = default;
+
+bool SceneLights::init() {
+    if (!GameFrame::init()) {
+        return false;
+    }
+    modeGame = ControlData::getValueMode();
+    scoreMax = ControlData::getValueScoreMax(modeGame);
+    score = 0;
+    scoreShow = 0;
+    movesLeft = lights::kMoves;
+    initBackdrop();
+    initScoreLabels();
+    arrItems.build([this](int, int) { return LightCell::create(this); });
+    auto menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    itemPause = menu->addChild(makePauseButton());
+    addChild(std::move(menu), kButtonZ);
+    initLayerDim();
+    initGamePause();
+    deal();
+    scheduleUpdate();
+    listenBoard(BoardTouchGuard::bind<SceneLights>(this, {.began = &SceneLights::onTouchBegan}));
+    return true;
+}
+
+std::unique_ptr<BoardKeys> SceneLights::makeBoardKeys() {
+    return std::make_unique<CellCursorKeys>(boards::lights);
+}
+
+void SceneLights::update(float dt) {
+    updateFontsScore(dt);
+}
+
+bool SceneLights::onTouchBegan(engine::Touch* touch) {
+    const engine::Vec2 at = touch->getLocation();
+    const BoardGeometry& g = boards::lights;
+    const BoardPoint p{static_cast<int>(std::floor((at.x - g.firstX) / g.pitch + 0.5f)),
+                       static_cast<int>(std::floor((at.y - g.firstY) / g.pitch + 0.5f))};
+    if (status == Status::Play && board.contains(p)) {
+        tapCell(p);
+    }
+    return true;
+}
+
+void SceneLights::deal() {
+    // A board dealt all lit would score its bonus with no tap: deal again.
+    do {
+        for (int c = 0; c < board.columns(); ++c) {
+            for (int r = 0; r < board.rows(); ++r) {
+                board.at(c, r) = GameRandom::draw(2) == 0 ? lights::kLit : kEmpty;
+            }
+        }
+    } while (lights::allLit(board));
+    showBoard();
+}
+
+void SceneLights::tapCell(BoardPoint p) {
+    const int lit = lights::toggleCross(board, p);
+    --movesLeft;
+    int points = lit;
+    const bool cleared = lights::allLit(board);
+    if (cleared) {
+        points += lights::kClearBonus;
+        ++boards;
+    }
+    if (points > 0) {
+        createItemsScore(0, points,
+                         arrItems.centre(static_cast<float>(p.column), static_cast<float>(p.row)));
+    }
+    if (cleared && movesLeft > 0) {
+        deal();
+    } else {
+        showBoard();
+    }
+    if (movesLeft == 0) {
+        status = Status::Gameover;
+        displayGameOver();
+    }
+}
+
+void SceneLights::showBoard() {
+    for (int c = 0; c < board.columns(); ++c) {
+        for (int r = 0; r < board.rows(); ++r) {
+            arrItems.at(c, r)->show(board.at(c, r) == lights::kLit);
+        }
+    }
+}
+
+void SceneLights::dumpRules(nlohmann::json& out) const {
+    GameFrame::dumpRules(out);
+    out["status"] = statusName(status);
+    out["board"] = gridColumns(board);
+    out["movesLeft"] = movesLeft;
+    out["boards"] = boards;
+}
+
+std::string SceneLights::findBoardMismatch() const {
+    return findMismatch(arrItems, board);
+}
+
+void SceneLights::dumpState(nlohmann::json& out) const {
+    GameFrame::dumpState(out);
+    out["arrItems"] = dumpCells(arrItems);
+}
