@@ -12,6 +12,7 @@
 #include "engine/core/UserDefault.h"
 #include "main/AssetRoots.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "support/HeadlessWindowTest.h"
 #include "support/Picture.h"
 #include "support/TempDir.h"
 
@@ -23,42 +24,13 @@ namespace {
 
 using engine::Director;
 
-class ScaledWindowTest : public ::testing::Test {
+class ScaledWindowTest : public testsupport::HeadlessWindowTest {
 protected:
     void SetUp() override {
-        Director::destroyInstance();
-        backend::SdlPlatformConfig config;
-        config.headless = true;
         // What a 1080-pixel screen gives a new player.
-        config.windowWidth = 583;
-        config.windowHeight = 972;
-        config.dataDir = dir.str();
-        platform = std::make_unique<backend::SdlPlatform>(config);
-        engine::setPlatform(platform.get());
-        savedRoots = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());
-        engine::UserDefault::setDirectory(dir.str());
-        engine::UserDefault::getInstance()->setBoolForKey("istutorial", false);
-        app = std::make_unique<GameApp>();
-        ASSERT_TRUE(app->launch());
-        Director::getInstance()->applyPendingScene();
-    }
-    void TearDown() override {
-        app.reset();
-        engine::AudioEngine::end();
-        Director::destroyInstance();
-        engine::UserDefault::destroyInstance();
-        engine::UserDefault::setDirectory("");
-        engine::FileUtils::getInstance()->setSearchPaths(savedRoots);
-        engine::setPlatform(nullptr);
-        platform.reset();
-        ControlAudio::isMusic = true;
-    }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            app->stepAndPresent(1);
-        }
+        startPlatform(583, 972);
+        useStore();
+        launchGame();
     }
     testsupport::Picture screenshot(const std::string& name) {
         engine::RenderQueue queue;
@@ -92,11 +64,6 @@ protected:
         EXPECT_EQ(differ, 0u) << "pixels unlike the stretched drawing";
         EXPECT_EQ(unlikeWindow, 0u) << "pixels of the window unlike a whole redraw";
     }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<backend::SdlPlatform> platform;
-    std::unique_ptr<GameApp> app;
-    std::vector<std::string> savedRoots;
 };
 
 TEST_F(ScaledWindowTest, KeptPicturesDrawWhatStretchingThemDrew) {

@@ -11,7 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "main/AssetRoots.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "support/TempDir.h"
+#include "support/HeadlessWindowTest.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,25 +21,12 @@ namespace {
 
 using engine::Director;
 
-class TextureKeepingTest : public ::testing::Test {
+class TextureKeepingTest : public testsupport::HeadlessWindowTest {
 protected:
     void SetUp() override {
-        Director::destroyInstance();
-        backend::SdlPlatformConfig config;
-        config.headless = true;
-        config.dataDir = dir.str();
-        platform = std::make_unique<backend::SdlPlatform>(config);
-        engine::setPlatform(platform.get());
+        startPlatform();
         int width = 0, height = 0;
         ASSERT_TRUE(platform->createWindow("textures", {}, width, height));
-        savedRoots = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());
-    }
-    void TearDown() override {
-        Director::destroyInstance();
-        engine::FileUtils::getInstance()->setSearchPaths(savedRoots);
-        engine::setPlatform(nullptr);
-        platform.reset();
     }
 
     // Swaps in a scene showing `picture` (none for ""); its texture id.
@@ -59,10 +46,6 @@ protected:
         return id;
     }
     engine::TextureCache* cache() { return Director::getInstance()->getTextureCache(); }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<backend::SdlPlatform> platform;
-    std::vector<std::string> savedRoots;
 };
 
 TEST_F(TextureKeepingTest, AScenesPicturesOutliveItWithinTheBudgetOnly) {

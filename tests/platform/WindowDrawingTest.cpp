@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "main/AssetRoots.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "support/HeadlessWindowTest.h"
 #include "support/Picture.h"
 #include "support/TempDir.h"
 
@@ -28,44 +29,11 @@ namespace {
 using backend::PixelRect;
 using engine::Director;
 
-class WindowDrawingTest : public ::testing::Test {
+class WindowDrawingTest : public testsupport::HeadlessWindowTest {
 protected:
     void SetUp() override {
-        Director::destroyInstance();
-        backend::SdlPlatformConfig config;
-        config.headless = true;
-        config.dataDir = dir.str();
-        platform = std::make_unique<backend::SdlPlatform>(config);
-        engine::setPlatform(platform.get());
-        savedRoots = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());
-        engine::UserDefault::setDirectory(dir.str());
-        // The tutorial's veil would hide the board.
-        engine::UserDefault::getInstance()->setBoolForKey("istutorial", false);
-    }
-    void TearDown() override {
-        app.reset();
-        engine::AudioEngine::end();
-        Director::destroyInstance();
-        engine::UserDefault::destroyInstance();
-        engine::UserDefault::setDirectory("");
-        engine::FileUtils::getInstance()->setSearchPaths(savedRoots);
-        engine::setPlatform(nullptr);
-        platform.reset();
-        ControlAudio::isMusic = true;
-    }
-
-    void launchGame() {
-        app = std::make_unique<GameApp>();
-        ASSERT_TRUE(app->launch());
-        Director::getInstance()->applyPendingScene();
-    }
-    // Frames as the window's loop runs them: a step, then the draw list
-    // handed to the window.
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            app->stepAndPresent(1);
-        }
+        startPlatform();
+        useStore();
     }
     engine::EventDispatcher* touches() { return Director::getInstance()->getEventDispatcher(); }
     uint64_t presents() const { return platform->presentStats().presents; }
@@ -94,11 +62,6 @@ protected:
         }
         EXPECT_EQ(differ, 0u) << "pixels that differ from a whole redraw";
     }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<backend::SdlPlatform> platform;
-    std::unique_ptr<GameApp> app;
-    std::vector<std::string> savedRoots;
 };
 
 TEST_F(WindowDrawingTest, AStillBoardPresentsNothingForSeconds) {
