@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -135,6 +136,26 @@ INSTANTIATE_TEST_SUITE_P(Folder, KeptReplay, ::testing::ValuesIn(keptReplays()),
 
 using Replay = testsupport::ProgramFixture;
 
+// Records a session of driver lines into `file`; the dump at its end.
+json recordLines(const std::string& dataDir, const std::string& file,
+                 std::initializer_list<const char*> lines) {
+    ProgramSession session(dataDir, {"--record", file});
+    for (const char* line : lines) {
+        session.send(line);
+    }
+    json last = session.query("dump");
+    EXPECT_EQ(session.finish(), 0) << session.error();
+    return last;
+}
+
+// Replays `file` headless with its dumps written to `out`; the last of them.
+json replayedLastDump(const std::string& file, const fs::path& out) {
+    auto r = runProgram({"--replay", file, "--headless", "--out", out.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<json> dumps = jsonLines(out, "dump");
+    return dumps.empty() ? json() : dumps.back();
+}
+
 TEST_F(Replay, ARecordedSessionReplaysToTheSameStateAndAChangedOneDiverges) {
     ASSERT_EQ(runScript("set istutorial bool false\nset aaa0 int 77\n", dataDir).status, 0);
     const std::string file = (store / "session.replay").string();
@@ -198,25 +219,13 @@ TEST_F(Replay, ARecordedSessionReplaysToTheSameStateAndAChangedOneDiverges) {
 TEST_F(Replay, KeyPressesAreRecordedAndReplayed) {
     ASSERT_EQ(runScript("set istutorial bool false\n", dataDir).status, 0);
     const std::string file = (store / "keys.replay").string();
-    json last;
-    {
-        ProgramSession session(dataDir, {"--record", file});
-        for (const char* line : {"press Down", "press Return", "frames 2", "press 1", "press Up",
-                                 "press Ctrl+Z", "press Return", "frames 30"}) {
-            session.send(line);
-        }
-        last = session.query("dump");
-        ASSERT_EQ(session.finish(), 0) << session.error();
-    }
+    const json last = recordLines(dataDir, file,
+                                  {"press Down", "press Return", "frames 2", "press 1", "press Up",
+                                   "press Ctrl+Z", "press Return", "frames 30"});
     std::string text = readText(file);
     EXPECT_NE(text.find(" press Ctrl+Z "), std::string::npos) << text;
     EXPECT_NE(text.find(" press Return "), std::string::npos) << text;
-    const fs::path out = store / "out.jsonl";
-    auto r = runProgram({"--replay", file, "--headless", "--out", out.string()});
-    ASSERT_EQ(r.status, 0) << r.err;
-    std::vector<json> dumps = jsonLines(out, "dump");
-    ASSERT_FALSE(dumps.empty());
-    EXPECT_EQ(dumps.back(), last);
+    EXPECT_EQ(replayedLastDump(file, store / "out.jsonl"), last);
     EXPECT_GT(last["state"]["score"], 0);
 }
 
@@ -225,25 +234,13 @@ TEST_F(Replay, KeyPressesAreRecordedAndReplayed) {
 TEST_F(Replay, MouseTouchesAreRecordedAndReplayedAsTheMouse) {
     ASSERT_EQ(runScript("set istutorial bool false\n", dataDir).status, 0);
     const std::string file = (store / "mouse.replay").string();
-    json last;
-    {
-        ProgramSession session(dataDir, {"--record", file});
-        for (const char* line : {"tap 384 970", "frames 2", "down 384 220 0 mouse", "frames 1",
-                                 "move 384 500", "frames 1", "up 384 500", "frames 30"}) {
-            session.send(line);
-        }
-        last = session.query("dump");
-        ASSERT_EQ(session.finish(), 0) << session.error();
-    }
+    const json last = recordLines(dataDir, file,
+                                  {"tap 384 970", "frames 2", "down 384 220 0 mouse", "frames 1",
+                                   "move 384 500", "frames 1", "up 384 500", "frames 30"});
     std::string text = readText(file);
     EXPECT_NE(text.find(" down 384 220 0 mouse "), std::string::npos) << text;
     EXPECT_EQ(text.find(" up 384 500 0 mouse "), std::string::npos) << "only a down says it";
-    const fs::path out = store / "out.jsonl";
-    auto r = runProgram({"--replay", file, "--headless", "--out", out.string()});
-    ASSERT_EQ(r.status, 0) << r.err;
-    std::vector<json> dumps = jsonLines(out, "dump");
-    ASSERT_FALSE(dumps.empty());
-    EXPECT_EQ(dumps.back(), last);
+    EXPECT_EQ(replayedLastDump(file, store / "out.jsonl"), last);
 }
 
 TEST_F(Replay, RecordingAReplayAgainWritesThisProgramsDigests) {
