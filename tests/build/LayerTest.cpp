@@ -23,7 +23,7 @@ TEST(Layers, APlantedIncludeAgainstTheLayersIsFound) {
         {"frame/Planted.cpp", "#include \"modes/block/ScenePlay.h\"", false},
         {"menu/Planted.cpp", "#include \"modes/block/ScenePlay.h\"", false},
         {"modes/pop/Planted.cpp", "#include \"modes/block/ObjectItems.h\"", false},
-        {"modes/pop/Planted.cpp", "#include \"app/ModeRegistry.h\"", false},
+        {"modes/pop/Planted.cpp", "#include \"game/ModeRegistry.h\"", false},
         {"modes/common/Planted.h", "#include \"engine/base/Vec2.h\"", false},
         {"frame/Planted.h", "#include \"modes/common/Grid.h\"", false},
         {"modes/kit/Planted.h", "#include \"modes/pop/ScenePop.h\"", false},
@@ -34,7 +34,7 @@ TEST(Layers, APlantedIncludeAgainstTheLayersIsFound) {
         {"engine/Planted.h", "#include \"platform/sdl/SdlPlatform.h\"", false},
         {"modes/pop/Planted.cpp", "#include \"modes/common/Grid.h\"", true},
         {"modes/pop/Planted.cpp", "#include \"frame/GameFrame.h\"", true},
-        {"app/ModeRegistry.cpp", "#include \"modes/block/ScenePlay.h\"", true},
+        {"game/ModeRegistry.cpp", "#include \"modes/block/ScenePlay.h\"", true},
         {"platform/sdl/Planted.cpp", "#include <SDL.h>", true},
     };
     for (const Case& c : cases) {

@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kTop = {"app/GameApp.", "app/EntryHook.", "app/ModeRegistry."};
+const std::vector<std::string> kTop = {"game/GameApp.", "game/EntryHook.", "game/ModeRegistry."};
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
