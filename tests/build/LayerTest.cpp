@@ -35,6 +35,24 @@ TEST(Layers, APlantedIncludeAgainstTheLayersIsFound) {
         {"modes/pop/Planted.cpp", "#include \"modes/common/Grid.h\"", true},
         {"modes/pop/Planted.cpp", "#include \"frame/GameFrame.h\"", true},
         {"game/ModeRegistry.cpp", "#include \"modes/block/ScenePlay.h\"", true},
+        {"app/Planted.cpp", "#include \"game/ModeRegistry.h\"", false},
+        {"menu/Planted.cpp", "#include \"game/GameApp.h\"", false},
+        // A mode's rules: the standard library and modes/common, nothing
+        // else; only their own mode's scene sees them.
+        {"modes/line/rules/Planted.h", "#include \"modes/common/Grid.h\"", true},
+        {"modes/line/rules/Planted.h", "#include \"modes/line/rules/BallRuns.h\"", true},
+        {"modes/line/rules/Planted.h", "#include <vector>", true},
+        {"modes/line/rules/Planted.h", "#include \"engine/base/Vec2.h\"", false},
+        {"modes/line/rules/Planted.h", "#include \"modes/line/SceneLine.h\"", false},
+        {"modes/line/rules/Planted.h", "#include \"modes/pop/rules/CloseColumns.h\"", false},
+        {"modes/line/rules/Planted.h", "#include <nlohmann/json.hpp>", false},
+        {"modes/common/Planted.h", "#include <nlohmann/json.hpp>", false},
+        {"modes/common/Planted.h", "#include <stdio.h>", false},
+        {"modes/common/Planted.h", "#include \"modes/pop/rules/CloseColumns.h\"", false},
+        {"modes/pop/Planted.cpp", "#include \"modes/pop/rules/CloseColumns.h\"", true},
+        {"modes/pop/Planted.cpp", "#include \"modes/line/rules/BallRuns.h\"", false},
+        {"modes/kit/Planted.h", "#include \"modes/pop/rules/CloseColumns.h\"", false},
+        {"modes/kit/Planted.h", "#include <nlohmann/json.hpp>", true},
         {"platform/sdl/Planted.cpp", "#include <SDL.h>", true},
     };
     for (const Case& c : cases) {
