@@ -1,16 +1,10 @@
 #include "support/ColourBot.h"
 
+#include "support/ShownColours.h"
+
 namespace testsupport {
 
-ColourBot::ColourBot(const nlohmann::json& state) : grid_(8, 8, kEmpty) {
-    const auto& columns = state["arrItems"];
-    for (int x = 0; x < 8; ++x) {
-        for (int y = 0; y < 8; ++y) {
-            const auto& cell = columns[x][y];
-            grid_.at(x, y) = cell["visible"].get<bool>() ? cell["indexColor"].get<int>() : kEmpty;
-        }
-    }
-}
+ColourBot::ColourBot(const nlohmann::json& state) : grid_(shownColours(state, 8, 8)) {}
 
 int ColourBot::centresAfter(int direction) const {
     ColourGrid next = grid_;

@@ -1,15 +1,10 @@
 #include "support/JewelBot.h"
 
+#include "support/ShownColours.h"
+
 namespace testsupport {
 
-JewelBot::JewelBot(const nlohmann::json& state) : well_(8, 12, kEmpty) {
-    const auto& columns = state["arrItems"];
-    for (int c = 0; c < 8; ++c) {
-        for (int r = 0; r < 12; ++r) {
-            const auto& cell = columns[c][r];
-            well_.at(c, r) = cell["visible"].get<bool>() ? cell["indexColor"].get<int>() : kEmpty;
-        }
-    }
+JewelBot::JewelBot(const nlohmann::json& state) : well_(shownColours(state, 8, 12)) {
     const auto& piece = state["jewelMove"];
     for (int i = 0; i < 3; ++i) {
         colours_[i] = piece["arrColor"][i].get<int>();
