@@ -14,6 +14,7 @@
 #include "support/DriverEvents.h"
 #include "support/GameBot.h"
 #include "support/ModePromises.h"
+#include "support/ProgramGame.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 
@@ -31,16 +32,6 @@ using nlohmann::json;
 using testsupport::at;
 using testsupport::BlockBot;
 using testsupport::eventsOf;
-
-class ProgramGame : public testsupport::GameSession {
-public:
-    explicit ProgramGame(testsupport::ProgramSession& run) : run_(run) {}
-    void send(const std::string& line) override { run_.send(line); }
-    json dump() override { return run_.query("dump"); }
-
-private:
-    testsupport::ProgramSession& run_;
-};
 
 // The balls of a line board of the size `statusItem` (1 small, 2 full).
 int ballsOf(const json& state, int statusItem) {
@@ -231,7 +222,7 @@ TEST_P(WholeGame,
     if (steps.freshInstall) {
         testsupport::TempDir fresh;
         testsupport::ProgramSession run(fresh.str());
-        ProgramGame game(run);
+        testsupport::ProgramGame game(run);
         ASSERT_TRUE(testsupport::startMode(game, mode));
         steps.freshInstall(run);
         ASSERT_EQ(run.finish(), 0) << run.error();
@@ -246,7 +237,7 @@ TEST_P(WholeGame,
     const std::string recording = (dir / "game.replay").string();
     testsupport::ProgramSession run(dir.str(), {"--record", recording});
     ASSERT_TRUE(run.isRunning());
-    ProgramGame game(run);
+    testsupport::ProgramGame game(run);
     auto bot = testsupport::makeBot(mode);
     const std::string scene = bot->scene();
     run.query("events"); // the menu's own submissions
