@@ -1,7 +1,7 @@
 #include "support/ModePromises.h"
 
 #include "modes/common/ColumnGravity.h"
-#include "modes/jewel/JewelMatch.h"
+#include "modes/jewel/rules/JewelMatch.h"
 
 #include <functional>
 #include <map>
