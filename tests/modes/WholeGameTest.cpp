@@ -69,10 +69,19 @@ ModeSteps blockSteps(int typeLose) {
     ModeSteps steps{
         .freshInstall =
             [](testsupport::ProgramSession& run) {
-                EXPECT_EQ(run.query("dump")["state"]["isTutorial"], true) << "the first block game";
+                json state = run.query("dump")["state"];
+                EXPECT_EQ(state["isTutorial"], true) << "the first block game";
                 const json events = run.query("events");
                 EXPECT_EQ(eventsOf(events, "store", "key", "istutorial").size(), 1u);
                 EXPECT_EQ(eventsOf(events, "store", "key", "SP_tutorial").size(), 1u);
+                // The tutorial's placement ends it.
+                auto bot = testsupport::makeBot(state["modeGame"]);
+                for (const std::string& line : bot->next(state)) {
+                    run.send(line);
+                }
+                state = run.query("dump")["state"];
+                EXPECT_EQ(bot->moveBroke(state), "");
+                EXPECT_EQ(state["isTutorial"], false);
             },
         .ended =
             [typeLose](const json& state, const json& events) {
@@ -261,6 +270,10 @@ TEST_P(WholeGame,
     json last;
     testsupport::WholeGame played = testsupport::playGame(game, *bot, [&](const json& state) {
         std::string broken = testsupport::brokenModePromise(scene, state, last);
+        // No bot undoes a move: not even pop's score falls.
+        if (broken.empty() && !last.is_null() && state["score"] < last["score"]) {
+            broken = "the score fell";
+        }
         last = state;
         return broken;
     });
