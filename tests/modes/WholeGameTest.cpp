@@ -24,6 +24,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -122,12 +123,13 @@ ModeSteps blockSteps(int typeLose) {
     return steps;
 }
 
-const std::map<int, ModeSteps> kModeSteps = {
+// By the mode's name in the tests' files (GameBot::name).
+const std::map<std::string, ModeSteps> kModeSteps = {
     // No piece fits; a bomb goes off; no piece fits before the clock runs out.
-    {0, blockSteps(0)},
-    {1, blockSteps(2)},
-    {2, blockSteps(0)},
-    {3,
+    {"block-mode0", blockSteps(0)},
+    {"block-mode1", blockSteps(2)},
+    {"block-mode2", blockSteps(0)},
+    {"pop",
      {.inputs = 10,
       .started =
           [](const json& state) {
@@ -152,7 +154,7 @@ const std::map<int, ModeSteps> kModeSteps = {
               EXPECT_EQ(run.query("dump")["state"]["pauseState"], "playing")
                   << "the back key does nothing in this mode";
           }}},
-    {4,
+    {"colour",
      {.started = [](const json& state) { EXPECT_EQ(state["status"], "Begin"); },
       .ended =
           [](const json& state, const json&) {
@@ -172,7 +174,7 @@ const std::map<int, ModeSteps> kModeSteps = {
               EXPECT_EQ(state["labelScoreMax"], "HI-Score: " + std::to_string(best));
               EXPECT_EQ(state["status"], "Begin");
           }}},
-    {5,
+    {"line",
      {.started =
           [](const json& state) {
               EXPECT_EQ(state["status"], "Choose");
@@ -191,7 +193,7 @@ const std::map<int, ModeSteps> kModeSteps = {
               EXPECT_EQ(ballsOf(state, 2), 3);
               EXPECT_EQ(ballsOf(state, 1), 3);
           }}},
-    {6,
+    {"jewel",
      {.inputs = 20,
       .ended =
           [](const json& state, const json&) {
@@ -226,7 +228,8 @@ class WholeGame : public testing::TestWithParam<int> {};
 TEST_P(WholeGame,
        ABotPlaysToTheEndKeepingThePromisesThenTheBestIsStoredReplayStartsAfreshAndHomeWorks) {
     const int mode = GetParam();
-    const auto row = kModeSteps.find(mode);
+    auto bot = testsupport::makeBot(mode);
+    const auto row = kModeSteps.find(bot->name());
     const ModeSteps steps = row == kModeSteps.end() ? ModeSteps{} : row->second;
     if (steps.freshInstall) {
         testsupport::TempDir fresh;
@@ -247,7 +250,6 @@ TEST_P(WholeGame,
     testsupport::ProgramSession run(dir.str(), {"--record", recording});
     ASSERT_TRUE(run.isRunning());
     testsupport::ProgramGame game(run);
-    auto bot = testsupport::makeBot(mode);
     const std::string scene = bot->scene();
     run.query("events"); // the menu's own submissions
 
@@ -346,6 +348,17 @@ TEST_P(WholeGame,
         std::filesystem::copy_file(
             recording, std::filesystem::path(keep) / (bot->name() + "-whole-game.replay"),
             std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+// A row whose name no mode's bot bears would go unchecked, unseen.
+TEST(WholeGameSteps, EveryRowNamesAModeOfTheTable) {
+    std::set<std::string> names;
+    for (int mode = 0; mode < modetable::kAllModeCount; ++mode) {
+        names.insert(testsupport::makeBot(mode)->name());
+    }
+    for (const auto& [name, steps] : kModeSteps) {
+        EXPECT_TRUE(names.contains(name)) << name;
     }
 }
 
