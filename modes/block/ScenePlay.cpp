@@ -75,7 +75,7 @@ void ScenePlay::initStart() {
     pointDrop = {0.0f, 0.0f};
     timeAdmod = 0.0f;
     numBombTurn = 0;
-    modeGame = ControlData::getValueMode();
+    initScores();
     numTypeMax = 23;
 
     initBackdrop();
@@ -86,7 +86,7 @@ void ScenePlay::initStart() {
     initArrayItems();
     initItemTouch();
     initScoreInGame();
-    initButtonInGame();
+    initPauseMenu();
     initGameLose();
     initGamePause();
     initModeTime();
@@ -110,31 +110,11 @@ void ScenePlay::initArrayItems() {
 }
 
 void ScenePlay::initScoreInGame() {
-    score = 0;
-    scoreShow = 0;
-    scoreMax = ControlData::getValueScoreMax(ControlData::getValueMode());
-
     auto cup = engine::Sprite::create("newimg/cup.png");
     cup->setPosition(384, 1140);
     addChild(std::move(cup), kZBackdrop);
-
-    auto shown = engine::Label::createWithTTF("00", kFont, 60);
-    shown->setAnchorPoint({0.0f, 0.0f});
-    shown->setPosition(444, 1080);
-    labelScore = addChild(std::move(shown), kZText);
-
-    auto best = engine::Label::createWithTTF(format("%d", scoreMax), kFont, 60);
-    best->setAnchorPoint({1.0f, 0.0f});
-    best->setColor(kYellow);
-    best->setPosition(324, 1080);
-    labelScoreMax = addChild(std::move(best), kZText);
-}
-
-void ScenePlay::initButtonInGame() {
-    auto menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    itemPause = menu->addChild(makePauseButton());
-    addChild(std::move(menu), kZText);
+    initLabelScore();
+    initLabelScoreMax();
 }
 
 void ScenePlay::initGameLose() {

@@ -84,7 +84,6 @@ public:
     void initArrayItems();
     void initItemTouch();
     void initScoreInGame();
-    void initButtonInGame();
     void initGameLose();
     void initModeTime();
     void initTutorial();

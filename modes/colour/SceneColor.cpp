@@ -21,8 +21,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kZButtons = 3;
-
 // Paced steps, in seconds; the thresholds are floats like the fields that
 // gather time toward them.
 constexpr float kDealEvery = 0.04f;
@@ -83,11 +81,8 @@ bool SceneColor::isInMatrix(Vec2 p) {
 // ---------------------------------------------------------------- set-up
 
 void SceneColor::initStart() {
-    modeGame = ControlData::getValueMode();
-    scoreMax = ControlData::getValueScoreMax(modeGame);
+    initScores();
     numColor = 4;
-    score = 0;
-    scoreShow = 0;
     idTouch = -1;
 
     initBackdrop();
@@ -100,10 +95,7 @@ void SceneColor::initStart() {
         return cell;
     });
 
-    auto menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    itemPause = menu->addChild(makePauseButton());
-    addChild(std::move(menu), kZButtons);
+    initPauseMenu();
 
     initLayerDim();
     initGamePause();

@@ -28,8 +28,6 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr BoardPoint kNextAt{0, 12};
 constexpr float kNextScale = 0.5f;
 
-constexpr int kZButtons = 3;
-
 } // namespace
 
 std::unique_ptr<engine::Scene> SceneJewelry::createScene() {
@@ -67,10 +65,7 @@ void SceneJewelry::initStart() {
     idTouch = -1;
     timeStatus = 0.0f;
     status = statusTouch;
-    modeGame = ControlData::getValueMode();
-    scoreMax = ControlData::getValueScoreMax(modeGame);
-    score = 0;
-    scoreShow = 0;
+    initScores();
 
     initBackdrop();
 
@@ -78,7 +73,7 @@ void SceneJewelry::initStart() {
     initPieces();
     initScoreLabels();
     initLayerDim();
-    initButtonInGame();
+    initPauseMenu();
     initGamePause();
 }
 
@@ -95,13 +90,6 @@ void SceneJewelry::initPieces() {
     jewelNext->pointMove = kNextAt;
     jewelNext->setPosition(convertToPointGame(kNextAt));
     jewelNext->setScale(kNextScale);
-}
-
-void SceneJewelry::initButtonInGame() {
-    auto menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    itemPause = menu->addChild(makePauseButton());
-    addChild(std::move(menu), kZButtons);
 }
 
 // ---------------------------------------------------------------- the well

@@ -127,7 +127,6 @@ public:
 private:
     void initWell();
     void initPieces();
-    void initButtonInGame();
     // One paced step of the falling piece: down a row, or landing.
     void stepPieceDown();
     // A jewel vanishes, or falls into a gap: to the value and to the cells

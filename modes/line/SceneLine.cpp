@@ -39,7 +39,6 @@ constexpr float kGhostEvery = 0.05f;
 constexpr float kGhostFade = 0.2f;
 constexpr uint8_t kGhostOpacity = 150;
 
-constexpr int kZText = 3;
 constexpr int kZGhost = 4;
 constexpr int kZMove = 5;
 
@@ -100,10 +99,7 @@ bool SceneLine::init() {
 // ---------------------------------------------------------------- set-up
 
 void SceneLine::initStart() {
-    score = 0;
-    scoreShow = 0;
-    modeGame = ControlData::getValueMode();
-    scoreMax = ControlData::getValueScoreMax(modeGame);
+    initScores();
     initScoreLabels();
     numColor = 6;
     timeTick = 0.0f;
@@ -122,7 +118,7 @@ void SceneLine::initStart() {
     itemMove = ObjectLine::create(this, 0);
     itemMove->setLocalZOrder(kZMove);
 
-    initButtonPause();
+    initPauseMenu();
     initLayerDim();
     initGamePause();
 }
@@ -142,13 +138,6 @@ void SceneLine::initBalls(int statusItem) {
         }
         ++placed;
     }
-}
-
-void SceneLine::initButtonPause() {
-    auto bar = engine::Menu::create();
-    bar->setPosition(0, 0);
-    itemPause = bar->addChild(makePauseButton());
-    addChild(std::move(bar), kZText);
 }
 
 // ---------------------------------------------------------------- frame

@@ -131,7 +131,6 @@ public:
 
 private:
     void initBalls(int statusItem);
-    void initButtonPause();
     ObjectLine* cellAt(engine::Vec2 cell) const;
     // Sets a place on the board and shows it on its cell.
     void sendMax(BoardPoint place, int colour);

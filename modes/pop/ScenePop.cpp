@@ -23,8 +23,8 @@ namespace {
 
 using engine::Vec2;
 
-constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr int kZText = 3;
+constexpr float kTextSize = 40.0f;
 constexpr int kZToast = 5;
 constexpr float kDealFromRow = 11.0f;
 
@@ -69,12 +69,9 @@ bool ScenePop::init() {
 // ---------------------------------------------------------------- set-up
 
 void ScenePop::initStart() {
-    modeGame = ControlData::getValueMode();
-    scoreMax = ControlData::getValueScoreMax(modeGame);
+    initScores();
     numColor = 5;
     numFireWork = 0;
-    score = 0;
-    scoreShow = 0;
     isWait = false;
     level = 0;
     scoreTarget = returnScoreTarget(1);
@@ -92,27 +89,21 @@ void ScenePop::initStart() {
 
 void ScenePop::initLabels() {
     initLabelScoreMax();
-    auto levelText = engine::Label::createWithTTF("Level: 00", kFont, 40);
-    levelText->setAnchorPoint({0.0f, 0.0f});
-    levelText->setPosition(50, 1220);
-    labelLevel = addChild(std::move(levelText), kZText);
-    auto target = engine::Label::createWithTTF("Target: " + std::to_string(scoreTarget), kFont, 40);
-    target->setAnchorPoint({0.0f, 0.0f});
-    target->setPosition(300, 1220);
-    labelTarget = addChild(std::move(target), kZText);
+    labelLevel = addText("Level: 00", kTextSize, {50.0f, 1220.0f}, kZText);
+    labelLevel->setAnchorPoint({0.0f, 0.0f});
+    labelTarget =
+        addText("Target: " + std::to_string(scoreTarget), kTextSize, {300.0f, 1220.0f}, kZText);
+    labelTarget->setAnchorPoint({0.0f, 0.0f});
     initLabelScore();
 }
 
 void ScenePop::initButtons() {
-    auto menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    itemPause = menu->addChild(makePauseButton());
+    engine::Menu* menu = initPauseMenu();
     auto undo = makeImageButton("newimg/button_undo.png", [this] { buttonUndo(); });
     undo->setPosition(690, 1100);
     itemUndo = menu->addChild(std::move(undo));
     // Unavailable until a pop takes a copy.
     showUndoAvailable(false);
-    addChild(std::move(menu), kZText);
 }
 
 void ScenePop::initLayerToast() {
