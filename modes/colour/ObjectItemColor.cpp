@@ -6,6 +6,7 @@
 #include "engine/action/Sequence.h"
 #include "modes/colour/ColourField.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace {
@@ -69,4 +70,12 @@ void ObjectItemColor::setItemEat(std::function<void()> emptied) {
                 emptied();
             }
         })));
+}
+
+void ObjectItemColor::dumpCell(nlohmann::json& entry) const {
+    CellSprite::dumpCell(entry);
+    entry["isEat"] = isEat;
+    entry["isShow"] = isShow;
+    entry["scaleItem"] = scaleItem;
+    entry["scale"] = getScale();
 }

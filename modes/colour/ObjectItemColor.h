@@ -33,6 +33,8 @@ public:
     // Clears the mark and shrinks the cell over 0.3 s; then it has no colour,
     // hides and calls `emptied` (the scene's board follows the cell there).
     void setItemEat(std::function<void()> emptied = {});
+    // Also "isEat", "isShow", "scaleItem" and "scale".
+    void dumpCell(nlohmann::json& entry) const override;
 
     bool isEat = false;
     bool isShow = true;

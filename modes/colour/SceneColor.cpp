@@ -313,12 +313,7 @@ std::string SceneColor::findBoardMismatch() const {
 
 void SceneColor::dumpState(nlohmann::json& out) const {
     GameFrame::dumpState(out);
-    out["arrItems"] = dumpCells(arrItems, [](const ObjectItemColor& cell, nlohmann::json& e) {
-        e["isEat"] = cell.isEat;
-        e["isShow"] = cell.isShow;
-        e["scaleItem"] = cell.scaleItem;
-        e["scale"] = cell.getScale();
-    });
+    out["arrItems"] = dumpCells(arrItems);
     for (int x = 0; x < colourfield::kSize; ++x) {
         for (int y = 0; y < colourfield::kSize; ++y) {
             out["arrItems"][x][y]["place"] = placeName({x, y});

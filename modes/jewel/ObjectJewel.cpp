@@ -1,5 +1,7 @@
 #include "modes/jewel/ObjectJewel.h"
 
+#include <nlohmann/json.hpp>
+
 const char* const ObjectJewel::arrFileNameJewel[kColours] = {
     "jewelry/1.png", "jewelry/2.png", "jewelry/3.png",
     "jewelry/4.png", "jewelry/5.png", "jewelry/6.png",
@@ -24,4 +26,10 @@ void ObjectJewel::runActionEat() {
     setVisible(false);
     isEat = false;
     startBurst();
+}
+
+void ObjectJewel::dumpCell(nlohmann::json& entry) const {
+    CellSprite::dumpCell(entry);
+    entry["isEat"] = isEat;
+    entry["indexDead"] = spriteDead ? nlohmann::json(indexDead) : nullptr;
 }

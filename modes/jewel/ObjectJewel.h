@@ -30,6 +30,9 @@ public:
     // Hides the jewel, clears isEat and starts the vanishing effect (the
     // burst) where it stands, unless one is already running on this jewel.
     void runActionEat();
+    // Also "isEat" and "indexDead" (the vanishing effect's frame, null while
+    // none runs).
+    void dumpCell(nlohmann::json& entry) const override;
 
     bool isEat = false;
 };

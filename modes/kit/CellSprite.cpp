@@ -4,6 +4,7 @@
 #include "frame/CellEffect.h"
 
 #include <cassert>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -39,6 +40,11 @@ void CellSprite::setTypeWithMove(int t, engine::Vec2 from, engine::Vec2 to) {
 
 void CellSprite::updateSchedule(float dt) {
     burstOf(*this).step(dt);
+}
+
+void CellSprite::dumpCell(nlohmann::json& entry) const {
+    entry["indexColor"] = indexColor;
+    entry["visible"] = isVisible();
 }
 
 void CellSprite::startBurst() {

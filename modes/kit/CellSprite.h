@@ -3,14 +3,16 @@
 // it shows a colour or slides to its place, and the seven-frame burst a cell
 // leaves where it goes (pop, jewel, block). A mode's cell derives from it
 // with its look as data and keeps its own names for these as thin calls.
-// The cells only show the scene's board value; CellBoardDump.h dumps them
-// through `indexColor` and isVisible(), as every mode's dump reads them.
+// The cells only show the scene's board value; CellBoardDump.h checks them
+// against it through `indexColor` and isVisible() and dumps each with
+// dumpCell().
 #pragma once
 
 #include "engine/base/Vec2.h"
 #include "engine/scene/Sprite.h"
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class Node;
@@ -56,6 +58,9 @@ public:
     // the seventh. The scene calls it every frame it runs, so a burst stands
     // still while its scene does.
     void updateSchedule(float dt);
+    // The cell in the scene's dump: {"indexColor", "visible"}, and what a
+    // mode's cell adds of its own.
+    virtual void dumpCell(nlohmann::json& entry) const;
 
     int indexColor = 0;
     // The node the cell's bursts go on; the cell's own parent.

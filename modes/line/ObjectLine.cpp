@@ -8,6 +8,7 @@
 #include "engine/action/Sequence.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 const char* const ObjectLine::arrFileSymbols[6] = {
     "line/symbol1.png", "line/symbol2.png", "line/symbol3.png",
@@ -94,4 +95,9 @@ void ObjectLine::itemEat() {
     showSymbol(false);
     stopAllActions();
     setVisible(false);
+}
+
+void ObjectLine::dumpCell(nlohmann::json& entry) const {
+    CellSprite::dumpCell(entry);
+    entry["statusItem"] = statusItem;
 }

@@ -40,6 +40,8 @@ public:
     // Empties the cell and leaves a burst of its ball that grows, shrinks
     // and removes itself (0.6 s) in the owner scene.
     void itemEat();
+    // Also "statusItem".
+    void dumpCell(nlohmann::json& entry) const override;
 
     int statusItem = statusNull;
     // The large symbol, a child shown only on a small ball; made with the

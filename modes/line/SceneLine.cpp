@@ -498,9 +498,7 @@ void SceneLine::dumpRules(nlohmann::json& out) const {
 
 void SceneLine::dumpState(nlohmann::json& out) const {
     GameFrame::dumpState(out);
-    out["arrItems"] = dumpCells(arrItems, [](const ObjectLine& cell, nlohmann::json& entry) {
-        entry["statusItem"] = cell.statusItem;
-    });
+    out["arrItems"] = dumpCells(arrItems);
     out["itemMove"] = {{"visible", itemMove->isVisible()},
                        {"position", pointJson(itemMove->getPosition())},
                        {"indexColor", itemMove->indexColor}};

@@ -5,6 +5,8 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 constexpr float kSlideSeconds = 0.2f;
@@ -40,4 +42,9 @@ void ObjectItemPop::setTypeWithMoveDelay(int t, engine::Vec2 from, engine::Vec2 
 void ObjectItemPop::callDead() {
     setVisible(false);
     startBurst();
+}
+
+void ObjectItemPop::dumpCell(nlohmann::json& entry) const {
+    CellSprite::dumpCell(entry);
+    entry["tag"] = getTag();
 }

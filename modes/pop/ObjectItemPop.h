@@ -33,6 +33,8 @@ public:
     // 0.06 s) where it stands, unless one is still playing (the cell then
     // only hides).
     void callDead();
+    // Also "tag" (its depth in the popping group, or -1).
+    void dumpCell(nlohmann::json& entry) const override;
 
     bool isVisit = false;
 };

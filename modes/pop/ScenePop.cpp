@@ -305,9 +305,7 @@ std::string ScenePop::findBoardMismatch() const {
 
 void ScenePop::dumpState(nlohmann::json& out) const {
     GameFrame::dumpState(out);
-    out["arrItems"] = dumpCells(arrItems, [](const ObjectItemPop& cell, nlohmann::json& entry) {
-        entry["tag"] = cell.getTag();
-    });
+    out["arrItems"] = dumpCells(arrItems);
     engine::Color3B tint = itemUndo->getColor();
     out["itemUndo"] = {{"tag", itemUndo->getTag()}, {"color", {tint.r, tint.g, tint.b}}};
     out["labelLevel"] = labelLevel->getString();
