@@ -2,9 +2,9 @@
 // scenes share (score display, pause overlay, game-over overlay), written once
 // and tuned per scene by a FrameRules preset.
 //
-// How a mode scene plugs in:
-//   class SceneX : public GameFrame {
-//       SceneX() : GameFrame(FrameRules::x, &SceneX::createScene) {}
+// How a mode scene plugs in (ModeScene.h writes the factories once):
+//   class SceneX : public ModeScene<SceneX> {
+//       SceneX() : ModeScene(FrameRules::x) {}
 //   };
 // In its set-up (initStart) the scene calls the frame's set-up steps, each
 // from the preset, in the order its draws need (what it draws at random

@@ -7,7 +7,6 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/SceneInput.h"
 #include "modes/block/BlockKeys.h"
@@ -43,18 +42,10 @@ void pieceShows(const ObjectMoves* piece, nlohmann::json& out) {
 
 } // namespace
 
-std::unique_ptr<engine::Scene> ScenePlay::createScene() {
-    return engine::Scene::createWithLayer<ScenePlay>();
-}
-
-std::unique_ptr<ScenePlay> ScenePlay::create() {
-    return engine::Scene::createLayer<ScenePlay>();
-}
-
 // The previous scene's pictures are the cache's to keep or drop: those this
 // scene shares with it, and those kept from an earlier game, are not decoded
 // again.
-ScenePlay::ScenePlay() : GameFrame(FrameRules::block, &ScenePlay::createScene) {}
+ScenePlay::ScenePlay() : ModeScene(FrameRules::block) {}
 
 ScenePlay::~ScenePlay() = default;
 

@@ -44,15 +44,7 @@ const char* placeName(BoardPoint p) {
 
 } // namespace
 
-std::unique_ptr<engine::Scene> SceneColor::createScene() {
-    return engine::Scene::createWithLayer<SceneColor>();
-}
-
-std::unique_ptr<SceneColor> SceneColor::create() {
-    return engine::Scene::createLayer<SceneColor>();
-}
-
-SceneColor::SceneColor() : GameFrame(FrameRules::colour, &SceneColor::createScene) {}
+SceneColor::SceneColor() : ModeScene(FrameRules::colour) {}
 
 SceneColor::~SceneColor() = default;
 

@@ -15,8 +15,7 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "engine/scene/Scene.h"
-#include "frame/GameFrame.h"
+#include "frame/ModeScene.h"
 #include "modes/colour/ColourField.h"
 #include "modes/common/Grid.h"
 #include "modes/common/SameNeighbours.h"
@@ -30,7 +29,7 @@ class Touch;
 
 class ObjectItemColor;
 
-class SceneColor : public GameFrame {
+class SceneColor : public ModeScene<SceneColor> {
 public:
     // The values of `status`.
     enum ColourStatus : int {
@@ -48,9 +47,6 @@ public:
     static constexpr const BoardPoint (&arrNeightBor)[4] = kOrthogonal;
     // Where the points of a turn float up.
     static constexpr engine::Vec2 pointScore{384.0f, 900.0f};
-
-    static std::unique_ptr<engine::Scene> createScene();
-    static std::unique_ptr<SceneColor> create();
 
     SceneColor();
     ~SceneColor() override;

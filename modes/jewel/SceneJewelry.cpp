@@ -5,7 +5,6 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/PacedStep.h"
 #include "modes/common/BoardGeometry.h"
@@ -30,16 +29,8 @@ constexpr float kNextScale = 0.5f;
 
 } // namespace
 
-std::unique_ptr<engine::Scene> SceneJewelry::createScene() {
-    return engine::Scene::createWithLayer<SceneJewelry>();
-}
-
-std::unique_ptr<SceneJewelry> SceneJewelry::create() {
-    return engine::Scene::createLayer<SceneJewelry>();
-}
-
 SceneJewelry::SceneJewelry()
-    : GameFrame(FrameRules::jewel, &SceneJewelry::createScene), arrItems(boards::jewel),
+    : ModeScene(FrameRules::jewel), arrItems(boards::jewel),
       wellColours(boards::jewel.columns, boards::jewel.rows, kEmpty),
       wellMarks(boards::jewel.columns, boards::jewel.rows, false) {}
 

@@ -20,7 +20,7 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "frame/GameFrame.h"
+#include "frame/ModeScene.h"
 #include "modes/common/Grid.h"
 #include "modes/common/SameNeighbours.h"
 #include "modes/kit/CellBoard.h"
@@ -35,7 +35,7 @@ class Touch;
 class ObjectJewel;
 class ObjectJewelMove;
 
-class SceneJewelry : public GameFrame {
+class SceneJewelry : public ModeScene<SceneJewelry> {
 public:
     // The values of `status`.
     static constexpr int statusTouch = 0;
@@ -52,10 +52,6 @@ public:
 
     // The four orthogonal neighbours, up, down, right, left: the match's.
     static constexpr const BoardPoint (&arrNeibor)[4] = kOrthogonal;
-
-    static std::unique_ptr<engine::Scene> createScene();
-    // Null if initialisation failed.
-    static std::unique_ptr<SceneJewelry> create();
 
     SceneJewelry();
     ~SceneJewelry() override;

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kButtonZ = 3;
+
 // The pop mode's first ball is the lit cell.
 constexpr CellSprite::Look kCellLook{.pictures = cellpictures::kBalls, .colours = 1, .z = 2};
 
@@ -57,12 +59,18 @@ bool SceneLights::init() {
     if (!GameFrame::init()) {
         return false;
     }
-    initScores();
+    modeGame = ControlData::getValueMode();
+    scoreMax = ControlData::getValueScoreMax(modeGame);
+    score = 0;
+    scoreShow = 0;
     movesLeft = lights::kMoves;
     initBackdrop();
     initScoreLabels();
     arrItems.build([this](int, int) { return LightCell::create(this); });
-    initPauseMenu();
+    auto menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    itemPause = menu->addChild(makePauseButton());
+    addChild(std::move(menu), kButtonZ);
     initLayerDim();
     initGamePause();
     deal();

@@ -56,14 +56,6 @@ nlohmann::json pointJson(Vec2 p) {
 
 } // namespace
 
-std::unique_ptr<engine::Scene> SceneLine::createScene() {
-    return engine::Scene::createWithLayer<SceneLine>();
-}
-
-std::unique_ptr<SceneLine> SceneLine::create() {
-    return engine::Scene::createLayer<SceneLine>();
-}
-
 Vec2 SceneLine::convertToPointGame(Vec2 cell) {
     return {boards::line.centreX(cell.x), boards::line.centreY(cell.y)};
 }
@@ -80,8 +72,8 @@ bool SceneLine::isInMatrix(Vec2 cell) {
 }
 
 SceneLine::SceneLine()
-    : GameFrame(FrameRules::line, &SceneLine::createScene), arrItems(boards::line),
-      board(kSize, kSize), arrWayValue(kSize, kSize, -1) {}
+    : ModeScene(FrameRules::line), arrItems(boards::line), board(kSize, kSize),
+      arrWayValue(kSize, kSize, -1) {}
 
 SceneLine::~SceneLine() = default;
 

@@ -22,8 +22,7 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "engine/scene/Scene.h"
-#include "frame/GameFrame.h"
+#include "frame/ModeScene.h"
 #include "modes/common/Grid.h"
 #include "modes/kit/CellBoard.h"
 #include "modes/line/ArrPointEat.h"
@@ -38,7 +37,7 @@ class Touch;
 
 class ObjectLine;
 
-class SceneLine : public GameFrame {
+class SceneLine : public ModeScene<SceneLine> {
 public:
     static constexpr int statusChoose = 1;
     static constexpr int statusChosen = 2;
@@ -53,9 +52,6 @@ public:
         int indexColor = 0;
         bool operator==(const Ball&) const = default;
     };
-
-    static std::unique_ptr<engine::Scene> createScene();
-    static std::unique_ptr<SceneLine> create();
 
     // Board geometry: the centre of a cell, the cell under a design-pixel
     // point (truncated toward zero, so a little left of or below the board

@@ -44,15 +44,7 @@ const char* ScenePop::statusName(int value) {
     return value >= Begin && value <= Gameover ? kNames[value] : "unknown";
 }
 
-std::unique_ptr<engine::Scene> ScenePop::createScene() {
-    return engine::Scene::createWithLayer<ScenePop>();
-}
-
-std::unique_ptr<ScenePop> ScenePop::create() {
-    return engine::Scene::createLayer<ScenePop>();
-}
-
-ScenePop::ScenePop() : GameFrame(FrameRules::pop, &ScenePop::createScene) {}
+ScenePop::ScenePop() : ModeScene(FrameRules::pop) {}
 
 ScenePop::~ScenePop() = default;
 

@@ -24,8 +24,7 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "engine/scene/Scene.h"
-#include "frame/GameFrame.h"
+#include "frame/ModeScene.h"
 #include "modes/common/Grid.h"
 #include "modes/common/SameColourGroup.h"
 #include "modes/kit/CellBoard.h"
@@ -41,7 +40,7 @@ class MenuItemSprite;
 class Touch;
 } // namespace engine
 
-class ScenePop : public GameFrame {
+class ScenePop : public ModeScene<ScenePop> {
 public:
     enum PopStatus {
         Begin = 0,
@@ -64,10 +63,6 @@ public:
 
     // Right, left, up, down: the order of every neighbour search.
     static constexpr const BoardPoint (&arrP_Neighbor)[4] = kGroupNeighbours;
-
-    static std::unique_ptr<engine::Scene> createScene();
-    // Null if initialisation failed.
-    static std::unique_ptr<ScenePop> create();
 
     ScenePop();
     ~ScenePop() override;
