@@ -1,7 +1,14 @@
 // The class a mode scene derives from: GameFrame with the scene's two
-// factories written once, and replay wired to build the same scene again.
+// factories and its init() written once, and replay wired to build the same
+// scene again. init() calls the scene's initStart() (its set-up, in the
+// order its draws need), starts its per-frame update() and then calls its
+// listenInput() (listenBoard, or SceneInput for a scene that guards its
+// input itself).
 //   class SceneX : public ModeScene<SceneX> {
+//   public:
 //       SceneX() : ModeScene(FrameRules::x) {}
+//       void initStart();
+//       void listenInput();
 //   };
 #pragma once
 
@@ -19,6 +26,17 @@ public:
     }
     // A new Self after its init(); null if initialisation failed.
     static std::unique_ptr<Self> create() { return engine::Scene::createLayer<Self>(); }
+
+    bool init() override {
+        if (!GameFrame::init()) {
+            return false;
+        }
+        Self& self = static_cast<Self&>(*this);
+        self.initStart();
+        scheduleUpdate();
+        self.listenInput();
+        return true;
+    }
 
 protected:
     explicit ModeScene(const FrameRules& rules) : GameFrame(rules, &ModeScene::createScene) {}

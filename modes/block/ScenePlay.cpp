@@ -49,15 +49,9 @@ ScenePlay::ScenePlay() : ModeScene(FrameRules::block) {}
 
 ScenePlay::~ScenePlay() = default;
 
-bool ScenePlay::init() {
-    if (!GameFrame::init()) {
-        return false;
-    }
-    initStart();
-    scheduleUpdate();
+void ScenePlay::listenInput() {
     SceneInput::listen(this, &ScenePlay::onKeyReleased, &ScenePlay::onTouchBegan,
                        &ScenePlay::onTouchMoved, &ScenePlay::onTouchEnded);
-    return true;
 }
 
 // ---------------------------------------------------------------- set-up

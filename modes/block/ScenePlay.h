@@ -67,7 +67,6 @@ public:
     ~ScenePlay() override;
 
     void update(float dt) override;
-    bool init() override;
     void onResume() override;
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
@@ -77,6 +76,7 @@ public:
 
     // --- set-up ---
     void initStart();
+    void listenInput();
     void initArrayItems();
     void initItemTouch();
     void initScoreInGame();

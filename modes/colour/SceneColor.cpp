@@ -48,18 +48,12 @@ SceneColor::SceneColor() : ModeScene(FrameRules::colour) {}
 
 SceneColor::~SceneColor() = default;
 
-bool SceneColor::init() {
-    if (!GameFrame::init()) {
-        return false;
-    }
-    initStart();
-    scheduleUpdate();
+void SceneColor::listenInput() {
     listenBoard(
         BoardTouchGuard::bind<SceneColor>(this, {.began = &SceneColor::onTouchBegan,
                                                  .moved = &SceneColor::onTouchMoved,
                                                  .ended = &SceneColor::onTouchEnded,
                                                  .cancelled = &SceneColor::touchCancelled}));
-    return true;
 }
 
 Vec2 SceneColor::convertToPointGame(Vec2 p) {

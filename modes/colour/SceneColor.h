@@ -51,7 +51,6 @@ public:
     SceneColor();
     ~SceneColor() override;
 
-    bool init() override;
     // The arrows swipe the field.
     std::unique_ptr<BoardKeys> makeBoardKeys() override;
     void update(float dt) override;
@@ -67,6 +66,7 @@ public:
 
     // --- set-up and dealing ---
     void initStart();
+    void listenInput();
     void sendStatusBegin();
     void updateStatusBegin(float dt);
     // A colour for border point p that no neighbour of p shows.

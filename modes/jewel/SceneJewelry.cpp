@@ -36,18 +36,12 @@ SceneJewelry::SceneJewelry()
 
 SceneJewelry::~SceneJewelry() = default;
 
-bool SceneJewelry::init() {
-    if (!GameFrame::init()) {
-        return false;
-    }
-    initStart();
-    scheduleUpdate();
+void SceneJewelry::listenInput() {
     listenBoard(
         BoardTouchGuard::bind<SceneJewelry>(this, {.began = &SceneJewelry::onTouchBegan,
                                                    .moved = &SceneJewelry::onTouchMoved,
                                                    .ended = &SceneJewelry::onTouchEnded,
                                                    .cancelled = &SceneJewelry::cancelTouch}));
-    return true;
 }
 
 // ---------------------------------------------------------------- set-up

@@ -56,12 +56,12 @@ public:
     SceneJewelry();
     ~SceneJewelry() override;
 
-    bool init() override;
     // Left and Right shift the piece, Down drops it, Up or Space cycles
     // its colours.
     std::unique_ptr<BoardKeys> makeBoardKeys() override;
     void update(float dt) override;
     void initStart();
+    void listenInput();
 
     // --- the well ---
     // The centre of a well cell; any cell, also above the well.

@@ -77,15 +77,9 @@ SceneLine::SceneLine()
 
 SceneLine::~SceneLine() = default;
 
-bool SceneLine::init() {
-    if (!GameFrame::init()) {
-        return false;
-    }
-    initStart();
-    scheduleUpdate();
+void SceneLine::listenInput() {
     listenBoard(BoardTouchGuard::bind<SceneLine>(
         this, {.began = &SceneLine::onTouchBegan, .veilBegan = &SceneLine::onTouchVeil}));
-    return true;
 }
 
 // ---------------------------------------------------------------- set-up

@@ -64,11 +64,11 @@ public:
     SceneLine();
     ~SceneLine() override;
 
-    bool init() override;
     // The arrows move a cursor over the cells; Enter or Space touches the
     // cell under it (picks a ball, or sends the picked one there).
     std::unique_ptr<BoardKeys> makeBoardKeys() override;
     void initStart();
+    void listenInput();
     void update(float dt) override;
 
     // --- touches and the move ---

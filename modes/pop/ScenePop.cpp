@@ -48,14 +48,8 @@ ScenePop::ScenePop() : ModeScene(FrameRules::pop) {}
 
 ScenePop::~ScenePop() = default;
 
-bool ScenePop::init() {
-    if (!GameFrame::init()) {
-        return false;
-    }
-    initStart();
-    scheduleUpdate();
+void ScenePop::listenInput() {
     listenBoard(BoardTouchGuard::bind<ScenePop>(this, {.began = &ScenePop::onTouchBegan}));
-    return true;
 }
 
 // ---------------------------------------------------------------- set-up

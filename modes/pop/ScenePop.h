@@ -67,7 +67,6 @@ public:
     ScenePop();
     ~ScenePop() override;
 
-    bool init() override;
     // The arrows move a cursor over the cells, Enter or Space pops the group
     // under it, U or Ctrl+Z undoes.
     std::unique_ptr<BoardKeys> makeBoardKeys() override;
@@ -87,6 +86,7 @@ public:
 
     // --- the board ---
     void initStart();
+    void listenInput();
     void sendStatusBegin();
     void updateStatusBegin(float dt);
     void sendStatusSelectItems();
