@@ -2,7 +2,8 @@
 // scenes share (score display, pause overlay, game-over overlay), written once
 // and tuned per scene by a FrameRules preset.
 //
-// How a mode scene plugs in (ModeScene.h writes the factories once):
+// How a mode scene plugs in (ModeScene.h writes its factories and init()
+// once):
 //   class SceneX : public ModeScene<SceneX> {
 //       SceneX() : ModeScene(FrameRules::x) {}
 //   };
@@ -17,10 +18,10 @@
 //     other text, in the preset's font;
 //   - initPauseMenu(): the menu of its buttons with the pause button
 //     (makePauseButton(), at the preset's place and scale) in itemPause;
-//   - calls initLayerDim(), then initGamePause(), in its own order of set-up;
-//   - registers its input with listenBoard (its touch handlers behind the
-//     veil guard, and onKeyReleased); the block puzzle, which guards its
-//     drag itself, uses SceneInput::listen.
+//   - calls initLayerDim(), then initGamePause(), in its own order of set-up.
+// Then, in listenInput(), it registers its input with listenBoard (its touch
+// handlers behind the veil guard, and onKeyReleased); the block puzzle,
+// which guards its drag itself, uses SceneInput::listen.
 // Per frame it calls updateFontsScore(dt) (if the shared counter is its
 // counter) and points with createItemsScore(); when the game ends it stops its
 // play and calls displayGameOver() once. A scene with extra guards (the
