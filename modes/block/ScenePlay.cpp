@@ -1,12 +1,8 @@
 #include "modes/block/ScenePlay.h"
 
-#include "app/ControlData.h"
 #include "engine/core/Touch.h"
 #include "engine/core/UserDefault.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "frame/SceneInput.h"
 #include "modes/block/BlockKeys.h"

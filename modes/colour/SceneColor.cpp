@@ -1,10 +1,7 @@
 #include "modes/colour/SceneColor.h"
 
 #include "app/ControlAudio.h"
-#include "app/ControlData.h"
 #include "engine/core/Touch.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "frame/GameRandom.h"
 #include "frame/GestureKeys.h"

@@ -1,10 +1,7 @@
 #include "modes/jewel/SceneJewelry.h"
 
 #include "app/ControlAudio.h"
-#include "app/ControlData.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "frame/PacedStep.h"
 #include "modes/common/BoardGeometry.h"

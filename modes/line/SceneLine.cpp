@@ -1,7 +1,6 @@
 #include "modes/line/SceneLine.h"
 
 #include "app/ControlAudio.h"
-#include "app/ControlData.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/FadeOut.h"
 #include "engine/action/MoveTo.h"
@@ -9,8 +8,6 @@
 #include "engine/action/Sequence.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "frame/GameRandom.h"
 #include "frame/PacedStep.h"

@@ -4,7 +4,6 @@
 #include "modes/pop/ScenePop.h"
 
 #include "app/ControlAudio.h"
-#include "app/ControlData.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
