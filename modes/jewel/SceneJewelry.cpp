@@ -128,11 +128,7 @@ void SceneJewelry::update(float dt) {
         return;
     }
     updateFontsScore(dt);
-    for (int c = 0; c < arrItems.columns(); ++c) {
-        for (int r = 0; r < arrItems.rows(); ++r) {
-            arrItems.at(c, r)->updateSchedule(dt);
-        }
-    }
+    arrItems.updateSchedule(dt);
     switch (status) {
     case statusTouch:
         updateStatusTouch(dt);

@@ -32,6 +32,16 @@ public:
         }
     }
 
+    // Steps every cell's burst; a scene whose cells leave one calls it every
+    // frame it runs.
+    void updateSchedule(float dt) const {
+        for (int column = 0; column < geometry_.columns; ++column) {
+            for (int row = 0; row < geometry_.rows; ++row) {
+                cells_.at(column, row)->updateSchedule(dt);
+            }
+        }
+    }
+
     const BoardGeometry& geometry() const { return geometry_; }
     int columns() const { return geometry_.columns; }
     int rows() const { return geometry_.rows; }

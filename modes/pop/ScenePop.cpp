@@ -131,11 +131,7 @@ Vec2 ScenePop::convertToMatrixGame(Vec2 q) {
 void ScenePop::update(float dt) {
     updateScheduleParFireWork(dt);
     updateFontsScore(dt);
-    for (int c = 0; c < arrItems.columns(); ++c) {
-        for (int r = 0; r < arrItems.rows(); ++r) {
-            arrItems.at(c, r)->updateSchedule(dt);
-        }
-    }
+    arrItems.updateSchedule(dt);
     // The pause holds the turn; the fireworks, the score roll and the pop
     // frames above run on.
     if (layerDim->isVisible()) {
