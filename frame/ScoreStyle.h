@@ -43,6 +43,7 @@ struct ScoreStyle {
 
     FloatStyle floating;
 
+    // labelScore's anchor: centred, unless a preset says otherwise.
     engine::Vec2 shownAnchor{0.5f, 0.5f};
     // What labelScore shows until the counter first moves; null: the
     // counter's own text.
