@@ -25,7 +25,7 @@ template <class T> nlohmann::json gridColumns(const Grid<T>& grid) {
 
 // `columns` arrays of `rows` cells, [column][row], each as the cell dumps
 // itself.
-template <class CellSprite> nlohmann::json dumpCells(const CellBoard<CellSprite>& board) {
+template <class Cell> nlohmann::json dumpCells(const CellBoard<Cell>& board) {
     nlohmann::json columns = nlohmann::json::array();
     for (int c = 0; c < board.columns(); ++c) {
         nlohmann::json column = nlohmann::json::array();
@@ -41,11 +41,11 @@ template <class CellSprite> nlohmann::json dumpCells(const CellBoard<CellSprite>
 
 // "" when every cell is visible exactly where `model` holds a colour and
 // shows that colour; otherwise the first place that differs, for a message.
-template <class CellSprite>
-std::string findMismatch(const CellBoard<CellSprite>& board, const ColourGrid& model) {
+template <class Cell>
+std::string findMismatch(const CellBoard<Cell>& board, const ColourGrid& model) {
     for (int c = 0; c < board.columns(); ++c) {
         for (int r = 0; r < board.rows(); ++r) {
-            const CellSprite* cell = board.at(c, r);
+            const Cell* cell = board.at(c, r);
             int colour = model.at(c, r);
             bool occupied = colour != kEmpty;
             if (cell->isVisible() != occupied || (occupied && cell->indexColor != colour)) {

@@ -34,9 +34,10 @@ inline constexpr const char* kBurst[7] = {
 
 class CellSprite : public engine::Sprite {
 public:
-    // A mode's cells, as data.
+    // A mode's cells, as data: a constant of the mode's, which outlives
+    // every cell that refers to it.
     struct Look {
-        // [colour]: the picture a colour shows.
+        // [colour]: the picture a colour shows, for `colours` colours.
         const char* const* pictures;
         int colours;
         // The cell's z-order in its parent.
@@ -54,8 +55,8 @@ public:
     virtual void setType(int t);
     // setType(t), then placed at `from` and sliding to `to`.
     void setTypeWithMove(int t, engine::Vec2 from, engine::Vec2 to);
-    // Steps the burst: one frame per 0.06 s at most one a call, gone after
-    // the seventh. The scene calls it every frame it runs, so a burst stands
+    // Steps the burst: a frame each 0.06 s, at most one frame a call, gone
+    // after the seventh. The scene calls it every frame it runs, so a burst stands
     // still while its scene does.
     void updateSchedule(float dt);
     // The cell in the scene's dump: {"indexColor", "visible"}, and what a
