@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "modes/block/BlockBoard.h"
+#include "modes/block/rules/BlockBoard.h"
 #include "modes/common/Grid.h"
 
 #include <cstdio>

@@ -28,8 +28,8 @@
 #include "engine/base/Vec2.h"
 #include "engine/core/EventListener.h"
 #include "frame/ModeScene.h"
-#include "modes/block/BlockBoard.h"
 #include "modes/block/ObjectMoves.h"
+#include "modes/block/rules/BlockBoard.h"
 
 #include <memory>
 #include <optional>

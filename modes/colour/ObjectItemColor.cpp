@@ -4,7 +4,7 @@
 #include "engine/action/EaseBounceOut.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
-#include "modes/colour/ColourField.h"
+#include "modes/colour/rules/ColourField.h"
 
 #include <nlohmann/json.hpp>
 #include <utility>
