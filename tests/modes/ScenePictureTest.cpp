@@ -15,6 +15,7 @@
 #include "modes/common/BoardGeometry.h"
 #include "support/AssetRoots.h"
 #include "support/MenuIcons.h"
+#include "support/ModeTesting.h"
 #include "support/Picture.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
@@ -34,26 +35,10 @@ using testsupport::findAsset;
 using testsupport::Picture;
 using testsupport::shownShare;
 
-struct SceneCase {
-    // Also the draw list's golden: tests/data/drawlists/<name>.txt.
-    const char* name;
-    int mode;
-    BoardGeometry board;
-    // Driver lines after the start: cells onto the board.
-    const char* play;
-};
+// Each mode's cases come from its folder's test part (ModeTesting.h).
+using SceneCase = testsupport::ModePictureCase;
 
-const SceneCase kScenes[] = {
-    // A single cell of colour 3 from slot 0 onto cell (4, 4).
-    {"block", 0, boards::block, "down 204 220\nmove 351 410\nup 351 410\nframes 60\n"},
-    {"pop", 3, boards::pop, "frames 400\n"},
-    {"colour", 4, boards::colour, "frames 120\n"},
-    {"line", 5, boards::line, "frames 30\n"},
-    // The first piece dropped where it comes in.
-    {"jewel", 6, boards::jewel, "down 384 700\nmove 384 600\nup 384 600\nframes 40\n"},
-    // Off the menu; a tap on the middle cell.
-    {"lights", 7, boards::lights, "tap 384 640\nframes 2\n"},
-};
+const std::vector<SceneCase> kScenes = testsupport::modePictureCases();
 
 // The driver line that starts the case's mode: its icon, or its number for a
 // mode off the menu.

@@ -1,0 +1,48 @@
+// The block puzzle's rows' bot (one for the three) and picture check.
+#include "support/BlockBot.h"
+#include "support/DriverEvents.h"
+#include "support/GameBot.h"
+#include "support/ModeTesting.h"
+
+namespace testsupport {
+
+namespace {
+
+using nlohmann::json;
+
+class BlockGameBot : public GameBot {
+public:
+    explicit BlockGameBot(int mode) : mode_(mode) {}
+    std::string scene() const override { return "ScenePlay"; }
+    std::string name() const override { return "block-mode" + std::to_string(mode_); }
+    bool over(const json& s) const override { return s["isGameLose"].get<bool>(); }
+    bool ready(const json&) override { return true; }
+    std::vector<std::string> next(const json& s) override {
+        BlockBot bot(s);
+        auto move = bot.choose();
+        if (!move) {
+            return {};
+        }
+        const std::string to = at(BlockBot::fingerFor(move->column, move->row));
+        // Long enough for the pieces to clear each other's slots.
+        return {"down " + at(bot.pieceAt(move->slot)), "move " + to, "up " + to, "frames 20"};
+    }
+    int waitFrames() const override { return 1; }
+
+private:
+    int mode_;
+};
+
+} // namespace
+
+} // namespace testsupport
+
+void testparts::block(testsupport::ModeTesting& parts) {
+    using testsupport::BlockGameBot;
+    parts.add({"Classic",
+               [] { return std::make_unique<BlockGameBot>(0); },
+               // A single cell of colour 3 from slot 0 onto cell (4, 4).
+               {{"block", boards::block, "down 204 220\nmove 351 410\nup 351 410\nframes 60\n"}}});
+    parts.add({"Bomb", [] { return std::make_unique<BlockGameBot>(1); }, {}});
+    parts.add({"Time", [] { return std::make_unique<BlockGameBot>(2); }, {}});
+}
