@@ -10,7 +10,8 @@ namespace art {
 namespace {
 
 // A board of 5 x 5 slots, some lit; the tapped cell and its four
-// neighbours ringed in gold, the lights they turn on "+3".
+// neighbours ringed in gold, and what the tap scores: the four dark ones
+// it turns on.
 void paintLightsMove(cairo_t* cr, const Lettering& font) {
     paintStage(cr);
     Brush brush(cr);
@@ -38,8 +39,7 @@ void paintLightsMove(cairo_t* cr, const Lettering& font) {
     cairo_set_line_width(cr, 4.0);
     cairo_stroke(cr);
     touchMark(cr, x + 2.5 * pitch, y + 2.5 * pitch);
-    arrow(cr, 420, 200, 500, 200, 12);
-    font.drawCentred(cr, "+3", 530, 140, 40, Lettering::gold());
+    font.drawCentred(cr, "+4", 490, 200, 56, Lettering::gold());
 }
 
 } // namespace
