@@ -93,6 +93,21 @@ TEST_F(RulesCardProgram, EachCardOpensAndClosesFromEveryWayIn) {
     EXPECT_EQ(run.finish(), 0) << run.error();
 }
 
+// The template mode off the menu has a card of its own, kept as seen under
+// its own number, not the first mode's.
+TEST_F(RulesCardProgram, AModeOffTheMenuShowsAndKeepsItsOwnCard) {
+    ProgramSession run(dataDir, {"--tips"});
+    run.send("set istutorial bool false");
+    run.send("open 7");
+    run.send("frames 2");
+    json dump = run.query("dump");
+    EXPECT_EQ(dump["state"].value("rulesCard", -1), 7);
+    EXPECT_TRUE(showsImage(dump["tree"], "pause/rules_7.png"));
+    EXPECT_EQ(run.query("store rules7")["value"], true);
+    EXPECT_TRUE(run.query("store rules0")["value"].is_null());
+    EXPECT_EQ(run.finish(), 0) << run.error();
+}
+
 TEST_F(RulesCardProgram, AHeadlessRunShowsNoneUnlessAsked) {
     ProgramSession run(dataDir);
     run.send("set istutorial bool false");
