@@ -2,6 +2,7 @@
 
 #include "app/ModeTable.h"
 
+#include <sstream>
 #include <string>
 
 namespace {
@@ -68,6 +69,13 @@ void addPictures(std::vector<AssetEntry>& out) {
     // Jewel.
     numbered(out, p, "jewelry/", 1, 6, ".png");
     named(out, p, {"jewelry/a.png", "jewelry/m_j.png"});
+    // The pictures a row of the table of modes names as its own.
+    for (const ModeInfo& mode : modetable::kModes) {
+        std::istringstream files(mode.pictures);
+        for (std::string file; files >> file;) {
+            out.push_back({p, file});
+        }
+    }
 }
 
 void addSounds(std::vector<AssetEntry>& out) {

@@ -26,6 +26,11 @@ struct ModeInfo {
     // mode, built and played by the tests and opened by its number through
     // the headless driver's `open`.
     bool onMenu = true;
+    // The files of the pictures only this mode draws, blank-separated
+    // ("dots/dot.png dots/board.png"), for the asset catalog; the art
+    // generator draws them (tools/art/modes/<Folder>Art.cpp). The first
+    // modes' own are in the catalog's list itself.
+    const char* pictures = "";
 };
 
 // The folders that give the rows their parts, each by the rows' names: in
