@@ -42,9 +42,10 @@ TEST(ModeParts, ARowWithoutAWholePartIsNamed) {
         ModePart extra;
         std::string problem;
     };
-    ModePart sceneless = whole("Lights");
+    const std::string last = modetable::kModes.back().name;
+    ModePart sceneless = whole(last.c_str());
     sceneless.scene = nullptr;
-    ModePart cardless = whole("Lights");
+    ModePart cardless = whole(last.c_str());
     cardless.rules[3] = nullptr;
     const Case cases[] = {
         {"a name of no row", whole("Lites"), "a part for \"Lites\", which is no row of the table"},
@@ -57,17 +58,17 @@ TEST(ModeParts, ARowWithoutAWholePartIsNamed) {
     }
     // The last row left out, or given without its scene or its card.
     const std::pair<std::optional<ModePart>, std::string> lastRow[] = {
-        {std::nullopt, "no part for \"Lights\""},
-        {sceneless, "\"Lights\" has no scene"},
-        {cardless, "\"Lights\" has no rules card"},
+        {std::nullopt, "no part for \"" + last + "\""},
+        {sceneless, "\"" + last + "\" has no scene"},
+        {cardless, "\"" + last + "\" has no rules card"},
     };
-    for (const auto& [last, problem] : lastRow) {
+    for (const auto& [given, problem] : lastRow) {
         ModeParts parts;
         for (int row = 0; row + 1 < modetable::kAllModeCount; ++row) {
             parts.add(whole(modetable::kModes[static_cast<size_t>(row)].name));
         }
-        if (last) {
-            parts.add(*last);
+        if (given) {
+            parts.add(*given);
         }
         EXPECT_EQ(parts.problems(), std::vector<std::string>{problem});
     }
@@ -90,7 +91,8 @@ TEST(ModeParts, TheRegistryGivesEveryRowItsSceneAndCard) {
         EXPECT_EQ(card.title, modetable::kModes[static_cast<size_t>(mode)].name);
         EXPECT_EQ(card.picture, "pause/rules_" + std::to_string(mode) + ".png");
     }
-    EXPECT_NE(std::string(ModeRules::of(7).lines[0]), ModeRules::of(0).lines[0]);
+    EXPECT_NE(std::string(ModeRules::of(modetable::rowNamed("Lights")).lines[0]),
+              ModeRules::of(0).lines[0]);
 }
 
 } // namespace
