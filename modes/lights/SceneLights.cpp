@@ -8,7 +8,7 @@
 #include "modes/kit/CellBoardDump.h"
 #include "modes/kit/CellCursorKeys.h"
 #include "modes/lights/LightsBoard.h"
-#include "modes/lights/LightsRule.h"
+#include "modes/lights/rules/LightsRule.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 // exactly one whole part, found by its name, or the game does not start.
 #include "frame/ModeParts.h"
 
-#include "app/ModeRegistry.h"
 #include "engine/scene/Scene.h"
 #include "frame/ModeRules.h"
 #include "frame/SceneRoutes.h"
+#include "game/ModeRegistry.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,6 @@
 // The lights mode's bot and picture check, the template of a mode's test part.
 #include "modes/lights/LightsBoard.h"
-#include "modes/lights/LightsRule.h"
+#include "modes/lights/rules/LightsRule.h"
 #include "support/GameBot.h"
 #include "support/ModeTesting.h"
 

@@ -1,4 +1,4 @@
-#include "app/ModeRegistry.h"
+#include "game/ModeRegistry.h"
 
 #include "frame/ModeParts.h"
 #include "frame/SceneRoutes.h"
