@@ -5,6 +5,7 @@
 #include "support/ModeTesting.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace testsupport {
 
@@ -55,16 +56,24 @@ bool startMode(GameSession& game, int mode) {
 
 WholeGame playWholeGame(GameSession& game, GameBot& bot, int mode, const StepCheck& check,
                         int maxPolls) {
-    WholeGame run;
     if (!startMode(game, mode)) {
+        WholeGame run;
         run.broken = "the game is not on the menu";
         return run;
     }
+    return playGame(game, bot, check, maxPolls);
+}
+
+WholeGame playGame(GameSession& game, GameBot& bot, const StepCheck& check, int maxPolls) {
+    WholeGame run;
     for (int polls = 0; polls < maxPolls; ++polls) {
         json dump = game.dump();
         run.state = std::move(dump["state"]);
         if (check) {
             run.broken = check(run.state);
+            if (run.broken.empty()) {
+                run.broken = bot.moveBroke(run.state);
+            }
             if (!run.broken.empty()) {
                 return run;
             }
@@ -74,8 +83,13 @@ WholeGame playWholeGame(GameSession& game, GameBot& bot, int mode, const StepChe
             return run;
         }
         std::vector<std::string> lines;
-        if (bot.ready(run.state)) {
+        const bool ready = bot.ready(run.state);
+        if (ready) {
             lines = bot.next(run.state);
+        }
+        if (ready && lines.empty() && check) {
+            run.broken = "the scene waits for input and the bot finds no move";
+            return run;
         }
         if (lines.empty()) {
             game.send("frames " + std::to_string(bot.waitFrames()));
@@ -95,14 +109,22 @@ void goHome(GameSession& game, bool over) {
         return;
     }
     if (!over) {
-        game.send("tap " + placeOf(dump["state"]["itemPause"]["position"]));
-        game.send("frames 20");
-        game.send("tap 518 180");
-        game.send("frames 2");
+        openPause(game);
+        homeFromPause(game);
         return;
     }
     awaitGameOver(game);
     game.send("tap 384 250");
+    game.send("frames 2");
+}
+
+void openPause(GameSession& game) {
+    game.send("tap " + placeOf(game.dump()["state"]["itemPause"]["position"]));
+    game.send("frames 20");
+}
+
+void homeFromPause(GameSession& game) {
+    game.send("tap 518 180");
     game.send("frames 2");
 }
 

@@ -52,7 +52,7 @@ std::vector<ModePictureCase> modePictureCases() {
     const std::vector<ModeTestPart>& parts = modeTestParts();
     for (size_t mode = 0; mode < parts.size(); ++mode) {
         for (const PictureCase& c : parts[mode].pictures) {
-            cases.push_back({c.name, static_cast<int>(mode), c.board, c.play});
+            cases.push_back({c.name, static_cast<int>(mode), c.board, c.play, c.moves, c.shows});
         }
     }
     return cases;

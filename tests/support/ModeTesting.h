@@ -25,8 +25,13 @@ struct PictureCase {
     // Also the draw list's golden: tests/data/drawlists/<name>.txt.
     const char* name;
     BoardGeometry board;
-    // Driver lines after the start: cells onto the board.
+    // Driver lines after the start and the moves: cells onto the board,
+    // frames.
     const char* play;
+    // The mode's bot's moves, first.
+    int moves = 0;
+    // A picture the scene must show whole where it stands, or none.
+    const char* shows = nullptr;
 };
 
 struct ModeTestPart {
@@ -68,6 +73,8 @@ struct ModePictureCase {
     int mode;
     BoardGeometry board;
     const char* play;
+    int moves;
+    const char* shows;
 };
 std::vector<ModePictureCase> modePictureCases();
 

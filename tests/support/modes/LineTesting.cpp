@@ -20,10 +20,25 @@ public:
         if (!move) {
             return {};
         }
+        framesSinceMove_ = 6;
         return {"tap " + LineBot::touchAt(move->from), "tap " + LineBot::touchAt(move->to),
                 "frames 6"};
     }
     int waitFrames() const override { return 1; }
+    // A move, its runs and the new balls are over within 4 s.
+    std::string moveBroke(const json& s) override {
+        if (framesSinceMove_ < 0 || s["status"] == "Choose" || !s["layerGameOver"].is_null()) {
+            framesSinceMove_ = -1;
+            return {};
+        }
+        framesSinceMove_ += waitFrames();
+        return framesSinceMove_ > 240 ? "the scene is not back to Choose 4 s after a move" : "";
+    }
+
+private:
+    // Frames since the last move while the scene is busy with it; -1 once
+    // it waits again.
+    int framesSinceMove_ = -1;
 };
 
 } // namespace
