@@ -144,6 +144,7 @@ if(TESSELLON_TESTS)
     add_executable(tessellon_web_tests ${WEB_TEST_SOURCES}
         ${CMAKE_SOURCE_DIR}/tests/support/DesignFrameSetup.cpp
         ${CMAKE_SOURCE_DIR}/tests/support/EngineFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/support/JournalCapture.cpp
         ${CMAKE_SOURCE_DIR}/tests/support/RecordingPlatform.cpp)
     target_include_directories(tessellon_web_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(tessellon_web_tests PRIVATE tessellon_driver GTest::gtest GTest::gmock
