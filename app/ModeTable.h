@@ -38,10 +38,11 @@ struct ModeInfo {
 // rules card, the pictures the menu decodes ahead), in the art generator
 // tools/art/modes/<Folder>Art.cpp (`artparts::<folder>`: the move picture,
 // its own pictures), in the tests' support tests/support/modes/
-// <Folder>Testing.cpp (`testparts::<folder>`: bot, gestures, picture
-// check). Each side calls every folder named here, so a folder without one
-// of its three functions fails the build's link, and a row no folder gives
-// a part stops the game, the art generator or the tests at start.
+// <Folder>Testing.cpp (`testparts::<folder>`: bot, picture checks) and
+// <Folder>Gestures.cpp (`gestureparts::<folder>`: the soak's gestures).
+// Each side calls every folder named here, so a folder without one of its
+// four functions fails the build's link, and a row no folder gives a part
+// stops the game, the art generator or the tests at start.
 #define TESSELLON_MODE_FOLDERS(X) X(block) X(pop) X(colour) X(line) X(jewel) X(lights)
 
 namespace modetable {
