@@ -18,6 +18,7 @@
 #include "support/AssetRoots.h"
 #include "support/GameBot.h"
 #include "support/MenuIcons.h"
+#include "support/ModeTesting.h"
 #include "support/Picture.h"
 #include "support/ProgramGame.h"
 #include "support/ProgramSession.h"
@@ -60,23 +61,14 @@ struct SceneCase {
     const char* shows = nullptr;
 };
 
-const SceneCase kScenes[] = {
-    {"menu", kMenu, {}, ""},
-    // A single cell of colour 3 from slot 0 onto cell (4, 4).
-    {"block", 0, boards::block, "down 204 220\nmove 351 410\nup 351 410\nframes 60\n"},
-    // Five placements bring the first bomb, with its count.
-    {"block-bombs", 1, boards::block, "frames 60\n", 5, "newimg/bomb.png"},
-    // The clock and its time beside the best.
-    {"block-clock", 2, boards::block, "down 204 220\nmove 351 410\nup 351 410\nframes 60\n", 0,
-     "newimg/icon_time.png"},
-    {"pop", 3, boards::pop, "frames 400\n"},
-    {"colour", 4, boards::colour, "frames 120\n"},
-    {"line", 5, boards::line, "frames 30\n"},
-    // The first piece dropped where it comes in.
-    {"jewel", 6, boards::jewel, "down 384 700\nmove 384 600\nup 384 600\nframes 40\n"},
-    // Off the menu; a tap on the middle cell.
-    {"lights", 7, boards::lights, "tap 384 640\nframes 2\n"},
-};
+// The menu's, then each mode's from its folder's test part (ModeTesting.h).
+const std::vector<SceneCase> kScenes = [] {
+    std::vector<SceneCase> cases = {{"menu", kMenu, {}, ""}};
+    for (const testsupport::ModePictureCase& c : testsupport::modePictureCases()) {
+        cases.push_back({c.name, c.mode, c.board, c.play, c.moves, c.shows});
+    }
+    return cases;
+}();
 
 // The case's scene through the headless program started with `moreArgs`,
 // its dump (with the tree), and, with a `shot` path, its screenshot there.

@@ -51,7 +51,9 @@ public:
     virtual std::string name() const = 0;
 };
 
-// The bot of each mode of the table of modes, by its number.
+// The bot of each row of the table of modes, by its number, from the
+// row's test part (ModeTesting.h); std::out_of_range for a number off the
+// table.
 std::unique_ptr<GameBot> makeBot(int mode);
 
 // A broken promise of a mode scene's dump state, or "" (ModePromises.h).
