@@ -330,7 +330,7 @@ TEST_F(KeyboardDriver, KeysPressedWhileAPanelSlidesAreActedOnOnceItStops) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         testsupport::TempDir dir;
-        auto dumps = statesAfter(std::string("tap 384 640\nframes 30\n") + c.keys +
+        auto dumps = statesAfter(testsupport::iconTap(3) + "\nframes 30\n" + c.keys +
                                      "frames 1\ndump\nframes 40\ndump\n",
                                  dir.str());
         ASSERT_EQ(dumps.size(), 2u);
