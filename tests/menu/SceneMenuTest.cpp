@@ -112,8 +112,8 @@ TEST(SceneMenuLayout, AnyNumberOfIconsFitsTheColumnAboveTheButtons) {
 
 // An icon whose mode has a scene plays the click twice (the touch, then the
 // start), stores its mode and starts the scene; one without a scene yet does
-// nothing at all. Touches are given from an icon's place, which the table's
-// rows set.
+// nothing at all. Touches are given from an icon's place and at its scale,
+// which the table's rows set.
 TEST_F(SceneMenuTest, IconTouchesStoreTheirModeAndStartItsScene) {
     struct Case {
         int icon;
@@ -126,7 +126,8 @@ TEST_F(SceneMenuTest, IconTouchesStoreTheirModeAndStartItsScene) {
     };
     for (const Case& c : cases) {
         const engine::Vec2 icon = SceneMenu::iconPlace(c.icon, modetable::kModeCount);
-        const engine::Vec2 at{icon.x + c.offset.x, icon.y + c.offset.y};
+        const float scale = SceneMenu::iconScale(modetable::kModeCount);
+        const engine::Vec2 at{icon.x + c.offset.x * scale, icon.y + c.offset.y * scale};
         SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
         start();
         events();
