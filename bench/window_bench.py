@@ -132,8 +132,10 @@ class Game:
 
 def fresh_data():
     data = tempfile.mkdtemp(prefix="tessellon-window-bench-")
-    # The first block game shows the tutorial (it moves): use it up headless.
-    subprocess.run([BIN, "--script", "-", "--data-dir", data], input="set istutorial bool false\n",
+    # The first block game shows the tutorial (it moves) and each mode's first
+    # game its rules card (a drag would only dismiss it): use them up headless.
+    seen = "set istutorial bool false\n" + "".join("set rules%d bool true\n" % m for m in range(7))
+    subprocess.run([BIN, "--script", "-", "--data-dir", data], input=seen,
                    text=True, env=dict(os.environ, SDL_VIDEODRIVER="offscreen"),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
     return data
