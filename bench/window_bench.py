@@ -42,13 +42,21 @@ def check(name, ok, text):
 
 class Xvfb:
     def __enter__(self):
-        r, w = os.pipe()
-        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1000x1400x24",
-                                      "-nolisten", "tcp"], pass_fds=[w], stderr=subprocess.DEVNULL)
-        os.close(w)
-        self.display = ":" + os.read(r, 16).decode().strip()
-        os.close(r)
-        return self
+        # Two servers started at once on a shared machine can pick the same
+        # display, and the later one exits: start again until ours stays up.
+        for _ in range(10):
+            r, w = os.pipe()
+            self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0",
+                                          "1000x1400x24", "-nolisten", "tcp"], pass_fds=[w],
+                                         stderr=subprocess.DEVNULL)
+            os.close(w)
+            self.display = ":" + os.read(r, 16).decode().strip()
+            os.close(r)
+            time.sleep(0.3)
+            if self.proc.poll() is None and self.display != ":":
+                return self
+            self.proc.wait()
+        sys.exit("Xvfb would not start")
 
     def __exit__(self, *exc):
         self.proc.kill()

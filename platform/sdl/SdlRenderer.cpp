@@ -503,25 +503,56 @@ void SdlRenderer::drawAll(const engine::RenderQueue& queue) {
     }
 }
 
-void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip) {
-    SDL_Texture* target =
-        SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, clip.w, clip.h);
-    if (!target) {
-        return;
+bool SdlRenderer::cutsExactly(const engine::DrawBatch& batch, size_t quad) const {
+    if (batch.texture == 0) {
+        SDL_Rect box;
+        return batch.blend == engine::BlendMode::Alpha && solidBox(quad, box);
     }
+    auto it = textures_.find(batch.texture);
     int width = 0, height = 0;
-    drawableSize(width, height);
-    SDL_SetRenderTarget(renderer_, target);
-    const SDL_Rect shifted{-clip.x, -clip.y, width, height};
-    SDL_RenderSetViewport(renderer_, &shifted);
-    clear();
+    if (it == textures_.end() || !scaledSize(quad, width, height)) {
+        return false;
+    }
+    // Drawn as drawGeometry picks: the kept copy at its size, else the
+    // picture itself, which must then be shown at its own size.
+    const TextureEntry& entry = it->second;
+    return (entry.scaled && width == entry.scaledWidth && height == entry.scaledHeight) ||
+           (width == entry.width && height == entry.height);
+}
+
+void SdlRenderer::growToWholeQuads(const engine::RenderQueue& queue, const SDL_Rect& window,
+                                   SDL_Rect& rect) const {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const engine::DrawBatch& batch : queue.batches()) {
+            for (uint32_t i = batch.firstIndex; i + 6 <= batch.firstIndex + batch.indexCount;
+                 i += 6) {
+                const size_t quad = i / 6;
+                SDL_Rect shown;
+                if (quad >= quadBounds_.size() || !SDL_HasIntersection(&quadBounds_[quad], &rect) ||
+                    !SDL_IntersectRect(&quadBounds_[quad], &window, &shown)) {
+                    continue;
+                }
+                SDL_Rect both;
+                SDL_UnionRect(&rect, &shown, &both);
+                if (!SDL_RectEquals(&both, &rect) && !cutsExactly(batch, quad)) {
+                    rect = both;
+                    grew = true;
+                }
+            }
+        }
+    }
+}
+
+void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip) {
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clip);
     for (const engine::DrawBatch& batch : queue.batches()) {
         drawQuads(queue, batch, &clip);
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, target, nullptr, &clip);
-    SDL_DestroyTexture(target);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::remember(const engine::RenderQueue& queue, const Mapping& mapping) {
@@ -559,6 +590,10 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
     }
     ++stats_.presents;
     rects_ = region.rects(kMaxRects);
+    const SDL_Rect window{0, 0, mapping.width, mapping.height};
+    for (SDL_Rect& rect : rects_) {
+        growToWholeQuads(queue, window, rect);
+    }
     long redrawn = 0;
     for (const SDL_Rect& rect : rects_) {
         redrawn += static_cast<long>(rect.w) * rect.h;

@@ -92,8 +92,19 @@ private:
     static SDL_Rect pixelBounds(const engine::Rect& design, const engine::GLView& view);
     void clear();
     void drawAll(const engine::RenderQueue& queue);
-    // Redraws the quads over `clip` and nothing outside it.
+    // Redraws the quads over `clip`, straight into the window's surface,
+    // and nothing outside it.
     void drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip);
+    // True when SDL draws the quad alike whether or not a clip rectangle
+    // cuts it: a plain box filled, or a picture copied at its own size. A
+    // picture stretched (or turned) is sampled afresh from the part left
+    // inside the clip, so its pixels would shift.
+    bool cutsExactly(const engine::DrawBatch& batch, size_t quad) const;
+    // Grows `rect` until every quad over it that does not cut exactly lies
+    // wholly inside it (or runs off the `window`, as it does in a whole
+    // redraw).
+    void growToWholeQuads(const engine::RenderQueue& queue, const SDL_Rect& window,
+                          SDL_Rect& rect) const;
     // Draws the batch's quads in order (those over `clip` when given):
     // plain boxes as fills, the rest as geometry.
     void drawQuads(const engine::RenderQueue& queue, const engine::DrawBatch& batch,
