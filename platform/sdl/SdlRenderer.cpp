@@ -56,9 +56,7 @@ bool SdlRenderer::uprightBox(const SDL_Vertex* v, Box& box) {
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, entry] : textures_) {
         SDL_DestroyTexture(entry.texture);
-        if (entry.scaled) {
-            SDL_DestroyTexture(entry.scaled);
-        }
+        destroyStretched(entry);
     }
     textures_.clear();
     if (white_) {
@@ -219,7 +217,7 @@ engine::TextureId SdlRenderer::createTexture(const engine::PixelImage& image) {
     if (nextTexture_ == 0) {
         nextTexture_ = 1;
     }
-    textures_[id] = {texture, opaque, format, image.width, image.height};
+    textures_[id] = {texture, opaque, format, image.width, image.height, {}};
     return id;
 }
 
@@ -229,9 +227,7 @@ void SdlRenderer::destroyTexture(engine::TextureId texture) {
         return;
     }
     SDL_DestroyTexture(it->second.texture);
-    if (it->second.scaled) {
-        SDL_DestroyTexture(it->second.scaled);
-    }
+    destroyStretched(it->second);
     textures_.erase(it);
 }
 
@@ -293,22 +289,40 @@ bool SdlRenderer::scaledSize(size_t quad, int& width, int& height) const {
     return width > 0 && height > 0;
 }
 
+namespace {
+
+// A sprite shown at most this many pixels is kept stretched at each size it
+// is shown at, up to so many sizes a picture (the least recently used make
+// way): small enough that a particle's sizes cost little memory.
+constexpr int kSmallStretch = 64 * 64;
+constexpr size_t kMaxSmallStretches = 48;
+
+} // namespace
+
+const SdlRenderer::TextureEntry::Stretched* SdlRenderer::TextureEntry::at(int w, int h) const {
+    for (const Stretched& copy : stretched) {
+        if (copy.width == w && copy.height == h) {
+            return &copy;
+        }
+    }
+    return nullptr;
+}
+
 void SdlRenderer::prepareScaled(const engine::RenderQueue& queue, const engine::GLView& view) {
     if (kind_ != RendererKind::Software || !prescale_) {
         return;
     }
+    ++prepared_;
     const engine::Vec2 scale{view.getScaleX(), view.getScaleY()};
     if (scale.x != scaledFor_.x || scale.y != scaledFor_.y) {
         // Resized: every picture is scaled afresh, when it is next drawn.
         dropScaled();
         scaledFor_ = scale;
     }
-    if (scale.x == 1.0f && scale.y == 1.0f) {
-        return;
-    }
+    const bool windowScaled = scale.x != 1.0f || scale.y != 1.0f;
     for (const engine::DrawBatch& batch : queue.batches()) {
         auto it = textures_.find(batch.texture);
-        if (batch.texture == 0 || it == textures_.end() || it->second.scaled) {
+        if (batch.texture == 0 || it == textures_.end()) {
             continue;
         }
         TextureEntry& entry = it->second;
@@ -316,11 +330,43 @@ void SdlRenderer::prepareScaled(const engine::RenderQueue& queue, const engine::
             int width = 0, height = 0;
             if (i / 6 < quadBounds_.size() && scaledSize(i / 6, width, height) &&
                 (width != entry.width || height != entry.height)) {
-                makeScaled(entry, width, height);
-                break;
+                keepStretched(entry, width, height, windowScaled);
             }
         }
     }
+}
+
+void SdlRenderer::keepStretched(TextureEntry& entry, int width, int height, bool windowScaled) {
+    auto kept = std::find_if(entry.stretched.begin(), entry.stretched.end(), [&](const auto& copy) {
+        return copy.width == width && copy.height == height;
+    });
+    if (kept != entry.stretched.end()) {
+        kept->usedAt = prepared_;
+        return;
+    }
+    // In a scaled window, the first other size a picture is shown at is
+    // the window's; a large picture at yet another size is being scaled
+    // by an action, and stretches as it is drawn.
+    const bool windowCopy =
+        windowScaled && std::none_of(entry.stretched.begin(), entry.stretched.end(),
+                                     [](const auto& copy) { return copy.forWindow; });
+    if (!windowCopy && width * height > kSmallStretch) {
+        return;
+    }
+    if (!windowCopy && std::count_if(entry.stretched.begin(), entry.stretched.end(),
+                                     [](const auto& copy) { return !copy.forWindow; }) >=
+                           static_cast<long>(kMaxSmallStretches)) {
+        auto oldest = entry.stretched.end();
+        for (auto copy = entry.stretched.begin(); copy != entry.stretched.end(); ++copy) {
+            if (!copy->forWindow &&
+                (oldest == entry.stretched.end() || copy->usedAt < oldest->usedAt)) {
+                oldest = copy;
+            }
+        }
+        SDL_DestroyTexture(oldest->texture);
+        entry.stretched.erase(oldest);
+    }
+    makeStretched(entry, width, height, windowCopy);
 }
 
 void SdlRenderer::setPrescale(bool prescale) {
@@ -330,16 +376,20 @@ void SdlRenderer::setPrescale(bool prescale) {
     }
 }
 
+void SdlRenderer::destroyStretched(TextureEntry& entry) {
+    for (const TextureEntry::Stretched& copy : entry.stretched) {
+        SDL_DestroyTexture(copy.texture);
+    }
+    entry.stretched.clear();
+}
+
 void SdlRenderer::dropScaled() {
     for (auto& [id, entry] : textures_) {
-        if (entry.scaled) {
-            SDL_DestroyTexture(entry.scaled);
-            entry.scaled = nullptr;
-        }
+        destroyStretched(entry);
     }
 }
 
-void SdlRenderer::makeScaled(TextureEntry& entry, int width, int height) {
+void SdlRenderer::makeStretched(TextureEntry& entry, int width, int height, bool forWindow) {
     // The same stretch SDL would make of the picture at every draw, made
     // once; drawn at its size, it is a plain copy or blend.
     SDL_Texture* scaled =
@@ -355,9 +405,7 @@ void SdlRenderer::makeScaled(TextureEntry& entry, int width, int height) {
     SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetTextureScaleMode(scaled, SDL_ScaleModeLinear);
-    entry.scaled = scaled;
-    entry.scaledWidth = width;
-    entry.scaledHeight = height;
+    entry.stretched.push_back({scaled, width, height, forWindow, prepared_});
 }
 
 SDL_Rect SdlRenderer::pixelBounds(const engine::Rect& design, const engine::GLView& view) {
@@ -415,41 +463,36 @@ void SdlRenderer::drawGeometry(const engine::DrawBatch& batch) {
         }
         blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     }
-    SDL_Texture* scaled = nullptr;
-    int scaledWidth = 0, scaledHeight = 0;
-    if (batch.texture != 0) {
-        const TextureEntry& entry = textures_.find(batch.texture)->second;
-        scaled = entry.scaled;
-        scaledWidth = entry.scaledWidth;
-        scaledHeight = entry.scaledHeight;
-        if (scaled) {
-            SDL_SetTextureBlendMode(scaled, blend);
-        }
-    }
+    const TextureEntry* entry =
+        batch.texture != 0 ? &textures_.find(batch.texture)->second : nullptr;
     SDL_SetTextureBlendMode(texture, blend);
-    if (!scaled) {
+    if (!entry || entry->stretched.empty()) {
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                            batchIndices_.data(), static_cast<int>(batchIndices_.size()));
         batchIndices_.clear();
         return;
     }
     // Runs of quads in order, each from the picture already at its size
-    // where the quad shows it at that size, else from the picture itself.
+    // where the quad shows it at a size kept, else from the picture itself.
     size_t start = 0;
     SDL_Texture* runTexture = nullptr;
     for (size_t i = 0; i <= batchIndices_.size(); i += 6) {
         SDL_Texture* quadTexture = texture;
         int width = 0, height = 0;
         if (i < batchIndices_.size() &&
-            scaledSize(static_cast<size_t>(batchIndices_[i]) / 4, width, height) &&
-            width == scaledWidth && height == scaledHeight) {
-            quadTexture = scaled;
+            scaledSize(static_cast<size_t>(batchIndices_[i]) / 4, width, height)) {
+            if (const TextureEntry::Stretched* copy = entry->at(width, height)) {
+                quadTexture = copy->texture;
+            }
         }
         if (i > start && (i == batchIndices_.size() || quadTexture != runTexture)) {
             SDL_RenderGeometry(renderer_, runTexture, vertices_.data(),
                                static_cast<int>(vertices_.size()), batchIndices_.data() + start,
                                static_cast<int>(i - start));
             start = i;
+        }
+        if (i < batchIndices_.size() && quadTexture != runTexture) {
+            SDL_SetTextureBlendMode(quadTexture, blend);
         }
         runTexture = quadTexture;
     }
@@ -513,11 +556,10 @@ bool SdlRenderer::cutsExactly(const engine::DrawBatch& batch, size_t quad) const
     if (it == textures_.end() || !scaledSize(quad, width, height)) {
         return false;
     }
-    // Drawn as drawGeometry picks: the kept copy at its size, else the
+    // Drawn as drawGeometry picks: a copy kept at its size, else the
     // picture itself, which must then be shown at its own size.
     const TextureEntry& entry = it->second;
-    return (entry.scaled && width == entry.scaledWidth && height == entry.scaledHeight) ||
-           (width == entry.width && height == entry.height);
+    return entry.at(width, height) || (width == entry.width && height == entry.height);
 }
 
 void SdlRenderer::growToWholeQuads(const engine::RenderQueue& queue, const SDL_Rect& window,

@@ -123,8 +123,8 @@ private:
     // True, with the pixels SDL will draw it on, for a quad showing a whole
     // picture upright in one colour.
     bool scaledSize(size_t quad, int& width, int& height) const;
-    // Makes, in a scaled software window, each picture's copy at the size
-    // the queue shows it at, before drawing starts.
+    // Makes, in a software window, the stretched copies the queue's quads
+    // will draw from, before drawing starts.
     void prepareScaled(const engine::RenderQueue& queue, const engine::GLView& view);
     void remember(const engine::RenderQueue& queue, const Mapping& mapping);
 
@@ -143,19 +143,34 @@ private:
         Uint32 format = 0;
         int width = 0;
         int height = 0;
-        // The picture stretched once to the size a scaled window shows it
-        // at, or null.
-        SDL_Texture* scaled = nullptr;
-        int scaledWidth = 0;
-        int scaledHeight = 0;
+        // The picture stretched once to sizes it is shown at: the size a
+        // scaled window shows it at, and small sizes a sprite is scaled to
+        // (a particle's), so that drawing it is a copy or a blend at its
+        // own size rather than a stretch through scratch surfaces.
+        struct Stretched {
+            SDL_Texture* texture = nullptr;
+            int width = 0;
+            int height = 0;
+            // The window's own copy, kept until a resize.
+            bool forWindow = false;
+            uint64_t usedAt = 0;
+        };
+        std::vector<Stretched> stretched;
+        const Stretched* at(int w, int h) const;
     };
-    void makeScaled(TextureEntry& entry, int width, int height);
+    void makeStretched(TextureEntry& entry, int width, int height, bool forWindow);
+    // The picture is stretched once for each shown size while it is used,
+    // where that pays: see prepareScaled.
+    void keepStretched(TextureEntry& entry, int width, int height, bool windowScaled);
     void dropScaled();
+    static void destroyStretched(TextureEntry& entry);
 
     std::unordered_map<engine::TextureId, TextureEntry> textures_;
     bool prescale_ = true;
     // The view's scale the kept copies were made for.
     engine::Vec2 scaledFor_{1.0f, 1.0f};
+    // Counts prepareScaled calls: when each stretched copy was last used.
+    uint64_t prepared_ = 0;
     engine::TextureId nextTexture_ = 1;
     std::vector<SDL_Vertex> vertices_;
     // Device-pixel bounds of each quad of the queue being drawn.
