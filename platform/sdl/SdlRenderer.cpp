@@ -18,6 +18,11 @@ constexpr double kWholeFrameCoverage = 0.5;
 // Rectangles redrawn a frame at most: each costs a render target of its own
 // and a pass over the quads it touches, so a few larger ones beat many small.
 constexpr size_t kMaxRects = 6;
+// A rectangle is drawn straight into the window when taking in whole the
+// stretched quads over it grows it at most this much; otherwise (a large
+// stretched picture over it) it is drawn in a target of its own size, where
+// SDL scales a quad cut by the edge whole before cutting it.
+constexpr long kDirectGrowth = 2;
 
 // SDL's own software renderer, found by name, so SDL_RENDER_DRIVER in the
 // environment cannot swap a GL renderer in behind the software path.
@@ -586,6 +591,27 @@ void SdlRenderer::growToWholeQuads(const engine::RenderQueue& queue, const SDL_R
     }
 }
 
+void SdlRenderer::drawThroughTarget(const engine::RenderQueue& queue, const SDL_Rect& clip) {
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, clip.w, clip.h);
+    if (!target) {
+        return;
+    }
+    int width = 0, height = 0;
+    drawableSize(width, height);
+    SDL_SetRenderTarget(renderer_, target);
+    const SDL_Rect shifted{-clip.x, -clip.y, width, height};
+    SDL_RenderSetViewport(renderer_, &shifted);
+    clear();
+    for (const engine::DrawBatch& batch : queue.batches()) {
+        drawQuads(queue, batch, &clip);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, target, nullptr, &clip);
+    SDL_DestroyTexture(target);
+}
+
 void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip) {
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -633,8 +659,14 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
     ++stats_.presents;
     rects_ = region.rects(kMaxRects);
     const SDL_Rect window{0, 0, mapping.width, mapping.height};
-    for (SDL_Rect& rect : rects_) {
-        growToWholeQuads(queue, window, rect);
+    direct_.assign(rects_.size(), false);
+    for (size_t r = 0; r < rects_.size(); ++r) {
+        SDL_Rect grown = rects_[r];
+        growToWholeQuads(queue, window, grown);
+        if (DamageRegion::area(grown) <= kDirectGrowth * DamageRegion::area(rects_[r])) {
+            rects_[r] = grown;
+            direct_[r] = true;
+        }
     }
     long redrawn = 0;
     for (const SDL_Rect& rect : rects_) {
@@ -647,8 +679,13 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
         stats_.lastRects.clear();
     } else {
         stats_.lastRects.clear();
-        for (const SDL_Rect& rect : rects_) {
-            drawClipped(queue, rect);
+        for (size_t r = 0; r < rects_.size(); ++r) {
+            const SDL_Rect& rect = rects_[r];
+            if (direct_[r]) {
+                drawClipped(queue, rect);
+            } else {
+                drawThroughTarget(queue, rect);
+            }
             stats_.lastRects.push_back({rect.x, rect.y, rect.w, rect.h});
         }
         SDL_RenderFlush(renderer_);

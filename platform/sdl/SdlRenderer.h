@@ -93,8 +93,10 @@ private:
     void clear();
     void drawAll(const engine::RenderQueue& queue);
     // Redraws the quads over `clip`, straight into the window's surface,
-    // and nothing outside it.
+    // and nothing outside it: for a `clip` no stretched quad crosses.
     void drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip);
+    // The same through a target of the clip's size, then copied in.
+    void drawThroughTarget(const engine::RenderQueue& queue, const SDL_Rect& clip);
     // True when SDL draws the quad alike whether or not a clip rectangle
     // cuts it: a plain box filled, or a picture copied at its own size. A
     // picture stretched (or turned) is sampled afresh from the part left
@@ -183,6 +185,8 @@ private:
     bool shownValid_ = false;
     PresentStats stats_;
     std::vector<SDL_Rect> rects_;
+    // Whether each of rects_ is drawn straight into the window.
+    std::vector<bool> direct_;
 };
 
 } // namespace backend
