@@ -222,7 +222,7 @@ engine::TextureId SdlRenderer::createTexture(const engine::PixelImage& image) {
     if (nextTexture_ == 0) {
         nextTexture_ = 1;
     }
-    textures_[id] = {texture, opaque, format, image.width, image.height, {}};
+    textures_[id] = {texture, opaque, format, image.width, image.height, {}, {}};
     return id;
 }
 
@@ -272,7 +272,19 @@ void SdlRenderer::toPixels(const engine::RenderQueue& queue, const engine::GLVie
         quadBounds_[q] = {left, top, static_cast<int>(std::ceil(x1)) + 1 - left,
                           static_cast<int>(std::ceil(y1)) + 1 - top};
     }
+    untintedReady_ = false;
     prepareScaled(queue, view);
+}
+
+const std::vector<SDL_Vertex>& SdlRenderer::untinted() {
+    if (!untintedReady_) {
+        untinted_ = vertices_;
+        for (SDL_Vertex& v : untinted_) {
+            v.color = {255, 255, 255, v.color.a};
+        }
+        untintedReady_ = true;
+    }
+    return untinted_;
 }
 
 bool SdlRenderer::scaledSize(size_t quad, int& width, int& height) const {
@@ -301,12 +313,18 @@ namespace {
 // way): small enough that a particle's sizes cost little memory.
 constexpr int kSmallStretch = 64 * 64;
 constexpr size_t kMaxSmallStretches = 48;
+constexpr size_t kMaxTints = 2;
+
+Uint32 tintOf(const SDL_Color& c) {
+    return static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b;
+}
 
 } // namespace
 
-const SdlRenderer::TextureEntry::Stretched* SdlRenderer::TextureEntry::at(int w, int h) const {
+const SdlRenderer::TextureEntry::Stretched* SdlRenderer::TextureEntry::at(int w, int h,
+                                                                          Uint32 tint) const {
     for (const Stretched& copy : stretched) {
-        if (copy.width == w && copy.height == h) {
+        if (copy.width == w && copy.height == h && copy.tint == tint) {
             return &copy;
         }
     }
@@ -333,9 +351,16 @@ void SdlRenderer::prepareScaled(const engine::RenderQueue& queue, const engine::
         TextureEntry& entry = it->second;
         for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
             int width = 0, height = 0;
-            if (i / 6 < quadBounds_.size() && scaledSize(i / 6, width, height) &&
-                (width != entry.width || height != entry.height)) {
+            if (i / 6 >= quadBounds_.size() || !scaledSize(i / 6, width, height)) {
+                continue;
+            }
+            if (width != entry.width || height != entry.height) {
                 keepStretched(entry, width, height, windowScaled);
+            }
+            const SDL_Color c = vertices_[4 * (i / 6)].color;
+            if (entry.opaque && batch.blend == engine::BlendMode::Alpha && c.a == 255 &&
+                tintOf(c) != kNoTint) {
+                keepTinted(entry, width, height, tintOf(c));
             }
         }
     }
@@ -343,7 +368,7 @@ void SdlRenderer::prepareScaled(const engine::RenderQueue& queue, const engine::
 
 void SdlRenderer::keepStretched(TextureEntry& entry, int width, int height, bool windowScaled) {
     auto kept = std::find_if(entry.stretched.begin(), entry.stretched.end(), [&](const auto& copy) {
-        return copy.width == width && copy.height == height;
+        return copy.width == width && copy.height == height && copy.tint == kNoTint;
     });
     if (kept != entry.stretched.end()) {
         kept->usedAt = prepared_;
@@ -358,20 +383,45 @@ void SdlRenderer::keepStretched(TextureEntry& entry, int width, int height, bool
     if (!windowCopy && width * height > kSmallStretch) {
         return;
     }
-    if (!windowCopy && std::count_if(entry.stretched.begin(), entry.stretched.end(),
-                                     [](const auto& copy) { return !copy.forWindow; }) >=
-                           static_cast<long>(kMaxSmallStretches)) {
-        auto oldest = entry.stretched.end();
-        for (auto copy = entry.stretched.begin(); copy != entry.stretched.end(); ++copy) {
-            if (!copy->forWindow &&
-                (oldest == entry.stretched.end() || copy->usedAt < oldest->usedAt)) {
-                oldest = copy;
-            }
-        }
-        SDL_DestroyTexture(oldest->texture);
-        entry.stretched.erase(oldest);
+    if (!windowCopy) {
+        makeRoom(entry, kMaxSmallStretches,
+                 [](const auto& copy) { return !copy.forWindow && copy.tint == kNoTint; });
     }
     makeStretched(entry, width, height, windowCopy);
+}
+
+void SdlRenderer::keepTinted(TextureEntry& entry, int width, int height, Uint32 tint) {
+    auto kept = std::find_if(entry.stretched.begin(), entry.stretched.end(), [&](const auto& copy) {
+        return copy.width == width && copy.height == height && copy.tint == tint;
+    });
+    if (kept != entry.stretched.end()) {
+        kept->usedAt = prepared_;
+        return;
+    }
+    TextureEntry::Stretched& wanted = entry.wanted;
+    if (wanted.width != width || wanted.height != height || wanted.tint != tint ||
+        wanted.usedAt + 1 != prepared_) {
+        wanted = {nullptr, width, height, false, prepared_, tint};
+        return;
+    }
+    makeRoom(entry, kMaxTints, [](const auto& copy) { return copy.tint != kNoTint; });
+    makeStretched(entry, width, height, false, tint);
+}
+
+template <typename Kind> void SdlRenderer::makeRoom(TextureEntry& entry, size_t most, Kind ofKind) {
+    // The least recently used copy of the kind makes way.
+    if (static_cast<size_t>(std::count_if(entry.stretched.begin(), entry.stretched.end(), ofKind)) <
+        most) {
+        return;
+    }
+    auto oldest = entry.stretched.end();
+    for (auto copy = entry.stretched.begin(); copy != entry.stretched.end(); ++copy) {
+        if (ofKind(*copy) && (oldest == entry.stretched.end() || copy->usedAt < oldest->usedAt)) {
+            oldest = copy;
+        }
+    }
+    SDL_DestroyTexture(oldest->texture);
+    entry.stretched.erase(oldest);
 }
 
 void SdlRenderer::setPrescale(bool prescale) {
@@ -394,7 +444,8 @@ void SdlRenderer::dropScaled() {
     }
 }
 
-void SdlRenderer::makeStretched(TextureEntry& entry, int width, int height, bool forWindow) {
+void SdlRenderer::makeStretched(TextureEntry& entry, int width, int height, bool forWindow,
+                                Uint32 tint) {
     // The same stretch SDL would make of the picture at every draw, made
     // once; drawn at its size, it is a plain copy or blend.
     SDL_Texture* scaled =
@@ -405,12 +456,13 @@ void SdlRenderer::makeStretched(TextureEntry& entry, int width, int height, bool
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, scaled);
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+    SDL_SetTextureColorMod(entry.texture, tint >> 16 & 0xff, tint >> 8 & 0xff, tint & 0xff);
     SDL_SetTextureAlphaMod(entry.texture, 255);
     SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr);
+    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetTextureScaleMode(scaled, SDL_ScaleModeLinear);
-    entry.stretched.push_back({scaled, width, height, forWindow, prepared_});
+    entry.stretched.push_back({scaled, width, height, forWindow, prepared_, tint});
 }
 
 SDL_Rect SdlRenderer::pixelBounds(const engine::Rect& design, const engine::GLView& view) {
@@ -479,23 +531,35 @@ void SdlRenderer::drawGeometry(const engine::DrawBatch& batch) {
     }
     // Runs of quads in order, each from the picture already at its size
     // where the quad shows it at a size kept, else from the picture itself.
+    // A copy tinted already is drawn in white.
     size_t start = 0;
     SDL_Texture* runTexture = nullptr;
+    const std::vector<SDL_Vertex>* runVertices = &vertices_;
     for (size_t i = 0; i <= batchIndices_.size(); i += 6) {
         SDL_Texture* quadTexture = texture;
+        const std::vector<SDL_Vertex>* quadVertices = &vertices_;
         int width = 0, height = 0;
         if (i < batchIndices_.size() &&
             scaledSize(static_cast<size_t>(batchIndices_[i]) / 4, width, height)) {
-            if (const TextureEntry::Stretched* copy = entry->at(width, height)) {
+            const Uint32 tint = tintOf(vertices_[batchIndices_[i]].color);
+            const TextureEntry::Stretched* tinted = blend == SDL_BLENDMODE_NONE && tint != kNoTint
+                                                        ? entry->at(width, height, tint)
+                                                        : nullptr;
+            if (tinted) {
+                quadTexture = tinted->texture;
+                quadVertices = &untinted();
+            } else if (const TextureEntry::Stretched* copy = entry->at(width, height)) {
                 quadTexture = copy->texture;
             }
         }
-        if (i > start && (i == batchIndices_.size() || quadTexture != runTexture)) {
-            SDL_RenderGeometry(renderer_, runTexture, vertices_.data(),
-                               static_cast<int>(vertices_.size()), batchIndices_.data() + start,
+        if (i > start && (i == batchIndices_.size() || quadTexture != runTexture ||
+                          quadVertices != runVertices)) {
+            SDL_RenderGeometry(renderer_, runTexture, runVertices->data(),
+                               static_cast<int>(runVertices->size()), batchIndices_.data() + start,
                                static_cast<int>(i - start));
             start = i;
         }
+        runVertices = quadVertices;
         if (i < batchIndices_.size() && quadTexture != runTexture) {
             SDL_SetTextureBlendMode(quadTexture, blend);
         }
@@ -564,7 +628,8 @@ bool SdlRenderer::cutsExactly(const engine::DrawBatch& batch, size_t quad) const
     // Drawn as drawGeometry picks: a copy kept at its size, else the
     // picture itself, which must then be shown at its own size.
     const TextureEntry& entry = it->second;
-    return entry.at(width, height) || (width == entry.width && height == entry.height);
+    return entry.at(width, height) || entry.at(width, height, tintOf(vertices_[4 * quad].color)) ||
+           (width == entry.width && height == entry.height);
 }
 
 void SdlRenderer::growToWholeQuads(const engine::RenderQueue& queue, const SDL_Rect& window,

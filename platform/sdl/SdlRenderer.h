@@ -156,16 +156,32 @@ private:
             // The window's own copy, kept until a resize.
             bool forWindow = false;
             uint64_t usedAt = 0;
+            // The colour an opaque picture is tinted with in the copy
+            // (0xRRGGBB; white: none).
+            Uint32 tint = kNoTint;
         };
         std::vector<Stretched> stretched;
-        const Stretched* at(int w, int h) const;
+        // The tinted copy last asked for, made when the next present asks
+        // for it again: a tint that changes at every frame (a fade) is
+        // never copied.
+        Stretched wanted;
+        const Stretched* at(int w, int h, Uint32 tint = kNoTint) const;
     };
-    void makeStretched(TextureEntry& entry, int width, int height, bool forWindow);
+    static constexpr Uint32 kNoTint = 0xffffff;
+    void makeStretched(TextureEntry& entry, int width, int height, bool forWindow,
+                       Uint32 tint = kNoTint);
     // The picture is stretched once for each shown size while it is used,
     // where that pays: see prepareScaled.
     void keepStretched(TextureEntry& entry, int width, int height, bool windowScaled);
+    // An opaque picture drawn over and over in one tint is kept tinted, so
+    // that drawing it is a copy rather than a pass that modulates each pixel.
+    void keepTinted(TextureEntry& entry, int width, int height, Uint32 tint);
     void dropScaled();
     static void destroyStretched(TextureEntry& entry);
+    // Drops the least recently used of the entry's copies `ofKind` when
+    // there are `most` of them.
+    template <typename Kind> static void makeRoom(TextureEntry& entry, size_t most, Kind ofKind);
+    const std::vector<SDL_Vertex>& untinted();
 
     std::unordered_map<engine::TextureId, TextureEntry> textures_;
     bool prescale_ = true;
@@ -175,6 +191,10 @@ private:
     uint64_t prepared_ = 0;
     engine::TextureId nextTexture_ = 1;
     std::vector<SDL_Vertex> vertices_;
+    // vertices_ in white, for the quads drawn from a tinted copy; made when
+    // first needed after toPixels.
+    std::vector<SDL_Vertex> untinted_;
+    bool untintedReady_ = false;
     // Device-pixel bounds of each quad of the queue being drawn.
     std::vector<SDL_Rect> quadBounds_;
     // The indices of the quads a batch draws as geometry.
