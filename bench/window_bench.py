@@ -174,7 +174,8 @@ def drag(game):
 def scenes(x, redraw, size=(768, 1280)):
     env = {"TESSELLON_REDRAW": "full"} if redraw else {}
     out = {}
-    game = Game(x, fresh_data(), env, size=size)
+    # One deal for every run, so the dragged piece is the same in each.
+    game = Game(x, fresh_data(), env, args=("--seed", "7"), size=size)
     try:
         game.first_frame()
         time.sleep(2.0)

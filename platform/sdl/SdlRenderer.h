@@ -5,8 +5,9 @@
 //
 // The renderer remembers the draw list on screen. present() of the same list
 // draws and pushes nothing; otherwise the software renderer redraws and
-// pushes only the rectangles that changed (DrawDiff), and the GL renderer,
-// whose back buffer does not survive a swap, redraws the whole frame.
+// pushes only the rectangles that changed (DrawDiff), straight into the
+// window's surface, and the GL renderer, whose back buffer does not survive
+// a swap, redraws the whole frame.
 // Vertices and changed rectangles both reach device pixels through
 // toPixels() and pixelBounds(), the one place the view's mapping is applied.
 #pragma once
