@@ -1,10 +1,10 @@
 // What the driver's dump shows of the jewel scene: the rules' state (the
 // well's value, both pieces as the rules see them, the state machine's
 // fields), then the well cell by cell and how the pieces show.
-#include "modes/jewel/JewelPiece.h"
 #include "modes/jewel/ObjectJewel.h"
 #include "modes/jewel/ObjectJewelMove.h"
 #include "modes/jewel/SceneJewelry.h"
+#include "modes/jewel/rules/JewelPiece.h"
 #include "modes/kit/CellBoardDump.h"
 
 #include <nlohmann/json.hpp>
@@ -64,10 +64,7 @@ std::string SceneJewelry::findBoardMismatch() const {
 
 void SceneJewelry::dumpState(nlohmann::json& out) const {
     GameFrame::dumpState(out);
-    out["arrItems"] = dumpCells(arrItems, [](const ObjectJewel& cell, nlohmann::json& entry) {
-        entry["isEat"] = cell.isEat;
-        entry["indexDead"] = cell.spriteDead ? nlohmann::json(cell.indexDead) : nullptr;
-    });
+    out["arrItems"] = dumpCells(arrItems);
     out["wellMismatch"] = out["mismatch"];
     pieceShows(jewelMove, out["jewelMove"]);
     pieceShows(jewelNext, out["jewelNext"]);

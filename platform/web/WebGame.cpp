@@ -1,6 +1,5 @@
 #include "platform/web/WebGame.h"
 
-#include "app/EntryHook.h"
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Director.h"
@@ -8,6 +7,7 @@
 #include "engine/core/Journal.h"
 #include "engine/core/Platform.h"
 #include "engine/core/UserDefault.h"
+#include "game/EntryHook.h"
 #include "main/HeadlessDriver.h"
 #include "platform/web/WebPaths.h"
 
@@ -118,6 +118,13 @@ void WebGame::wake() {
     // itself cancelled and ends.
     emscripten_cancel_main_loop();
     emscripten_set_main_loop(&frameCallback, 0, 0);
+}
+
+void WebGame::recordsReloaded() {
+    // Naming the folder again makes the store forget what it read (and keep
+    // its block on writes, if a driver set one).
+    engine::UserDefault::finishPendingWrites();
+    engine::UserDefault::setDirectory(kRecordsDirectory);
 }
 
 void WebGame::scheduleNext() {

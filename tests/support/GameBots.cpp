@@ -2,7 +2,7 @@
 // (BlockBot, PopBot, ColourBot, LineBot, JewelBot), and the whole-game steps.
 #include "app/ModeTable.h"
 #include "modes/common/BoardGeometry.h"
-#include "modes/lights/LightsRule.h"
+#include "modes/lights/rules/LightsRule.h"
 #include "support/BlockBot.h"
 #include "support/ColourBot.h"
 #include "support/DriverEvents.h"
@@ -10,6 +10,8 @@
 #include "support/JewelBot.h"
 #include "support/LineBot.h"
 #include "support/PopBot.h"
+
+#include <utility>
 
 namespace testsupport {
 
@@ -30,14 +32,29 @@ public:
         if (!move) {
             return {};
         }
+        scoreBefore_ = s["score"];
         const std::string to = at(BlockBot::fingerFor(move->column, move->row));
         // Long enough for the pieces to clear each other's slots.
         return {"down " + at(bot.pieceAt(move->slot)), "move " + to, "up " + to, "frames 20"};
     }
     int waitFrames() const override { return 1; }
+    // Each placement scores at least a point a cell, 10 for the smallest
+    // piece; the tutorial, if any, ends with the first.
+    std::string moveBroke(const json& s) override {
+        if (scoreBefore_ < 0) {
+            return {};
+        }
+        const int before = std::exchange(scoreBefore_, -1);
+        if (s["score"].get<int>() < before + 10) {
+            return "a placement scored less than 10";
+        }
+        return s["isTutorial"] == false ? "" : "the tutorial outlived a placement";
+    }
 
 private:
     int mode_;
+    // The score before the last placement, until the next dump; -1 for none.
+    int scoreBefore_ = -1;
 };
 
 class PopGameBot : public GameBot {
@@ -70,11 +87,25 @@ public:
         if (direction < 0) {
             return {};
         }
+        expected_ = s["score"].get<int>() + 12 * ColourBot(s).centresAfter(direction);
         std::vector<std::string> lines = ColourBot::swipeLines(direction);
         lines.push_back("frames 40");
         return lines;
     }
     int waitFrames() const override { return 2; }
+    // Once the turn has settled, the swipe scored 12 for each centre of a
+    // match it made.
+    std::string moveBroke(const json& s) override {
+        if (expected_ < 0 || (s["status"] != "UpdateTouch" && s["status"] != "Gameover")) {
+            return {};
+        }
+        const int expected = std::exchange(expected_, -1);
+        return s["score"] == expected ? "" : "a swipe scored otherwise than 12 a centre";
+    }
+
+private:
+    // The score the last swipe is to reach; -1 once seen.
+    int expected_ = -1;
 };
 
 class LineGameBot : public GameBot {
@@ -88,10 +119,25 @@ public:
         if (!move) {
             return {};
         }
+        framesSinceMove_ = 6;
         return {"tap " + LineBot::touchAt(move->from), "tap " + LineBot::touchAt(move->to),
                 "frames 6"};
     }
     int waitFrames() const override { return 1; }
+    // A move, its runs and the new balls are over within 4 s.
+    std::string moveBroke(const json& s) override {
+        if (framesSinceMove_ < 0 || s["status"] == "Choose" || !s["layerGameOver"].is_null()) {
+            framesSinceMove_ = -1;
+            return {};
+        }
+        framesSinceMove_ += waitFrames();
+        return framesSinceMove_ > 240 ? "the scene is not back to Choose 4 s after a move" : "";
+    }
+
+private:
+    // Frames since the last move while the scene is busy with it; -1 once
+    // it waits again.
+    int framesSinceMove_ = -1;
 };
 
 // Steers each piece once, when it has fallen far enough to be shifted.
@@ -210,16 +256,24 @@ bool startMode(GameSession& game, int mode) {
 
 WholeGame playWholeGame(GameSession& game, GameBot& bot, int mode, const StepCheck& check,
                         int maxPolls) {
-    WholeGame run;
     if (!startMode(game, mode)) {
+        WholeGame run;
         run.broken = "the game is not on the menu";
         return run;
     }
+    return playGame(game, bot, check, maxPolls);
+}
+
+WholeGame playGame(GameSession& game, GameBot& bot, const StepCheck& check, int maxPolls) {
+    WholeGame run;
     for (int polls = 0; polls < maxPolls; ++polls) {
         json dump = game.dump();
         run.state = std::move(dump["state"]);
         if (check) {
             run.broken = check(run.state);
+            if (run.broken.empty()) {
+                run.broken = bot.moveBroke(run.state);
+            }
             if (!run.broken.empty()) {
                 return run;
             }
@@ -229,8 +283,13 @@ WholeGame playWholeGame(GameSession& game, GameBot& bot, int mode, const StepChe
             return run;
         }
         std::vector<std::string> lines;
-        if (bot.ready(run.state)) {
+        const bool ready = bot.ready(run.state);
+        if (ready) {
             lines = bot.next(run.state);
+        }
+        if (ready && lines.empty() && check) {
+            run.broken = "the scene waits for input and the bot finds no move";
+            return run;
         }
         if (lines.empty()) {
             game.send("frames " + std::to_string(bot.waitFrames()));
@@ -250,14 +309,22 @@ void goHome(GameSession& game, bool over) {
         return;
     }
     if (!over) {
-        game.send("tap " + placeOf(dump["state"]["itemPause"]["position"]));
-        game.send("frames 20");
-        game.send("tap 518 180");
-        game.send("frames 2");
+        openPause(game);
+        homeFromPause(game);
         return;
     }
     awaitGameOver(game);
     game.send("tap 384 250");
+    game.send("frames 2");
+}
+
+void openPause(GameSession& game) {
+    game.send("tap " + placeOf(game.dump()["state"]["itemPause"]["position"]));
+    game.send("frames 20");
+}
+
+void homeFromPause(GameSession& game) {
+    game.send("tap 518 180");
     game.send("frames 2");
 }
 

@@ -18,8 +18,9 @@ std::string RandomGestures::frames(int low, int high) {
     return "frames " + std::to_string(between(low, high));
 }
 
-std::vector<std::string> RandomGestures::next(const std::string& layer, const json& state) {
-    if (between(0, 1) == 0) {
+std::vector<std::string> RandomGestures::next(const std::string& layer, const json& state,
+                                              bool ownOnly) {
+    if (ownOnly || between(0, 1) == 0) {
         if (layer == "ScenePop") {
             bool undo = false;
             return pop(undo);

@@ -22,8 +22,10 @@ public:
 
     // The driver lines of one input in the mode scene `layer` showing
     // `state`: half of the time one of the scene's own gestures, where it
-    // has them, else one of anyScene's.
-    std::vector<std::string> next(const std::string& layer, const nlohmann::json& state);
+    // has them, else one of anyScene's; with `ownOnly`, always the scene's
+    // own where it has them.
+    std::vector<std::string> next(const std::string& layer, const nlohmann::json& state,
+                                  bool ownOnly = false);
 
     // Taps and drags anywhere (from the block tray in ScenePlay), the back
     // key, the keyboard's keys, leaving and returning, waits.
