@@ -358,8 +358,12 @@ void SdlRenderer::prepareScaled(const engine::RenderQueue& queue, const engine::
                 keepStretched(entry, width, height, windowScaled);
             }
             const SDL_Color c = vertices_[4 * (i / 6)].color;
-            if (entry.opaque && batch.blend == engine::BlendMode::Alpha && c.a == 255 &&
-                tintOf(c) != kNoTint) {
+            // Only at a size drawn exactly without the tint too, since a
+            // batch with a see-through quad is blended from the picture.
+            const bool exactSize =
+                (width == entry.width && height == entry.height) || entry.at(width, height);
+            if (exactSize && entry.opaque && batch.blend == engine::BlendMode::Alpha &&
+                c.a == 255 && tintOf(c) != kNoTint) {
                 keepTinted(entry, width, height, tintOf(c));
             }
         }
@@ -628,8 +632,7 @@ bool SdlRenderer::cutsExactly(const engine::DrawBatch& batch, size_t quad) const
     // Drawn as drawGeometry picks: a copy kept at its size, else the
     // picture itself, which must then be shown at its own size.
     const TextureEntry& entry = it->second;
-    return entry.at(width, height) || entry.at(width, height, tintOf(vertices_[4 * quad].color)) ||
-           (width == entry.width && height == entry.height);
+    return entry.at(width, height) || (width == entry.width && height == entry.height);
 }
 
 void SdlRenderer::growToWholeQuads(const engine::RenderQueue& queue, const SDL_Rect& window,
