@@ -42,13 +42,21 @@ def check(name, ok, text):
 
 class Xvfb:
     def __enter__(self):
-        r, w = os.pipe()
-        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1000x1400x24",
-                                      "-nolisten", "tcp"], pass_fds=[w], stderr=subprocess.DEVNULL)
-        os.close(w)
-        self.display = ":" + os.read(r, 16).decode().strip()
-        os.close(r)
-        return self
+        # Two servers started at once on a shared machine can pick the same
+        # display, and the later one exits: start again until ours stays up.
+        for _ in range(10):
+            r, w = os.pipe()
+            self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0",
+                                          "1000x1400x24", "-nolisten", "tcp"], pass_fds=[w],
+                                         stderr=subprocess.DEVNULL)
+            os.close(w)
+            self.display = ":" + os.read(r, 16).decode().strip()
+            os.close(r)
+            time.sleep(0.3)
+            if self.proc.poll() is None and self.display != ":":
+                return self
+            self.proc.wait()
+        sys.exit("Xvfb would not start")
 
     def __exit__(self, *exc):
         self.proc.kill()
@@ -132,8 +140,10 @@ class Game:
 
 def fresh_data():
     data = tempfile.mkdtemp(prefix="tessellon-window-bench-")
-    # The first block game shows the tutorial (it moves): use it up headless.
-    subprocess.run([BIN, "--script", "-", "--data-dir", data], input="set istutorial bool false\n",
+    # The first block game shows the tutorial (it moves) and each mode's first
+    # game its rules card (a drag would only dismiss it): use them up headless.
+    seen = "set istutorial bool false\n" + "".join("set rules%d bool true\n" % m for m in range(7))
+    subprocess.run([BIN, "--script", "-", "--data-dir", data], input=seen,
                    text=True, env=dict(os.environ, SDL_VIDEODRIVER="offscreen"),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
     return data
@@ -164,7 +174,8 @@ def drag(game):
 def scenes(x, redraw, size=(768, 1280)):
     env = {"TESSELLON_REDRAW": "full"} if redraw else {}
     out = {}
-    game = Game(x, fresh_data(), env, size=size)
+    # One deal for every run, so the dragged piece is the same in each.
+    game = Game(x, fresh_data(), env, args=("--seed", "7"), size=size)
     try:
         game.first_frame()
         time.sleep(2.0)

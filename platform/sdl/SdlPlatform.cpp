@@ -372,13 +372,11 @@ bool SdlPlatform::pollEvent(engine::InputEvent& out) {
     if (!videoReady_) {
         return false;
     }
-    if (beacon_ && beacon_->poll()) {
-        renderer_->raise();
+    if (!draining_) {
+        startPollCycle();
     }
-    placeClientArea();
-    opener_->reap();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
             renderer_->invalidate();
@@ -391,7 +389,27 @@ bool SdlPlatform::pollEvent(engine::InputEvent& out) {
             return true;
         }
     }
+    draining_ = false;
     return false;
+}
+
+void SdlPlatform::startPollCycle() {
+    draining_ = true;
+    // A second start asking for the window waits a moment unnoticed; a
+    // look at the socket every frame cost more than the rest of a still
+    // frame's work.
+    const double now = nowSeconds();
+    if (beacon_ && now - beaconPolledAt_ >= kBeaconInterval) {
+        beaconPolledAt_ = now;
+        if (beacon_->poll()) {
+            renderer_->raise();
+        }
+    }
+    placeClientArea();
+    opener_->reap();
+    // Once a cycle: SDL_PollEvent would ask the window system again for
+    // every event taken.
+    SDL_PumpEvents();
 }
 
 double SdlPlatform::nowSeconds() {
