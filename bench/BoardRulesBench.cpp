@@ -1,7 +1,7 @@
 // The pure board rules on their largest boards, the cost of one call: each
 // must stay far below a frame (the budget is 5 us a call).
+#include "modes/block/rules/ShapeFit.h"
 #include "modes/common/SameNeighbours.h"
-#include "modes/common/ShapeFit.h"
 
 #include <benchmark/benchmark.h>
 

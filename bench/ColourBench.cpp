@@ -1,9 +1,9 @@
 // The colour field's pure rules, timed on their largest grids: the shift of a field
 // with a gap in every line, the match pass over a full grid, and the colours
 // a border cell must avoid.
-#include "modes/colour/BorderColour.h"
-#include "modes/colour/FieldMatch.h"
-#include "modes/colour/FieldShift.h"
+#include "modes/colour/rules/BorderColour.h"
+#include "modes/colour/rules/FieldMatch.h"
+#include "modes/colour/rules/FieldShift.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -10,13 +10,13 @@
 // for the process and is launched again.
 #pragma once
 
-#include "app/EntryHook.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Journal.h"
 #include "engine/core/UserDefault.h"
 #include "engine/scene/Scene.h"
+#include "game/EntryHook.h"
 #include "main/AssetRoots.h"
 #include "main/HeadlessDriver.h"
 #include "platform/sdl/SdlPlatform.h"

@@ -2,8 +2,8 @@
 // each has to look at every cell.
 #include "frame/GameRandom.h"
 #include "modes/common/ColumnGravity.h"
-#include "modes/jewel/JewelMatch.h"
-#include "modes/jewel/JewelPiece.h"
+#include "modes/jewel/rules/JewelMatch.h"
+#include "modes/jewel/rules/JewelPiece.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -5,9 +5,9 @@
 #include "bench/HeadlessGame.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "modes/common/ShortestFreePath.h"
 #include "modes/line/ObjectLine.h"
 #include "modes/line/SceneLine.h"
+#include "modes/line/rules/ShortestFreePath.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -4,9 +4,9 @@
 // (every cell and neighbour looked at), the next fall when only the last
 // column has a hole, and the columns closing when both halves have three
 // empty columns to cross.
-#include "modes/common/CloseColumns.h"
 #include "modes/common/ColumnGravity.h"
 #include "modes/common/SameColourGroup.h"
+#include "modes/pop/rules/CloseColumns.h"
 
 #include <benchmark/benchmark.h>
 

@@ -46,7 +46,8 @@ function(tessellon_add_jni_tests target)
     if(NOT TESSELLON_HAVE_JNI)
         return()
     endif()
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jni/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jni/*.cpp
+         ${CMAKE_SOURCE_DIR}/tests/support/jni/*.cpp)
     file(GLOB_RECURSE java CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jni/java/*.java)
     set(classes ${CMAKE_CURRENT_BINARY_DIR}/jni-classes)
     # Class files older than any JVM we link, should javac come from a newer JDK.

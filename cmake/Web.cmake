@@ -132,7 +132,8 @@ if(TESSELLON_TESTS)
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
     file(GLOB_RECURSE WEB_TEST_SOURCES CONFIGURE_DEPENDS
-        ${CMAKE_SOURCE_DIR}/tests/engine/*.cpp ${CMAKE_SOURCE_DIR}/tests/modes/common/*.cpp)
+        ${CMAKE_SOURCE_DIR}/tests/engine/*.cpp ${CMAKE_SOURCE_DIR}/tests/modes/*.cpp)
+    list(FILTER WEB_TEST_SOURCES INCLUDE REGEX "/tests/(engine/|modes/common/|modes/[^/]+/rules/)")
     # A second process, a socket, a lock or a picture from the desktop's
     # renderer: the web has none of these (records are guarded by the page).
     list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX

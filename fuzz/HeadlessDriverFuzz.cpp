@@ -5,12 +5,12 @@
 // harmless: `frames` takes at most 120, and `screenshot` lines are skipped
 // (they would write wherever the line says).
 #include "FuzzText.h"
-#include "app/EntryHook.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Journal.h"
 #include "engine/core/UserDefault.h"
+#include "game/EntryHook.h"
 #include "main/AssetRoots.h"
 #include "main/HeadlessDriver.h"
 #include "platform/sdl/SdlPlatform.h"

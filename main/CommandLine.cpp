@@ -1,6 +1,5 @@
 #include "main/CommandLine.h"
 
-#include "app/EntryHook.h"
 #include "engine/base/ShortText.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
@@ -13,6 +12,7 @@
 #include "engine/core/RecordKeeping.h"
 #include "engine/core/UserDefault.h"
 #include "frame/RulesCard.h"
+#include "game/EntryHook.h"
 #include "main/AssetRoots.h"
 #include "main/GameSeed.h"
 #include "main/HeadlessDriver.h"

@@ -9,12 +9,12 @@
 //
 // Usage: tessellon_frame_bench [WxH ...]   (default: 768x1280 583x972)
 // Each size runs in a child process of its own, as a fresh start would.
-#include "app/EntryHook.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
 #include "engine/scene/Scene.h"
+#include "game/EntryHook.h"
 #include "main/AssetRoots.h"
 #include "main/HeadlessDriver.h"
 #include "main/HeapSettings.h"

@@ -5,7 +5,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
-#include "modes/block/BlockBoard.h"
+#include "modes/block/rules/BlockBoard.h"
 #include "modes/common/Grid.h"
 
 #include <cstdio>

@@ -29,8 +29,8 @@
 #include "engine/core/EventListener.h"
 #include "engine/scene/Scene.h"
 #include "frame/GameFrame.h"
-#include "modes/block/BlockBoard.h"
 #include "modes/block/ObjectMoves.h"
+#include "modes/block/rules/BlockBoard.h"
 
 #include <memory>
 #include <optional>

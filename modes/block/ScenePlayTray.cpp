@@ -8,7 +8,7 @@
 #include "modes/block/ObjectItems.h"
 #include "modes/block/ObjectMoves.h"
 #include "modes/block/ScenePlay.h"
-#include "modes/common/ShapeFit.h"
+#include "modes/block/rules/ShapeFit.h"
 
 using namespace blocklayout;
 

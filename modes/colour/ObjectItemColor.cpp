@@ -5,7 +5,7 @@
 #include "engine/action/MoveTo.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
-#include "modes/colour/ColourField.h"
+#include "modes/colour/rules/ColourField.h"
 
 #include <memory>
 #include <utility>

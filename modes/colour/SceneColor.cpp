@@ -9,10 +9,10 @@
 #include "frame/GameRandom.h"
 #include "frame/GestureKeys.h"
 #include "frame/PacedStep.h"
-#include "modes/colour/BorderColour.h"
-#include "modes/colour/FieldMatch.h"
-#include "modes/colour/FieldShift.h"
 #include "modes/colour/ObjectItemColor.h"
+#include "modes/colour/rules/BorderColour.h"
+#include "modes/colour/rules/FieldMatch.h"
+#include "modes/colour/rules/FieldShift.h"
 #include "modes/kit/CellBoardDump.h"
 
 #include <vector>

@@ -17,7 +17,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Scene.h"
 #include "frame/GameFrame.h"
-#include "modes/colour/ColourField.h"
+#include "modes/colour/rules/ColourField.h"
 #include "modes/common/Grid.h"
 #include "modes/common/SameNeighbours.h"
 #include "modes/kit/CellBoard.h"

@@ -8,7 +8,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "modes/common/Grid.h"
-#include "modes/jewel/JewelPiece.h"
+#include "modes/jewel/rules/JewelPiece.h"
 
 namespace engine {
 class Node;

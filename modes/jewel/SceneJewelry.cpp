@@ -10,10 +10,10 @@
 #include "frame/PacedStep.h"
 #include "modes/common/BoardGeometry.h"
 #include "modes/common/ColumnGravity.h"
-#include "modes/jewel/JewelMatch.h"
-#include "modes/jewel/JewelPiece.h"
 #include "modes/jewel/ObjectJewel.h"
 #include "modes/jewel/ObjectJewelMove.h"
+#include "modes/jewel/rules/JewelMatch.h"
+#include "modes/jewel/rules/JewelPiece.h"
 
 namespace {
 

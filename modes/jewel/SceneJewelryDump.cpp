@@ -1,10 +1,10 @@
 // What the driver's dump shows of the jewel scene: the rules' state (the
 // well's value, both pieces as the rules see them, the state machine's
 // fields), then the well cell by cell and how the pieces show.
-#include "modes/jewel/JewelPiece.h"
 #include "modes/jewel/ObjectJewel.h"
 #include "modes/jewel/ObjectJewelMove.h"
 #include "modes/jewel/SceneJewelry.h"
+#include "modes/jewel/rules/JewelPiece.h"
 #include "modes/kit/CellBoardDump.h"
 
 #include <nlohmann/json.hpp>

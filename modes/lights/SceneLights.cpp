@@ -7,7 +7,7 @@
 #include "frame/GameRandom.h"
 #include "modes/kit/CellBoardDump.h"
 #include "modes/kit/CellCursorKeys.h"
-#include "modes/lights/LightsRule.h"
+#include "modes/lights/rules/LightsRule.h"
 
 #include <cmath>
 

@@ -14,12 +14,12 @@
 #include "engine/scene/Sprite.h"
 #include "frame/GameRandom.h"
 #include "frame/PacedStep.h"
-#include "modes/common/BallRuns.h"
 #include "modes/common/BoardGeometry.h"
-#include "modes/common/ShortestFreePath.h"
 #include "modes/kit/CellBoardDump.h"
 #include "modes/kit/CellCursorKeys.h"
 #include "modes/line/ObjectLine.h"
+#include "modes/line/rules/BallRuns.h"
+#include "modes/line/rules/ShortestFreePath.h"
 
 #include <cmath>
 

@@ -26,7 +26,7 @@
 #include "frame/GameFrame.h"
 #include "modes/common/Grid.h"
 #include "modes/kit/CellBoard.h"
-#include "modes/line/ArrPointEat.h"
+#include "modes/line/rules/ArrPointEat.h"
 
 #include <memory>
 #include <string>

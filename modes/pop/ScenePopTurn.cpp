@@ -15,9 +15,9 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "frame/PacedStep.h"
-#include "modes/common/CloseColumns.h"
 #include "modes/common/ColumnGravity.h"
 #include "modes/pop/ScenePop.h"
+#include "modes/pop/rules/CloseColumns.h"
 
 #include <algorithm>
 #include <cstdlib>

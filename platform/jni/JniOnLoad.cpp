@@ -1,7 +1,7 @@
 // The way into the shared library for a Java host: System.loadLibrary runs
 // JNI_OnLoad, which hands the environment to the game's entry hook together
 // with the maker of the JNI bridge, so the host calls go to the host class.
-#include "app/EntryHook.h"
+#include "game/EntryHook.h"
 #include "platform/jni/JniHostBridge.h"
 
 #include <jni.h>

@@ -1,6 +1,5 @@
 #include "platform/web/WebGame.h"
 
-#include "app/EntryHook.h"
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Director.h"
@@ -8,6 +7,7 @@
 #include "engine/core/Journal.h"
 #include "engine/core/Platform.h"
 #include "engine/core/UserDefault.h"
+#include "game/EntryHook.h"
 #include "main/HeadlessDriver.h"
 #include "platform/web/WebPaths.h"
 

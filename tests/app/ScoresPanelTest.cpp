@@ -12,9 +12,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
-#include "frame/FrameHost.h"
-#include "frame/GameTestFixture.h"
 #include "menu/SceneMenu.h"
+#include "support/FrameHost.h"
+#include "support/GameTestFixture.h"
 
 #include <algorithm>
 #include <functional>

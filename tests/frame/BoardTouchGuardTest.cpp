@@ -2,8 +2,8 @@
 // board while the pause or the game-over overlay is up, a finger that was on
 // the board when the veil came is cancelled once and heard of no more, and a
 // touch on the veil goes where the scene sends it.
-#include "frame/FrameHost.h"
-#include "frame/GameTestFixture.h"
+#include "support/FrameHost.h"
+#include "support/GameTestFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

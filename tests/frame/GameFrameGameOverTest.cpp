@@ -5,8 +5,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
-#include "frame/FrameHost.h"
-#include "frame/GameTestFixture.h"
+#include "support/FrameHost.h"
+#include "support/GameTestFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
-#include "frame/FrameHost.h"
-#include "frame/GameTestFixture.h"
 #include "frame/StoreLinks.h"
+#include "support/FrameHost.h"
+#include "support/GameTestFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The shared score display: the rolling counter and the best score raised
 // live, with each scene's steps and texts, and the floating "+points" label.
 #include "engine/scene/Label.h"
-#include "frame/FrameHost.h"
-#include "frame/GameTestFixture.h"
+#include "support/FrameHost.h"
+#include "support/GameTestFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

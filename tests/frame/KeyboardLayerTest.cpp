@@ -8,8 +8,8 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "frame/FocusRing.h"
-#include "frame/FrameHost.h"
-#include "frame/GameTestFixture.h"
+#include "support/FrameHost.h"
+#include "support/GameTestFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -5,9 +5,9 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "frame/GameTestFixture.h"
 #include "frame/LinkNotice.h"
 #include "menu/SceneMenu.h"
+#include "support/GameTestFixture.h"
 #include "support/RecordingPlatform.h"
 
 #include <gtest/gtest.h>

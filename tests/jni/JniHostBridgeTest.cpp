@@ -4,7 +4,7 @@
 // shared library a host loads.
 #include "platform/jni/JniHostBridge.h"
 
-#include "jni/TestJvm.h"
+#include "support/jni/TestJvm.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

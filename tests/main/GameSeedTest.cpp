@@ -4,7 +4,7 @@
 #include "main/GameSeed.h"
 
 #include "main/Options.h"
-#include "modes/pop/PopSceneFixture.h"
+#include "support/PopSceneFixture.h"
 #include "support/ProgramFixture.h"
 
 #include <gtest/gtest.h>

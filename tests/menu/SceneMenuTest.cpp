@@ -9,9 +9,9 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "frame/GameTestFixture.h"
 #include "frame/SceneRoutes.h"
 #include "frame/StoreLinks.h"
+#include "support/GameTestFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 // panel; and the window's partial redraws still leave a whole redraw's
 // pixels.
 #include "app/ControlAudio.h"
-#include "app/GameApp.h"
 #include "engine/core/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
+#include "game/GameApp.h"
 #include "main/AssetRoots.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "support/HeadlessWindowTest.h"

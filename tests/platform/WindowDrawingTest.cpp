@@ -4,7 +4,6 @@
 // redraws through the menu, a drag and the pause panel leaves the very
 // pixels a whole redraw gives, and the loop's sleep ends when input arrives.
 #include "app/ControlAudio.h"
-#include "app/GameApp.h"
 #include "engine/core/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -13,6 +12,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/GameApp.h"
 #include "main/AssetRoots.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "support/HeadlessWindowTest.h"

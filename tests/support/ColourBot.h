@@ -6,8 +6,8 @@
 // gives the driver lines of that swipe. Design pixels, origin bottom-left.
 #pragma once
 
-#include "modes/colour/FieldMatch.h"
-#include "modes/colour/FieldShift.h"
+#include "modes/colour/rules/FieldMatch.h"
+#include "modes/colour/rules/FieldShift.h"
 
 #include <nlohmann/json.hpp>
 #include <string>

@@ -2,7 +2,7 @@
 // (BlockBot, PopBot, ColourBot, LineBot, JewelBot), and the whole-game steps.
 #include "app/ModeTable.h"
 #include "modes/common/BoardGeometry.h"
-#include "modes/lights/LightsRule.h"
+#include "modes/lights/rules/LightsRule.h"
 #include "support/BlockBot.h"
 #include "support/ColourBot.h"
 #include "support/DriverEvents.h"

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "app/ControlAudio.h"
-#include "app/GameApp.h"
 #include "engine/core/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
+#include "game/GameApp.h"
 #include "main/AssetRoots.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "support/TempDir.h"

@@ -10,8 +10,8 @@
 
 #include "modes/common/ColumnGravity.h"
 #include "modes/common/Grid.h"
-#include "modes/jewel/JewelMatch.h"
-#include "modes/jewel/JewelPiece.h"
+#include "modes/jewel/rules/JewelMatch.h"
+#include "modes/jewel/rules/JewelPiece.h"
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>

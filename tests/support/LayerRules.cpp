@@ -10,35 +10,51 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kTop = {"app/GameApp.", "app/EntryHook.", "app/ModeRegistry."};
+// The game's folders and their layers, each folder one layer.
+struct Folder {
+    const char* path;
+    const char* layer;
+};
+const Folder kFolders[] = {
+    {"engine/", "engine"},
+    {"platform/sdl/", "platform/sdl"},
+    {"platform/jni/", "platform/jni"},
+    {"platform/web/", "platform/web"},
+    {"app/", "services"},
+    {"frame/", "frame"},
+    {"menu/", "menu"},
+    {"game/", "game"},
+    {"main/", "main"},
+    {"modes/common/", "rules"},
+    {"modes/kit/", "kit"},
+};
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
 // The layer of a path relative to the root, "" outside the checked folders;
-// a mode is "modes/<name>".
+// a mode is "modes/<name>", its rules "modes/<name>/rules".
 std::string layerOf(const std::string& path) {
-    if (std::any_of(kTop.begin(), kTop.end(), [&](const auto& p) { return startsWith(path, p); })) {
-        return "game";
-    }
-    for (const char* folder : {"engine", "platform/sdl", "platform/jni", "platform/web", "app",
-                               "frame", "menu", "main"}) {
-        if (startsWith(path, std::string(folder) + "/")) {
-            return folder == std::string("app") ? "services" : folder;
+    for (const Folder& folder : kFolders) {
+        if (startsWith(path, folder.path)) {
+            return folder.layer;
         }
     }
-    if (startsWith(path, "modes/common/")) {
-        return "rules";
+    static const std::regex mode(R"(^(modes/[^/]+)/((rules)/)?.)");
+    std::smatch m;
+    if (!std::regex_search(path, m, mode)) {
+        return "";
     }
-    if (startsWith(path, "modes/kit/")) {
-        return "kit";
-    }
-    if (startsWith(path, "modes/")) {
-        size_t end = path.find('/', 6);
-        return end == std::string::npos ? "" : path.substr(0, end);
-    }
-    return "";
+    return m[3].matched ? m[1].str() + "/rules" : m[1].str();
+}
+
+bool isModeRules(const std::string& layer) {
+    return startsWith(layer, "modes/") && layer.ends_with("/rules");
+}
+
+bool isRules(const std::string& layer) {
+    return layer == "rules" || isModeRules(layer);
 }
 
 // What a layer may include besides itself.
@@ -47,10 +63,10 @@ std::set<std::string> below(const std::string& layer) {
     if (layer == "engine" || layer == "rules") {
         return {};
     }
-    if (layer == "platform/sdl") {
-        return {"engine"};
+    if (isModeRules(layer)) {
+        return {"rules"};
     }
-    if (layer == "services") {
+    if (layer == "platform/sdl" || layer == "services") {
         return {"engine"};
     }
     if (layer == "frame") {
@@ -60,7 +76,7 @@ std::set<std::string> below(const std::string& layer) {
         return game;
     }
     if (startsWith(layer, "modes/")) {
-        return {"engine", "services", "rules", "frame", "kit"};
+        return {"engine", "services", "rules", "frame", "kit", layer + "/rules"};
     }
     return {"*"}; // game, platform/jni, platform/web, main: the top, anything below
 }
@@ -78,13 +94,20 @@ bool mayInclude(const std::string& from, const std::string& to) {
     return allowed.contains(to);
 }
 
+// The standard library's headers have neither a folder nor an extension
+// (<vector>, <cstdio>); a library's have one or the other.
+bool isStandardHeader(const std::string& name) {
+    return name.find_first_of("/.") == std::string::npos;
+}
+
 } // namespace
 
 std::vector<std::string> layerViolations(const fs::path& root) {
     static const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
-    static const std::regex sdl(R"(^\s*#\s*include\s*<(SDL[^>]*)>)");
+    static const std::regex angled(R"(^\s*#\s*include\s*<([^>]*)>)");
     std::vector<std::string> found;
-    for (const char* folder : {"engine", "platform", "app", "frame", "menu", "modes", "main"}) {
+    for (const char* folder :
+         {"engine", "platform", "app", "frame", "menu", "game", "modes", "main"}) {
         if (!fs::exists(root / folder)) {
             continue;
         }
@@ -102,7 +125,9 @@ std::vector<std::string> layerViolations(const fs::path& root) {
                 std::string where = file + ":" + std::to_string(number) + " includes ";
                 if (std::regex_search(line, m, quoted) && !mayInclude(layer, layerOf(m[1]))) {
                     found.push_back(where + m[1].str());
-                } else if (std::regex_search(line, m, sdl) && layer != "platform/sdl") {
+                } else if (std::regex_search(line, m, angled) &&
+                           ((startsWith(m[1], "SDL") && layer != "platform/sdl") ||
+                            (isRules(layer) && !isStandardHeader(m[1])))) {
                     found.push_back(where + "<" + m[1].str() + ">");
                 }
             }

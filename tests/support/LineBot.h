@@ -8,8 +8,8 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "modes/common/ShortestFreePath.h"
 #include "modes/line/SceneLine.h"
+#include "modes/line/rules/ShortestFreePath.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>

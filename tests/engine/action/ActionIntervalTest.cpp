@@ -7,7 +7,7 @@
 #include "engine/action/MoveBy.h"
 #include "engine/action/MoveTo.h"
 #include "engine/action/ScaleTo.h"
-#include "tests/engine/action/ActionFixture.h"
+#include "support/ActionFixture.h"
 
 #include <functional>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
-#include "tests/engine/action/ActionFixture.h"
+#include "support/ActionFixture.h"
 
 #include <gmock/gmock.h>
 

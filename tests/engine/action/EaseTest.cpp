@@ -6,7 +6,7 @@
 #include "engine/action/MoveBy.h"
 #include "engine/action/MoveTo.h"
 #include "engine/action/Sequence.h"
-#include "tests/engine/action/ActionFixture.h"
+#include "support/ActionFixture.h"
 
 #include <functional>
 

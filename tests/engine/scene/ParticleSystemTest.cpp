@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/particle/ParticleConfig.h"
 #include "engine/scene/particle/ParticleEmitter.h"
-#include "tests/engine/scene/SkeletonTestWorld.h"
+#include "support/SkeletonTestWorld.h"
 
 #include <array>
 #include <cmath>

@@ -13,8 +13,8 @@
 #include "main/AssetRoots.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "support/Picture.h"
+#include "support/SkeletonTestWorld.h"
 #include "support/TempDir.h"
-#include "tests/engine/scene/SkeletonTestWorld.h"
 
 #include <algorithm>
 #include <filesystem>

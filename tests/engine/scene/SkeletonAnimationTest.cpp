@@ -8,7 +8,7 @@
 #include "engine/scene/skeleton/SkeletonPose.h"
 #include "engine/scene/skeleton/TextureAtlas.h"
 #include "engine/scene/skeleton/Timeline.h"
-#include "tests/engine/scene/SkeletonTestWorld.h"
+#include "support/SkeletonTestWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -4,8 +4,8 @@
 // lost), the score never falls and the shown score never passes it, at most
 // two bombs stand on the board, the cells show the scene's board value, and
 // every game ends in the lose sequence.
-#include "modes/block/BlockSceneFixture.h"
 #include "support/BlockBot.h"
+#include "support/BlockSceneFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

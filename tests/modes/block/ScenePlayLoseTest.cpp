@@ -1,7 +1,7 @@
 // Running out of moves: the test itself, the blinking tray, the sliding
 // message with its timing, the refused touches, and a loss asked for twice
 // in one release.
-#include "modes/block/BlockSceneFixture.h"
+#include "support/BlockSceneFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

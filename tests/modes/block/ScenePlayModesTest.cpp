@@ -1,7 +1,7 @@
 // What sets the three modes apart, and what only the first game shows: the
 // bombs of mode 1, the clock of mode 2, the one-time tutorial, and the
 // advertising clock every mode runs.
-#include "modes/block/BlockSceneFixture.h"
+#include "support/BlockSceneFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // lets run, the guards of the tutorial and the lose sequence on the pause
 // button and the back key, and the way into the game-over overlay.
 #include "engine/core/EventDispatcher.h"
-#include "modes/block/BlockSceneFixture.h"
+#include "support/BlockSceneFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Placing a piece: what it scores and sounds like, how the completed lines
 // go (the wave from the drop cell), where the floating points show, and how
 // the shown score and the best follow.
-#include "modes/block/BlockSceneFixture.h"
+#include "support/BlockSceneFixture.h"
 
 #include <gtest/gtest.h>
 

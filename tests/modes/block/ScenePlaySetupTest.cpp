@@ -2,7 +2,7 @@
 // the drawing order among equal z-orders, so the shadows must come after the
 // cells they are drawn over.
 #include "engine/scene/MenuItemSprite.h"
-#include "modes/block/BlockSceneFixture.h"
+#include "support/BlockSceneFixture.h"
 
 #include <gtest/gtest.h>
 

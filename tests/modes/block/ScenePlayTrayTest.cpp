@@ -1,7 +1,7 @@
 // The tray: the first deal and the refill with their draws, the drag with
 // its snapped shadow and line preview, one finger at a time, and a drag
 // dropped by a return from the background.
-#include "modes/block/BlockSceneFixture.h"
+#include "support/BlockSceneFixture.h"
 
 #include <array>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // the draws it makes from the generator, in order.
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "modes/colour/ColourSceneFixture.h"
+#include "support/ColourSceneFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // sounds, points and floating label, the removal, and the end of the game.
 #include "engine/core/EventDispatcher.h"
 #include "engine/scene/LayerColor.h"
-#include "modes/colour/ColourSceneFixture.h"
+#include "support/ColourSceneFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

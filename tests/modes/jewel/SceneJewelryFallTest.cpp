@@ -1,6 +1,6 @@
 // The falling piece: its pace, the fast drop, the landing that writes it
 // into the well once, the next piece and the end of the game.
-#include "modes/jewel/JewelSceneFixture.h"
+#include "support/JewelSceneFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

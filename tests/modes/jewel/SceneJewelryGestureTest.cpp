@@ -2,7 +2,7 @@
 // a column per 80 pixels, a downward drag drops it; and the fingers that
 // must not steer it: one under the veil, one left over from the last piece,
 // one that is not the followed finger.
-#include "modes/jewel/JewelSceneFixture.h"
+#include "support/JewelSceneFixture.h"
 
 #include <gtest/gtest.h>
 

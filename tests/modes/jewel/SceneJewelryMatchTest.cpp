@@ -1,7 +1,7 @@
 // Landing, matching and scoring: which jewels vanish, in which order and at
 // which pace, what each adds and shows, the combo sounds, the falls into the
 // gaps and a cascade after the settling pause.
-#include "modes/jewel/JewelSceneFixture.h"
+#include "support/JewelSceneFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the back key and the pause button open it without a click, and nothing of
 // the game moves on while the veil is up.
 #include "engine/core/EventDispatcher.h"
-#include "modes/jewel/JewelSceneFixture.h"
+#include "support/JewelSceneFixture.h"
 
 #include <gtest/gtest.h>
 

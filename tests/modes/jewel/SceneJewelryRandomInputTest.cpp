@@ -9,7 +9,7 @@
 // never passes it. The sanitizer build runs it too, which is where a freed
 // node would show.
 #include "modes/common/ColumnGravity.h"
-#include "modes/jewel/JewelMatch.h"
+#include "modes/jewel/rules/JewelMatch.h"
 #include "support/MenuIcons.h"
 #include "support/ProgramSession.h"
 #include "support/RandomGestures.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "modes/jewel/JewelSceneFixture.h"
+#include "support/JewelSceneFixture.h"
 
 #include <gtest/gtest.h>
 

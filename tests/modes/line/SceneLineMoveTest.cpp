@@ -1,6 +1,6 @@
 // The move of a selected ball: the way it takes, one cell every 0.1 s, its
 // landing, and the fading trail it leaves.
-#include "modes/line/LineSceneFixture.h"
+#include "support/LineSceneFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Runs of five or more removed one ball a tick with their amounts, small
 // balls growing and new ones placed after a move without a run, and the end
 // of the game when the board is nearly full.
-#include "modes/line/LineSceneFixture.h"
+#include "support/LineSceneFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
-#include "modes/line/LineSceneFixture.h"
+#include "support/LineSceneFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/scene/LayerColor.h"
-#include "modes/line/LineSceneFixture.h"
+#include "support/LineSceneFixture.h"
 
 #include <gtest/gtest.h>
 

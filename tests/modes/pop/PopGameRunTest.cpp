@@ -3,11 +3,11 @@
 // at or below its target, the game-over overlay with the new best on disk,
 // replay, then home through the pause panel. The store, the events and the
 // board's promises are checked on the way.
-#include "modes/pop/PopDumpPromises.h"
 #include "support/DriverEvents.h"
 #include "support/HomeThroughPause.h"
 #include "support/MenuIcons.h"
 #include "support/PopBot.h"
+#include "support/PopDumpPromises.h"
 #include "support/ProgramSession.h"
 #include "support/TempDir.h"
 

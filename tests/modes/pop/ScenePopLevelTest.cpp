@@ -4,7 +4,7 @@
 // bonus.
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/ParticleSystem.h"
-#include "modes/pop/PopSceneFixture.h"
+#include "support/PopSceneFixture.h"
 
 #include <algorithm>
 #include <cstdlib>

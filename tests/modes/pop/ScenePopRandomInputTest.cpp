@@ -7,8 +7,8 @@
 // falling but by an undo (and then to the copy's score), the shown score
 // never above the score, the best never below it. The sanitizer build runs
 // it too.
-#include "modes/pop/PopDumpPromises.h"
 #include "support/MenuIcons.h"
+#include "support/PopDumpPromises.h"
 #include "support/ProgramSession.h"
 #include "support/RandomGestures.h"
 #include "support/TempDir.h"

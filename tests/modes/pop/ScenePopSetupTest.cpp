@@ -3,7 +3,7 @@
 // level notices that open the first level and the deal in the snake order
 // with its draws.
 #include "engine/scene/LabelBMFont.h"
-#include "modes/pop/PopSceneFixture.h"
+#include "support/PopSceneFixture.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

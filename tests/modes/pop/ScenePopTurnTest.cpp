@@ -2,8 +2,8 @@
 // step by depth with its points and sounds, the combos, the falls and the
 // columns closing toward the middle, with the waits between them counted to
 // the frame; and the pause holding all of it.
-#include "modes/common/CloseColumns.h"
-#include "modes/pop/PopSceneFixture.h"
+#include "modes/pop/rules/CloseColumns.h"
+#include "support/PopSceneFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

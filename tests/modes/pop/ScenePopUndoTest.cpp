@@ -3,7 +3,7 @@
 // score) and leaves (the best score, the level). Also the faults it
 // would have had: a negative score shown after undoing from 0, an undo under
 // the pause overlay, and cells left where an undo stopped their deal.
-#include "modes/pop/PopSceneFixture.h"
+#include "support/PopSceneFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 // The lights rule on boards written as text tables: what a tap toggles and
 // what it scores, at the middle, an edge, a corner and off the board.
-#include "modes/lights/LightsRule.h"
+#include "modes/lights/rules/LightsRule.h"
 
 #include "support/GridText.h"
 

@@ -1,10 +1,10 @@
 // The native entry hook: one debug line under "main", then the one GameApp;
 // with a Java environment the host calls go to the bridge made from it.
-#include "app/EntryHook.h"
+#include "game/EntryHook.h"
 
 #include "app/DesktopHostBridge.h"
-#include "app/GameApp.h"
 #include "app/TradeHelper.h"
+#include "game/GameApp.h"
 #include "support/JournalCapture.h"
 
 #include <gtest/gtest.h>

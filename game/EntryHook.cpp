@@ -1,8 +1,8 @@
-#include "app/EntryHook.h"
+#include "game/EntryHook.h"
 
-#include "app/GameApp.h"
 #include "app/TradeHelper.h"
 #include "engine/core/Log.h"
+#include "game/GameApp.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // ahead of the gap stay, and a line without a gap does not move.
 #pragma once
 
-#include "modes/colour/ColourField.h"
+#include "modes/colour/rules/ColourField.h"
 #include "modes/common/Grid.h"
 
 #include <vector>

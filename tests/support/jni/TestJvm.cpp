@@ -1,4 +1,4 @@
-#include "jni/TestJvm.h"
+#include "support/jni/TestJvm.h"
 
 #include <string>
 #include <vector>

@@ -9,10 +9,10 @@
 #include "engine/core/UserDefault.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "frame/GameTestFixture.h"
 #include "modes/colour/ObjectItemColor.h"
 #include "modes/colour/SceneColor.h"
 #include "modes/kit/CellBoardDump.h"
+#include "support/GameTestFixture.h"
 #include "support/GridText.h"
 
 #include <cstdlib>

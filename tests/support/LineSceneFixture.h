@@ -10,9 +10,9 @@
 #include "engine/core/UserDefault.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "frame/GameTestFixture.h"
 #include "modes/line/ObjectLine.h"
 #include "modes/line/SceneLine.h"
+#include "support/GameTestFixture.h"
 
 #include <cstdlib>
 #include <string>

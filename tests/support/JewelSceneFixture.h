@@ -11,11 +11,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
-#include "frame/GameTestFixture.h"
 #include "modes/jewel/ObjectJewel.h"
 #include "modes/jewel/ObjectJewelMove.h"
 #include "modes/jewel/SceneJewelry.h"
 #include "modes/kit/CellBoardDump.h"
+#include "support/GameTestFixture.h"
 #include "support/GridText.h"
 
 #include <cstdlib>

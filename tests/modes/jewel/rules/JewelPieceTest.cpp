@@ -1,6 +1,6 @@
 // The falling piece as plain data: where it may stand, how it is written
 // into the well, how its colours cycle and how they are drawn.
-#include "modes/jewel/JewelPiece.h"
+#include "modes/jewel/rules/JewelPiece.h"
 
 #include "support/GridText.h"
 

@@ -8,7 +8,6 @@
 
 #include "app/ControlAudio.h"
 #include "app/HostBridge.h"
-#include "app/ModeRegistry.h"
 #include "app/TradeHelper.h"
 #include "engine/core/Application.h"
 #include "engine/core/AudioEngine.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/ModeRegistry.h"
 #include "menu/SceneMenu.h"
 #include "support/EngineFixture.h"
 #include "support/JournalCapture.h"

@@ -1,6 +1,6 @@
 // Runs of five or more on boards written as text tables (top row first;
 // a digit a ball of that colour, '.' no ball that counts).
-#include "modes/common/BallRuns.h"
+#include "modes/line/rules/BallRuns.h"
 
 #include "support/GridText.h"
 

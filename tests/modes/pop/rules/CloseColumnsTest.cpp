@@ -1,4 +1,4 @@
-#include "modes/common/CloseColumns.h"
+#include "modes/pop/rules/CloseColumns.h"
 
 #include "support/GridText.h"
 

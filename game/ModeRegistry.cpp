@@ -1,4 +1,4 @@
-#include "app/ModeRegistry.h"
+#include "game/ModeRegistry.h"
 
 #include "engine/scene/Scene.h"
 #include "frame/SceneRoutes.h"

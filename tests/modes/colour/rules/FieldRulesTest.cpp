@@ -2,10 +2,10 @@
 // row first: the one-step shift with the border sliding in, the match pass,
 // the colours a new border cell must avoid, the dealing tables and the full
 // field.
-#include "modes/colour/BorderColour.h"
-#include "modes/colour/ColourField.h"
-#include "modes/colour/FieldMatch.h"
-#include "modes/colour/FieldShift.h"
+#include "modes/colour/rules/BorderColour.h"
+#include "modes/colour/rules/ColourField.h"
+#include "modes/colour/rules/FieldMatch.h"
+#include "modes/colour/rules/FieldShift.h"
 #include "support/GridText.h"
 
 #include <gtest/gtest.h>

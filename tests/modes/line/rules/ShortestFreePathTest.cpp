@@ -1,7 +1,7 @@
 // The shortest free way on boards written as text: 'x' a ball (not free),
 // '.' free, 'S' the start (a ball), 'T' the target (free). Each case gives
 // the way expected, target first.
-#include "modes/common/ShortestFreePath.h"
+#include "modes/line/rules/ShortestFreePath.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The match pass of the well: which jewels are marked, how many centres a
 // pass finds and the combo they sound, the order marked jewels vanish in and
 // what each is worth.
-#include "modes/jewel/JewelMatch.h"
+#include "modes/jewel/rules/JewelMatch.h"
 
 #include "support/GridText.h"
 

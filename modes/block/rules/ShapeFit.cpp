@@ -1,4 +1,4 @@
-#include "modes/common/ShapeFit.h"
+#include "modes/block/rules/ShapeFit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The application object: surface attributes, the view and design frame it
 // sets up at launch (the scaling policy by screen shape), the first scene,
 // and what leaving for the background and coming back do.
-#include "app/GameApp.h"
+#include "game/GameApp.h"
 
 #include "app/ControlAudio.h"
 #include "engine/core/AudioEngine.h"

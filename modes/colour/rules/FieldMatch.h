@@ -4,7 +4,7 @@
 // field cells are ever removed). Border cells never count toward a centre.
 #pragma once
 
-#include "modes/colour/ColourField.h"
+#include "modes/colour/rules/ColourField.h"
 #include "modes/common/SameNeighbours.h"
 
 namespace colourfield {

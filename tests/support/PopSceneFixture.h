@@ -13,10 +13,10 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "frame/GameTestFixture.h"
 #include "modes/kit/CellBoardDump.h"
 #include "modes/pop/ObjectItemPop.h"
 #include "modes/pop/ScenePop.h"
+#include "support/GameTestFixture.h"
 #include "support/GridText.h"
 
 #include <cstdlib>

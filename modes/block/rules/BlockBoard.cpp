@@ -1,4 +1,4 @@
-#include "modes/block/BlockBoard.h"
+#include "modes/block/rules/BlockBoard.h"
 
 Grid<bool> BlockBoard::filled() const {
     Grid<bool> out(kSize, kSize, false);

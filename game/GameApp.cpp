@@ -1,14 +1,14 @@
-#include "app/GameApp.h"
+#include "game/GameApp.h"
 
 #include "app/ControlAudio.h"
 #include "app/DesignFrame.h"
-#include "app/ModeRegistry.h"
 #include "engine/core/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "frame/SceneRoutes.h"
+#include "game/ModeRegistry.h"
 
 namespace {
 
