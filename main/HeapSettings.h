@@ -3,8 +3,10 @@
 // a block is freed, so after the first scene change every decoded picture
 // comes from the heap, where the holes it leaves are seldom returned: a run
 // that goes through the modes again and again grows by megabytes that no
-// one uses. A fixed threshold keeps every picture in a mapping of its own,
-// returned whole when it goes. Elsewhere this does nothing.
+// one uses. A fixed threshold keeps every large picture (a board, a
+// backdrop) in a mapping of its own, returned whole when it goes; smaller
+// blocks, which a frame may ask for again and again, stay in the heap.
+// Elsewhere this does nothing.
 #pragma once
 
 namespace tessellon {
@@ -14,7 +16,7 @@ public:
     HeapSettings() = delete;
 
     // Blocks of at least this many bytes get a mapping of their own.
-    static constexpr int kOwnMappingBytes = 128 * 1024;
+    static constexpr int kOwnMappingBytes = 1024 * 1024;
 
     // Before the game's first picture; called once, at the start.
     static void apply();

@@ -109,6 +109,14 @@ void TextureCache::removeAllTextures() {
     cancelPreload();
 }
 
+void TextureCache::touchShown() {
+    for (auto& [name, entry] : textures_) {
+        if (entry.texture.use_count() > 1) {
+            entry.lastUse = ++uses_;
+        }
+    }
+}
+
 size_t TextureCache::bytesOf(const Texture& t) {
     return static_cast<size_t>(t.getWidth()) * t.getHeight() * t.getDensity() * t.getDensity() * 4;
 }

@@ -3,8 +3,8 @@
 // still shown by a sprite lives until that sprite lets go of it.
 //
 // After a scene change the pictures no node shows any more stay, those the
-// new scene names ahead first and then the most recently asked for, up to a
-// budget of decoded bytes, so going back
+// new scene names ahead first and then the most recently used (the old
+// scene's), up to a budget of decoded bytes, so going back
 // to a scene does not decode its pictures again; the rest are dropped, so
 // memory stays level however often scenes change. A scene may also name
 // the pictures the next one is likely to show, the likeliest first: they are
@@ -56,6 +56,9 @@ public:
     // recently used, up to the kept budget.
     void removeUnusedTextures();
     void setKeptBytes(size_t bytes) { keptBytes_ = bytes; }
+    // Counts every picture a node shows now as just used: the director calls
+    // it as a scene goes, so that scene's pictures outlast older ones.
+    void touchShown();
     // Frames a preload waits before its first picture: the scene that asked
     // draws its first frames (the start's first of all) untouched.
     static constexpr int kPreloadWaitFrames = 30;
@@ -84,7 +87,8 @@ private:
 
     struct Entry {
         std::shared_ptr<Texture> texture;
-        // When it was last asked for, in calls to addImage.
+        // When it was last asked for or shown by a scene that went, in calls
+        // to addImage and touchShown.
         uint64_t lastUse = 0;
     };
 

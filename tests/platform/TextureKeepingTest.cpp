@@ -136,4 +136,18 @@ TEST_F(TextureKeepingTest, AtASceneChangeWhatTheNewSceneNamesAheadOutlastsWhatWa
         << "the named icon stayed, the one used last went";
 }
 
+TEST_F(TextureKeepingTest, ThePicturesOfTheSceneThatGoesOutlastThoseDecodedAheadBeforeIt) {
+    // As when a mode opens off the menu: the menu's icon was decoded before
+    // what it asked for ahead, but it is what was shown last.
+    const engine::TextureId shown = show("menu/mode_00.png");
+    cache()->preload({"menu/mode_01.png"});
+    waitForPreload();
+    step();
+    ASSERT_EQ(cache()->getTextureCount(), 2u);
+    cache()->setKeptBytes(kIconBytes);
+    show("");
+    EXPECT_EQ(cache()->getTextureCount(), 1u);
+    EXPECT_EQ(cache()->addImage("menu/mode_00.png")->getId(), shown);
+}
+
 } // namespace
