@@ -217,7 +217,10 @@ def program_files(binary):
     files = [binary]
     out = subprocess.run(["ldd", binary], capture_output=True, text=True).stdout
     files += re.findall(r"=> (/\S+)", out)
-    for root in (os.path.join(os.path.dirname(binary), "assets"), os.path.join(SOURCE, "resources")):
+    # The assets beside the build measured (an earlier build's copy may
+    # stand elsewhere and use them) and the source tree's resources.
+    roots = {os.path.join(os.path.dirname(b), "assets") for b in (binary, BIN)}
+    for root in sorted(roots) + [os.path.join(SOURCE, "resources")]:
         for folder, _, names in os.walk(root):
             files += [os.path.join(folder, name) for name in names]
     return files
@@ -328,6 +331,9 @@ def menu_rss(x, binary):
     game = Game(x, fresh_data(), binary=binary)
     game.first_frame()
     time.sleep(2.0)
+    if game.proc.poll() is not None:
+        game.log.seek(0)
+        sys.exit("the game ended early: " + game.log.read())
     rss = rss_mb(game.proc.pid)
     game.close()
     return rss
