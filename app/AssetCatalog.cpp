@@ -2,6 +2,7 @@
 
 #include "app/ModeTable.h"
 
+#include <sstream>
 #include <string>
 
 namespace {
@@ -60,13 +61,21 @@ void addPictures(std::vector<AssetEntry>& out) {
     // Line: the board, and the large symbols of the small balls.
     named(out, p, {"line/map3.png"});
     numbered(out, p, "line/symbol", 1, 6, ".png");
-    // Rules cards: the card, the picture of each mode's move (one a row of
-    // the table of modes), the pause panel's help button.
+    // Rules cards: the card, the picture of each mode's move (one for every
+    // row of the table of modes, on the menu or not), the pause panel's help
+    // button.
     named(out, p, {"pause/rules_card.png", "pause/pause_help.png"});
-    numbered(out, p, "pause/rules_", 0, modetable::kModeCount - 1, ".png");
+    numbered(out, p, "pause/rules_", 0, modetable::kAllModeCount - 1, ".png");
     // Jewel.
     numbered(out, p, "jewelry/", 1, 6, ".png");
     named(out, p, {"jewelry/a.png", "jewelry/m_j.png"});
+    // The pictures a row of the table of modes names as its own.
+    for (const ModeInfo& mode : modetable::kModes) {
+        std::istringstream files(mode.pictures);
+        for (std::string file; files >> file;) {
+            out.push_back({p, file});
+        }
+    }
 }
 
 void addSounds(std::vector<AssetEntry>& out) {

@@ -2,13 +2,16 @@
 // leaderboard, the menu's icon and the manual call a mode by, the emblem
 // its icon shows, and what its keys do. The menu lays out one icon per row,
 // the asset generator draws one icon per row, the stored best of a mode is
-// "aaa" + its number; the registry (ModeRegistry.cpp) gives each row its
-// scene. The standard library only, so that the build's tools read it too.
+// "aaa" + its number. What else a row needs (its scene, rules card, move
+// picture, bot...) its folder under modes/ gives by the row's name, through
+// TESSELLON_MODE_FOLDERS below. The standard library only, so that the
+// build's tools read it too.
 #pragma once
 
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 enum class ModeEmblem { Tile, Bomb, Clock, Ball, Colour, Line, Gem };
 
@@ -23,7 +26,24 @@ struct ModeInfo {
     // mode, built and played by the tests and opened by its number through
     // the headless driver's `open`.
     bool onMenu = true;
+    // The files of the pictures only this mode draws, blank-separated
+    // ("dots/dot.png dots/board.png"), for the asset catalog; the art
+    // generator draws them (tools/art/modes/<Folder>Art.cpp). The first
+    // modes' own are in the catalog's list itself.
+    const char* pictures = "";
 };
+
+// The folders that give the rows their parts, each by the rows' names: in
+// the game modes/<folder>/<Folder>Mode.cpp (`modeparts::<folder>`: scene,
+// rules card, the pictures the menu decodes ahead), in the art generator
+// tools/art/modes/<Folder>Art.cpp (`artparts::<folder>`: the move picture,
+// its own pictures), in the tests' support tests/support/modes/
+// <Folder>Testing.cpp (`testparts::<folder>`: bot, picture checks) and
+// <Folder>Gestures.cpp (`gestureparts::<folder>`: the soak's gestures).
+// Each side calls every folder named here, so a folder without one of its
+// four functions fails the build's link, and a row no folder gives a part
+// stops the game, the art generator or the tests at start.
+#define TESSELLON_MODE_FOLDERS(X) X(block) X(pop) X(colour) X(line) X(jewel) X(lights)
 
 namespace modetable {
 
@@ -71,6 +91,16 @@ static_assert(
         return true;
     }(),
     "the rows on the menu come first");
+
+// The row named `name`, or -1.
+constexpr int rowNamed(std::string_view name) {
+    for (int i = 0; i < kAllModeCount; ++i) {
+        if (name == kModes[static_cast<size_t>(i)].name) {
+            return i;
+        }
+    }
+    return -1;
+}
 
 // "menu/mode_00.png" ...: the picture of the mode's icon.
 inline std::string iconFile(int mode) {

@@ -4,6 +4,7 @@
 // the game's alone, its frames and the input they take; the bot's share,
 // the dumps it reads and its own choices, is reported apart, so the frames
 // per second are the game's.
+#include "app/ModeTable.h"
 #include "bench/HeadlessGame.h"
 #include "tests/support/GameBot.h"
 
@@ -53,8 +54,9 @@ void BM_BotPlaysWholeGames(benchmark::State& state) {
     state.counters["dump_ms/game"] = 1000.0 * dumpSeconds / games;
     state.counters["bot_ms/game"] = 1000.0 * botSeconds / games;
 }
+// Every row of the table of modes, on the menu or not.
 BENCHMARK(BM_BotPlaysWholeGames)
-    ->DenseRange(0, 6)
+    ->DenseRange(0, modetable::kAllModeCount - 1)
     ->ArgName("mode")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();

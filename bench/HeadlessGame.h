@@ -34,110 +34,40 @@ namespace tessellon::bench {
 
 class HeadlessGame : public testsupport::GameSession {
 public:
-    static HeadlessGame& get() {
-        if (!instance()) {
-            instance().reset(new HeadlessGame());
-        }
-        return *instance();
-    }
+    static HeadlessGame& get();
     // Ends the game, its director, store and platform, if it is running.
-    static void release() { instance().reset(); }
+    static void release();
 
-    ~HeadlessGame() {
-        driver_.reset();
-        engine::Director::destroyInstance();
-        engine::UserDefault::destroyInstance();
-        engine::setPlatform(nullptr);
-    }
+    ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    void send(const std::string& line) override {
-        const auto start = Clock::now();
-        driver_->runLine(line, ++lineNumber_);
-        // The answers and the journal are not what is measured.
-        out_.str("");
-        engine::Journal::clear();
-        gameSeconds_ += seconds(start);
-    }
+    void send(const std::string& line) override;
+    nlohmann::json dump() override;
 
-    nlohmann::json dump() override {
-        const auto start = Clock::now();
-        nlohmann::json out = {{"layer", layer()}, {"frame", frames()}, {"state", stateNow()}};
-        dumpSeconds_ += seconds(start);
-        return out;
-    }
-
-    std::string layer() const {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        return scene ? scene->getMainLayerClassName() : "";
-    }
-
+    std::string layer() const;
     // The state the driver's dump shows for the running scene.
-    nlohmann::json state() {
-        const auto start = Clock::now();
-        nlohmann::json out = stateNow();
-        dumpSeconds_ += seconds(start);
-        return out;
-    }
+    nlohmann::json state();
 
-    uint64_t frames() const { return engine::Director::getInstance()->getTotalFrames(); }
+    uint64_t frames() const;
     // Seconds spent so far in the game's frames and input, and in dumps.
     double gameSeconds() const { return gameSeconds_; }
     double dumpSeconds() const { return dumpSeconds_; }
 
     // From a mode scene to the menu (testsupport::goHome); nothing on the
     // menu.
-    void goHome() {
-        const nlohmann::json s = dump()["state"];
-        testsupport::goHome(*this, s.contains("layerGameOver") && (!s["layerGameOver"].is_null() ||
-                                                                   s.value("isGameLose", false)));
-    }
-
+    void goHome();
     // From anywhere to a fresh game of `mode`.
-    void startMode(int mode) {
-        goHome();
-        testsupport::startMode(*this, mode);
-    }
+    void startMode(int mode);
 
 private:
-    static std::unique_ptr<HeadlessGame>& instance() {
-        static std::unique_ptr<HeadlessGame> game;
-        return game;
-    }
+    static std::unique_ptr<HeadlessGame>& instance();
 
-    HeadlessGame() {
-        backend::SdlPlatformConfig config;
-        config.headless = true;
-        config.dataDir = dataDir_;
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
-        platform_ = std::make_unique<backend::SdlPlatform>(config);
-        engine::setPlatform(platform_.get());
-        engine::FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());
-        engine::UserDefault::setDirectory(dataDir_);
-        // Games as every one after the first: without the tutorial.
-        engine::UserDefault::getInstance()->setBoolForKey("istutorial", false);
-        engine::UserDefault::getInstance()->flush();
-        engine::Journal::setEnabled(true);
-        tessellonEntryHook(nullptr);
-        engine::Application* app = engine::Application::getInstance();
-        app->launch();
-        engine::Director::getInstance()->applyPendingScene();
-        driver_ = std::make_unique<tessellon::HeadlessDriver>(*app, out_, err_);
-    }
+    HeadlessGame();
 
     using Clock = std::chrono::steady_clock;
-    static double seconds(Clock::time_point since) {
-        return std::chrono::duration<double>(Clock::now() - since).count();
-    }
-    nlohmann::json stateNow() const {
-        nlohmann::json out = nlohmann::json::object();
-        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
-            scene->getMainLayer()->dumpState(out);
-        }
-        return out;
-    }
+    static double seconds(Clock::time_point since);
+    nlohmann::json stateNow() const;
 
     std::string dataDir_ = "/tmp/tessellon-bench-game";
     std::unique_ptr<backend::SdlPlatform> platform_;

@@ -42,14 +42,17 @@ add_custom_target(tessellon_web_font DEPENDS ${web_font})
 # The generated tree in three packs: what every page loads, and the pictures
 # at each of their two sizes, of which a page loads one (web/page.js picks by
 # the scale the game will draw at, as the engine does).
-# Their PNGs are recompressed losslessly (optipng): a fifth smaller, no pixel
-# changed.
+# The double-size pictures take a palette where it shows no difference
+# (pngquant; the 2x pack to less than half), then every pack's PNGs are
+# recompressed losslessly (optipng).
+find_program(PNGQUANT pngquant REQUIRED)
 find_program(OPTIPNG optipng REQUIRED)
 set(web_packs ${CMAKE_BINARY_DIR}/web-packs)
 add_custom_command(
     OUTPUT ${web_packs}/stamp
     COMMAND ${CMAKE_COMMAND} -DASSETS=${TESSELLON_WEB_ASSETS} -DOUT=${web_packs}
             -DSKIP=raw/music_game.mp3,fonts/fonts_game.ttf -DOPTIPNG=${OPTIPNG}
+            -DPNGQUANT=${PNGQUANT}
             -P ${CMAKE_SOURCE_DIR}/cmake/WebPacks.cmake
     DEPENDS ${TESSELLON_WEB_ASSETS}/.tessellon_art.stamp ${TESSELLON_WEB_ASSETS}/.tessellon_sound.stamp
             ${TESSELLON_WEB_ASSETS}/.tessellon_fx.stamp ${CMAKE_SOURCE_DIR}/cmake/WebPacks.cmake
@@ -141,6 +144,7 @@ if(TESSELLON_TESTS)
     add_executable(tessellon_web_tests ${WEB_TEST_SOURCES}
         ${CMAKE_SOURCE_DIR}/tests/support/DesignFrameSetup.cpp
         ${CMAKE_SOURCE_DIR}/tests/support/EngineFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/support/JournalCapture.cpp
         ${CMAKE_SOURCE_DIR}/tests/support/RecordingPlatform.cpp)
     target_include_directories(tessellon_web_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(tessellon_web_tests PRIVATE tessellon_driver GTest::gtest GTest::gmock

@@ -72,15 +72,23 @@ constexpr ScoreStyle kScoreJewel = [] {
     return style;
 }();
 
-// The block-puzzle scene builds its own labels; the counter rolls +10 a
-// frame while below the score, with plain texts. Its floating label starts
-// at a tenth of its size, pops up at once and moves to its end point.
+// Two labels of one size either side of the cup, the best in front: the
+// counter rolls +10 a frame while below the score, with plain texts, and
+// shows "00" until it first moves. Its floating label starts at a tenth of
+// its size, pops up at once and moves to its end point.
 constexpr ScoreStyle kScoreBlock = [] {
     ScoreStyle style = kScorePop;
     style.bigStep = 10;
     style.smallStep = 10;
     style.shownFormat = ScoreFormat::Plain;
     style.bestFormat = ScoreFormat::Plain;
+    style.bestFontSize = 60.0f;
+    style.bestAnchor = {1.0f, 0.0f};
+    style.bestPosition = {324.0f, 1080.0f};
+    style.shownFontSize = 60.0f;
+    style.shownAnchor = kBottomLeft;
+    style.shownPosition = {444.0f, 1080.0f};
+    style.shownStart = "00";
     style.floating = {
         .fontSize = 50.0f,
         .z = 3,

@@ -57,8 +57,7 @@ struct FrameRules {
     ScoreStyle score;
     SceneLook look;
 
-    // The block-puzzle scene builds its own labels and floating label; its
-    // preset's counter is its own (+10 a frame, plain texts).
+    // The block-puzzle scene floats its points itself, at a place of its own.
     static const FrameRules block;
     static const FrameRules pop;
     static const FrameRules colour;

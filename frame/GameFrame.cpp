@@ -32,11 +32,11 @@
 
 namespace {
 
-constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr const char* kMusicOn = "pause/pause_music_on.png";
 constexpr const char* kMusicOff = "pause/pause_music_off.png";
 constexpr engine::Color3B kYellow{255, 255, 0};
 constexpr int kLabelZ = 3;
+constexpr int kButtonsZ = 3;
 constexpr uint8_t kDimOpacity = 160;
 // Tags of the panel's two moves, so the dump can tell opening from closing.
 constexpr int kTagOpening = 1;
@@ -77,6 +77,13 @@ std::string GameFrame::getStringSixPoint(int n) {
 
 // --- score display ---
 
+void GameFrame::initScores() {
+    modeGame = ControlData::getValueMode();
+    scoreMax = ControlData::getValueScoreMax(modeGame);
+    score = 0;
+    scoreShow = 0;
+}
+
 void GameFrame::initScoreLabels() {
     initLabelScoreMax();
     initLabelScore();
@@ -84,20 +91,24 @@ void GameFrame::initScoreLabels() {
 
 void GameFrame::initLabelScoreMax() {
     const ScoreStyle& style = rules_.score;
-    auto best = engine::Label::createWithTTF(formatScore(style.bestFormat, scoreMax), kFont,
-                                             style.bestFontSize);
-    best->setAnchorPoint(style.bestAnchor);
-    best->setPosition(style.bestPosition);
-    best->setColor(kYellow);
-    labelScoreMax = addChild(std::move(best), kLabelZ);
+    labelScoreMax = addText(formatScore(style.bestFormat, scoreMax), style.bestFontSize,
+                            style.bestPosition, kLabelZ);
+    labelScoreMax->setAnchorPoint(style.bestAnchor);
+    labelScoreMax->setColor(kYellow);
 }
 
 void GameFrame::initLabelScore() {
     const ScoreStyle& style = rules_.score;
-    auto shown = engine::Label::createWithTTF(formatScore(style.shownFormat, scoreShow), kFont,
-                                              style.shownFontSize);
-    shown->setPosition(style.shownPosition);
-    labelScore = addChild(std::move(shown), kLabelZ);
+    const std::string text =
+        style.shownStart ? style.shownStart : formatScore(style.shownFormat, scoreShow);
+    labelScore = addText(text, style.shownFontSize, style.shownPosition, kLabelZ);
+    labelScore->setAnchorPoint(style.shownAnchor);
+}
+
+engine::Label* GameFrame::addText(const std::string& text, float size, engine::Vec2 at, int z) {
+    auto label = engine::Label::createWithTTF(text, rules_.score.font, size);
+    label->setPosition(at);
+    return addChild(std::move(label), z);
 }
 
 void GameFrame::updateFontsScore(float /*dt*/) {
@@ -153,6 +164,13 @@ std::unique_ptr<engine::MenuItemSprite> GameFrame::makePauseButton() {
     }
     pause->setPosition(rules_.look.pauseAt);
     return pause;
+}
+
+engine::Menu* GameFrame::initPauseMenu() {
+    auto menu = engine::Menu::create();
+    menu->setPosition(0.0f, 0.0f);
+    itemPause = menu->addChild(makePauseButton());
+    return addChild(std::move(menu), kButtonsZ);
 }
 
 void GameFrame::initBackdrop() {

@@ -2,25 +2,26 @@
 // scenes share (score display, pause overlay, game-over overlay), written once
 // and tuned per scene by a FrameRules preset.
 //
-// How a mode scene plugs in:
-//   class SceneX : public GameFrame {
-//       SceneX() : GameFrame(FrameRules::x, &SceneX::createScene) {}
+// How a mode scene plugs in (ModeScene.h writes its factories and init()
+// once):
+//   class SceneX : public ModeScene<SceneX> {
+//       SceneX() : ModeScene(FrameRules::x) {}
 //   };
-// In its set-up (initStart) the scene
-//   - builds its backdrop and board pictures first (initBackdrop(), from
-//     the preset's look);
-//   - sets modeGame (ControlData::getValueMode()), scoreMax (the stored best
-//     of modeGame), score and scoreShow (0);
-//   - builds labelScoreMax and labelScore (initScoreLabels(), or its two
-//     halves initLabelScoreMax() and initLabelScore(), from the preset; the
-//     block-puzzle scene builds its own);
-//   - creates its pause button with makePauseButton() (at the preset's place
-//     and scale; or any image button whose call-back is buttonPause()) in a
-//     menu of its own, and keeps it in itemPause;
-//   - calls initLayerDim(), then initGamePause(), in its own order of set-up;
-//   - registers its input with listenBoard (its touch handlers behind the
-//     veil guard, and onKeyReleased); the block puzzle, which guards its
-//     drag itself, uses SceneInput::listen.
+// In its set-up (initStart) the scene calls the frame's set-up steps, each
+// from the preset, in the order its draws need (what it draws at random
+// while it builds depends on that order):
+//   - initScores(): modeGame, scoreMax (the stored best of modeGame), score
+//     and scoreShow (0);
+//   - initBackdrop(): its backdrop and board pictures;
+//   - initScoreLabels(), or its two halves initLabelScoreMax() and
+//     initLabelScore(): labelScoreMax and labelScore; addText() for any
+//     other text, in the preset's font;
+//   - initPauseMenu(): the menu of its buttons with the pause button
+//     (makePauseButton(), at the preset's place and scale) in itemPause;
+//   - calls initLayerDim(), then initGamePause(), in its own order of set-up.
+// Then, in listenInput(), it registers its input with listenBoard (its touch
+// handlers behind the veil guard, and onKeyReleased); the block puzzle,
+// which guards its drag itself, uses SceneInput::listen.
 // Per frame it calls updateFontsScore(dt) (if the shared counter is its
 // counter) and points with createItemsScore(); when the game ends it stops its
 // play and calls displayGameOver() once. A scene with extra guards (the
@@ -62,6 +63,7 @@
 namespace engine {
 class Label;
 class LayerColor;
+class Menu;
 class MenuItemSprite;
 class Scene;
 class Sprite;
@@ -80,12 +82,18 @@ public:
 
     // --- score display ---
     static std::string getStringSixPoint(int n);
+    // modeGame from the store's mode in play, scoreMax its stored best,
+    // score and scoreShow 0.
+    void initScores();
     // Builds labelScoreMax, then labelScore ("000000"), at z-order 3 from
     // the preset's layout. A scene that builds other nodes between the two
     // calls the two halves itself.
     void initScoreLabels();
     void initLabelScoreMax();
     void initLabelScore();
+    // A label of `text` in the preset's font, at `at` and z-order `z` on
+    // the scene (centred; the caller may anchor it otherwise).
+    engine::Label* addText(const std::string& text, float size, engine::Vec2 at, int z);
     // The rolling counter: moves scoreShow towards score, never past it, and
     // raises scoreMax to score. `dt` is not used.
     void updateFontsScore(float dt);
@@ -98,6 +106,9 @@ public:
     // The pause button: "newimg/button_pause.png" calling buttonPause(), at
     // the preset's place and scale; the caller adds it to its menu.
     std::unique_ptr<engine::MenuItemSprite> makePauseButton();
+    // The scene's buttons: a menu at the origin, z-order 3, holding the
+    // pause button (kept in itemPause). A scene adds its other buttons to it.
+    engine::Menu* initPauseMenu();
     // The preset's backdrop and board pictures, at z-order 0: the scene's
     // first nodes.
     void initBackdrop();

@@ -1,18 +1,15 @@
 #include "frame/SceneRoutes.h"
 
+#include "frame/ModeParts.h"
+
 namespace {
 
 SceneRoutes::Factory homeScene = nullptr;
-std::array<SceneRoutes::Factory, SceneRoutes::kAllModeCount> modeScenes = {};
 
 } // namespace
 
 void SceneRoutes::setHome(Factory home) {
     homeScene = home;
-}
-
-void SceneRoutes::setModes(const std::array<Factory, kAllModeCount>& modes) {
-    modeScenes = modes;
 }
 
 SceneRoutes::Factory SceneRoutes::home() {
@@ -27,12 +24,9 @@ SceneRoutes::Factory SceneRoutes::anyMode(int mode) {
     if (mode < 0 || mode >= kAllModeCount) {
         return nullptr;
     }
-    return modeScenes[static_cast<size_t>(mode)];
+    return ModeParts::of(mode).scene;
 }
 
 SceneRoutes::Factory SceneRoutes::sceneOfMode(int mode) {
-    if (mode < 0 || mode >= kModeCount) {
-        return modeScenes[0];
-    }
-    return modeScenes[static_cast<size_t>(mode)];
+    return ModeParts::of(mode < 0 || mode >= kModeCount ? 0 : mode).scene;
 }

@@ -1,13 +1,12 @@
 // Where the game's buttons lead: the main menu, and the scene of each mode by
 // its stored number (the rows of the table of modes, app/ModeTable.h). The
-// application fills the table once at start
-// (ModeRegistry::install); the frame, the menu and the modes only read it, so
-// none of them includes another.
+// application sets the home and installs each mode's part (ModeParts.h)
+// once at start (ModeRegistry::install); the frame, the menu and the modes
+// only read them, so none of them includes another.
 #pragma once
 
 #include "app/ModeTable.h"
 
-#include <array>
 #include <memory>
 
 namespace engine {
@@ -24,11 +23,10 @@ public:
     static constexpr int kAllModeCount = modetable::kAllModeCount;
 
     static void setHome(Factory home);
-    static void setModes(const std::array<Factory, kAllModeCount>& modes);
 
     // The main menu, for the home buttons.
     static Factory home();
-    // The scene of `mode`; null for a mode without a scene or off the menu.
+    // The scene of `mode`; null for a mode off the menu.
     static Factory mode(int mode);
     // The same for any row of the table, on the menu or not (the driver's
     // way to a mode without an icon).

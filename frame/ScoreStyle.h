@@ -34,7 +34,7 @@ struct ScoreStyle {
     ScoreFormat shownFormat; // labelScore
     ScoreFormat bestFormat;  // labelScoreMax
 
-    // The labels as initScoreLabels builds them; labelScore is centred.
+    // The labels as initScoreLabels builds them.
     float bestFontSize;
     engine::Vec2 bestAnchor;
     engine::Vec2 bestPosition;
@@ -42,4 +42,12 @@ struct ScoreStyle {
     engine::Vec2 shownPosition;
 
     FloatStyle floating;
+
+    // labelScore's anchor: centred, unless a preset says otherwise.
+    engine::Vec2 shownAnchor{0.5f, 0.5f};
+    // What labelScore shows until the counter first moves; null: the
+    // counter's own text.
+    const char* shownStart = nullptr;
+    // The font of the labels and of every text the scene adds (addText).
+    const char* font = "fonts/fonts_game.ttf";
 };

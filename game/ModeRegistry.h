@@ -1,11 +1,13 @@
-// The game's scenes by mode number, and the menu the home buttons lead to.
-// Each row of the table of modes (ModeTable.h) has its scene here.
+// The game's scenes by mode number, and the menu the home buttons lead to:
+// every folder of the table of modes (ModeTable.h) gives its rows' parts.
 #pragma once
 
 class ModeRegistry {
 public:
     ModeRegistry() = delete;
 
-    // Fills SceneRoutes; the application calls it before its first scene.
+    // Gathers every folder's parts and installs them (ModeParts.h), after
+    // the home for SceneRoutes; the application calls it before its first
+    // scene. Stops the program when a row has no part.
     static void install();
 };

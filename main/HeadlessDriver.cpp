@@ -230,14 +230,14 @@ bool HeadlessDriver::openCommand(const Args& args, int lineNumber) {
     if (args.size() != 2 || !parseLong(args[1], mode)) {
         return fail(lineNumber, "open takes a mode's number");
     }
-    SceneRoutes::Factory scene = SceneRoutes::anyMode(static_cast<int>(mode));
-    if (!scene) {
+    if (mode < 0 || mode >= SceneRoutes::kAllModeCount ||
+        !SceneRoutes::anyMode(static_cast<int>(mode))) {
         return fail(lineNumber, "open: no mode " + args[1] + " with a scene");
     }
-    // As the menu's play button starts it, with no sound: the mode chosen
-    // last, then its scene.
-    ControlData::setValueMode(static_cast<int>(mode));
-    engine::Director::getInstance()->replaceScene(scene());
+    SessionInput input;
+    input.kind = SessionInput::Kind::Open;
+    input.mode = static_cast<int>(mode);
+    deliver(input);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "main/ReplayFile.h"
 
+#include "app/ModeTable.h"
 #include "engine/base/FloatChars.h"
 #include "engine/base/ShortText.h"
 #include "engine/core/BoundedJson.h"
@@ -79,7 +80,7 @@ std::optional<engine::KeyPress> gamePressNamed(const std::string& name) {
 // Reads the statements after the header into `file`; an error names the line.
 class BodyParser {
 public:
-    explicit BodyParser(ReplayFile& file) : file_(file) {}
+    BodyParser(ReplayFile& file, int version) : file_(file), version_(version) {}
 
     // One line that is neither blank nor a comment.
     std::string parse(const std::string& line, int number) {
@@ -107,7 +108,8 @@ public:
             return "an input needs a kind after its frame";
         }
         std::optional<SessionInput::Kind> kind = SessionInput::kindNamed(w[1]);
-        if (!kind) {
+        // Versions 1 and 2 knew no open.
+        if (!kind || (*kind == SessionInput::Kind::Open && version_ < 3)) {
             return "unknown input '" + w[1] + "'";
         }
         ReplayInput r;
@@ -116,14 +118,16 @@ public:
         r.lineNumber = number;
         const bool isPress = *kind == SessionInput::Kind::Press;
         const bool isDown = *kind == SessionInput::Kind::Down;
+        const bool isOpen = *kind == SessionInput::Kind::Open;
         // A down the mouse made says so before its digest.
         r.input.mouse = isDown && w.size() == 7 && w[5] == kMouseWord;
-        size_t expected = r.input.isTouch() ? (r.input.mouse ? 7 : 6) : isPress ? 4 : 3;
+        size_t expected = r.input.isTouch() ? (r.input.mouse ? 7 : 6) : isPress || isOpen ? 4 : 3;
         if (w.size() != expected) {
             return std::string(SessionInput::name(*kind)) + " takes " +
                    (isDown              ? "X Y ID DIGEST (the mouse's: X Y ID mouse DIGEST)"
                     : r.input.isTouch() ? "X Y ID DIGEST"
                     : isPress           ? "KEY DIGEST"
+                    : isOpen            ? "MODE DIGEST"
                                         : "a DIGEST") +
                    " after its frame";
         }
@@ -133,6 +137,15 @@ public:
                 return "'" + w[2] + "' is not a key the game hears";
             }
             r.input.key = *press;
+        }
+        if (isOpen) {
+            long mode = 0;
+            if (!parseWhole(w[2], mode) || mode < 0 || mode >= modetable::kAllModeCount) {
+                return "open needs the number of a mode from 0 to " +
+                       std::to_string(modetable::kAllModeCount - 1) + ", got '" +
+                       engine::shortText(w[2], 20) + "'";
+            }
+            r.input.mode = static_cast<int>(mode);
         }
         if (r.input.isTouch()) {
             long id = 0;
@@ -191,6 +204,7 @@ private:
     }
 
     ReplayFile& file_;
+    int version_;
     uint64_t lastFrame_ = 0;
 };
 
@@ -238,6 +252,8 @@ std::string ReplayFile::inputLine(const SessionInput& input, const std::string& 
         }
     } else if (input.kind == SessionInput::Kind::Press) {
         field(backend::keyPressName(input.key));
+    } else if (input.kind == SessionInput::Kind::Open) {
+        field(std::to_string(input.mode));
     }
     field(digest);
     line += '\n';
@@ -327,7 +343,7 @@ ReplayParse parseReplay(const std::string& text) {
     }
     ++i;
 
-    BodyParser body(file);
+    BodyParser body(file, version);
     for (; nextStatement(); ++i) {
         std::string why = body.parse(lines[i], static_cast<int>(i + 1));
         if (why.empty()) {

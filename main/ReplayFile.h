@@ -1,6 +1,6 @@
 // A recorded session as text, one statement a line:
 //
-//   tessellon-replay 2                  the format and its version
+//   tessellon-replay 3                  the format and its version
 //   program 0.1.0                       the tessellon that recorded it
 //   seed 1234|none                      the seed its draws started from
 //   records {"aaa0": {...}, ...}        the stored records it started from
@@ -8,6 +8,7 @@
 //   FRAME down X Y ID mouse DIGEST      a touch the mouse made
 //   FRAME key|background|foreground DIGEST
 //   FRAME press KEY DIGEST              a key the game hears ("Return", "Ctrl+Z")
+//   FRAME open MODE DIGEST              a mode started by its number
 //   end FRAME DIGEST                    where the session ended
 //
 // Each input holds the frame it reached the game at and the digest of the
@@ -17,6 +18,7 @@
 // was cut short (a crash, kill -9) has no end line; its last line may then be
 // torn, without its line break, and is dropped. Version 1 had no seed line:
 // its sessions drew from the generator's initial state, as "seed none".
+// Versions 1 and 2 had no open line.
 #pragma once
 
 #include "main/SessionInput.h"
@@ -36,7 +38,7 @@ struct ReplayInput {
 };
 
 struct ReplayFile {
-    static constexpr int formatVersion = 2;
+    static constexpr int formatVersion = 3;
     // The oldest version still read.
     static constexpr int firstVersion = 1;
     static constexpr const char* magic = "tessellon-replay";

@@ -1,8 +1,11 @@
 #include "main/SessionInput.h"
 
+#include "app/ControlData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "frame/SceneRoutes.h"
 
 #include <array>
 
@@ -10,8 +13,8 @@ namespace tessellon {
 
 namespace {
 
-constexpr std::array<const char*, 7> kNames = {"down",       "move",       "up",   "key",
-                                               "background", "foreground", "press"};
+constexpr std::array<const char*, 8> kNames = {"down",       "move",       "up",    "key",
+                                               "background", "foreground", "press", "open"};
 
 } // namespace
 
@@ -39,6 +42,14 @@ void SessionInput::deliver(engine::Application& app) const {
         break;
     case Kind::Foreground:
         app.applicationWillEnterForeground();
+        break;
+    case Kind::Open:
+        // As the menu's play button starts a mode, with no sound: the mode
+        // chosen last, then its scene.
+        if (SceneRoutes::Factory scene = SceneRoutes::anyMode(mode)) {
+            ControlData::setValueMode(mode);
+            engine::Director::getInstance()->replaceScene(scene());
+        }
         break;
     }
 }

@@ -2,7 +2,9 @@
 // frames run since start when it arrived (none run while the game is in the
 // background, so a background and its foreground share a frame). Touch
 // positions are design pixels of the 768 x 1280 frame, origin bottom-left.
-// "key" is the back key's release; "press" a key the game hears going down.
+// "key" is the back key's release; "press" a key the game hears going down;
+// "open" starts a mode by its number, on the menu or off it, as the
+// headless driver's `open` does (the way to a mode without an icon).
 // The headless driver, the recorder and the replay all deliver inputs this way.
 #pragma once
 
@@ -20,7 +22,7 @@ class Application;
 namespace tessellon {
 
 struct SessionInput {
-    enum class Kind { Down, Move, Up, Key, Background, Foreground, Press };
+    enum class Kind { Down, Move, Up, Key, Background, Foreground, Press, Open };
 
     Kind kind = Kind::Key;
     uint64_t frame = 0;
@@ -31,13 +33,15 @@ struct SessionInput {
     engine::Vec2 at;
     // Presses only.
     engine::KeyPress key;
+    // Opens only: a row of the table of modes.
+    int mode = 0;
 
     bool isTouch() const { return kind == Kind::Down || kind == Kind::Move || kind == Kind::Up; }
     // Hands the input to the game, as the platform's event would.
     void deliver(engine::Application& app) const;
 
     // The word a replay file and the driver use for `kind` ("down" ... "key",
-    // "background", "foreground", "press").
+    // "background", "foreground", "press", "open").
     static const char* name(Kind kind);
     static std::optional<Kind> kindNamed(const std::string& word);
 };

@@ -17,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/ImageButton.h"
 #include "frame/KeyboardLayer.h"
+#include "frame/ModeParts.h"
 #include "frame/RecordsNotice.h"
 #include "frame/SceneInput.h"
 #include "frame/SceneRoutes.h"
@@ -54,21 +55,6 @@ constexpr std::initializer_list<const char*> kFramePictures = {
     "pause/pause_continue.png", "pause/pause_replay.png",  "pause/pause_music_on.png",
     "pause/pause_ranking.png",  "pause/pause_mystore.png", "pause/pause_rateme.png",
     "pause/pause_home.png"};
-constexpr std::initializer_list<const char*> kBlockPictures = {
-    "newimg/net.png", "newimg/map.png", "newimg/cup.png", "img/b.png",    "newimg/1.png",
-    "newimg/2.png",   "newimg/3.png",   "newimg/4.png",   "newimg/5.png", "newimg/6.png"};
-const std::array<std::vector<const char*>, SceneMenu::kModeCount> kModePictures = {{
-    kBlockPictures,
-    kBlockPictures,
-    kBlockPictures,
-    {"pop/map2.png", "pop/1.png", "pop/2.png", "pop/3.png", "pop/4.png", "pop/5.png", "pop/6.png",
-     "newimg/button_undo.png", "fonts/text_level.png"},
-    {"color/map.png", "color/1.png", "color/2.png", "color/3.png", "color/4.png"},
-    {"line/map3.png", "pop/1.png", "pop/2.png", "pop/3.png", "pop/4.png", "pop/5.png", "pop/6.png"},
-    {"jewelry/m_j.png", "jewelry/a.png", "jewelry/1.png", "jewelry/2.png", "jewelry/3.png",
-     "jewelry/4.png", "jewelry/5.png", "jewelry/6.png"},
-}};
-
 constexpr ImageButtonEntry<SceneMenu> kButtons[] = {
     {"menu/button_highscore.png", {96.0f, kButtonsY}, &SceneMenu::buttonHighscore},
     {"menu/button_rate.png", {288.0f, kButtonsY}, &SceneMenu::buttonRate},
@@ -179,10 +165,14 @@ void SceneMenu::onEnter() {
 
 void SceneMenu::preloadMode(int mode) {
     std::vector<std::string> names(kFramePictures.begin(), kFramePictures.end());
-    names.insert(names.end(), kModePictures[mode].begin(), kModePictures[mode].end());
+    auto add = [&names](int row) {
+        const std::vector<const char*>& own = ModeParts::of(row).preloads;
+        names.insert(names.end(), own.begin(), own.end());
+    };
+    add(mode);
     for (int other = 0; other < kModeCount; ++other) {
         if (other != mode) {
-            names.insert(names.end(), kModePictures[other].begin(), kModePictures[other].end());
+            add(other);
         }
     }
     engine::Director::getInstance()->getTextureCache()->preload(std::move(names));

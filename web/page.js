@@ -97,14 +97,24 @@
   let syncWaiters = [];
 
   // True when this tab may keep records: it holds the lock for as long as it
-  // lives. Without Web Locks, a BroadcastChannel asks whether another tab
-  // already owns the store; without either, the tab owns it.
-  function claimStore() {
+  // lives. A tab that finds the lock held waits in its queue, and calls
+  // `takeOver` once the owner has gone (closed, reloaded, navigated away).
+  // Without Web Locks, a BroadcastChannel asks whether another tab already
+  // owns the store (and nobody takes over); without either, the tab owns it.
+  function claimStore(takeOver) {
+    const holdForLife = () => new Promise(() => {});
     if (navigator.locks && navigator.locks.request) {
       return new Promise((resolve) => {
         navigator.locks.request(LOCK, {ifAvailable: true}, (lock) => {
           resolve(lock !== null);
-          return lock ? new Promise(() => {}) : undefined;
+          if (lock) {
+            return holdForLife();
+          }
+          navigator.locks.request(LOCK, () => {
+            takeOver();
+            return holdForLife();
+          }).catch((e) => console.warn("W/page: cannot wait for the records: " + e));
+          return undefined;
         }).catch(() => resolve(true));
       });
     }
@@ -170,6 +180,13 @@
     return syncing ? new Promise((resolve) => syncWaiters.push(resolve)) : Promise.resolve();
   }
 
+  // Settles once the records are first loaded: true when the browser
+  // refused the store.
+  let resolveRecordsLoaded;
+  const recordsLoaded = new Promise((resolve) => {
+    resolveRecordsLoaded = resolve;
+  });
+
   function loadRecords() {
     Module.addRunDependency("records");
     const FS = Module.FS;
@@ -179,7 +196,7 @@
       Module.removeRunDependency("records");
       return;
     }
-    claimStore().then((owned) => {
+    claimStore(takeOverStore).then((owned) => {
       try {
         FS.mount(FS.filesystems.IDBFS, {}, RECORDS);
       } catch (e) {
@@ -192,10 +209,37 @@
           console.warn("W/page: IndexedDB refused: " + err);
         } else if (!owned) {
           showNotice("Tessellon is already open in another tab: the records are kept there. " +
-                     "Records made in this tab will not be kept.");
+                     "Records made in this tab will not be kept while that tab is open.");
         }
         storeKept = !err && owned;
+        resolveRecordsLoaded(Boolean(err));
         Module.removeRunDependency("records");
+      });
+    });
+  }
+
+  // The tab that owned the store has gone and this one holds the lock now.
+  // What this tab wrote meanwhile was never kept, and the owner may have
+  // written since this tab loaded: the records are read afresh from
+  // IndexedDB, and the game forgets what it had read, before this tab
+  // writes anything back.
+  function takeOverStore() {
+    recordsLoaded.then((refused) => {
+      if (refused) {
+        return;
+      }
+      Module.FS.syncfs(true, (err) => {
+        if (err) {
+          console.warn("W/page: the records could not be read again; still not kept here: " + err);
+          return;
+        }
+        if (Module._tessellon_web_records_reloaded) {
+          Module._tessellon_web_records_reloaded();
+        }
+        storeKept = true;
+        notice.hidden = true;
+        notice.textContent = "";
+        console.log("I/page: the other tab has closed; this tab keeps the records now");
       });
     });
   }
@@ -285,11 +329,31 @@
   // Once the menu shows: the files are loaded by then and in the browser's
   // HTTP cache, where the worker takes them from rather than fetching them
   // again (web/sw.js), and its install does not compete with the loading.
+  // The worker is registered under the name of the build the server has now
+  // (build.txt), so a page that its kept copy opened after a rebuild
+  // registers a new worker: it installs beside the old one, takes over and
+  // removes the old build's cache, and the next visit opens the new build.
+  // (Registering the same name again never looks for a change, and the
+  // browser's own look, update(), can stall for as long as the old worker
+  // runs.) Offline, the kept copy goes on as it is.
   function keepOffline() {
-    if ("serviceWorker" in navigator && mode !== "replay") {
-      navigator.serviceWorker.register(`sw.js?pictures=${pictures}`).catch((e) =>
-        console.warn("W/page: no offline copy: " + e));
+    if (!("serviceWorker" in navigator) || mode === "replay") {
+      return;
     }
+    const kept = navigator.serviceWorker.controller !== null;
+    fetch("build.txt", {cache: "no-store"})
+      .then((response) => response.ok ? response.text() : Promise.reject(new Error(
+          `build.txt: ${response.status} ${response.statusText}`)))
+      .then((text) => {
+        const build = text.trim().split(/\s+/).pop();
+        return navigator.serviceWorker.register(
+          `sw.js?pictures=${pictures}&build=${encodeURIComponent(build)}`);
+      })
+      .catch((e) => {
+        if (!kept) {
+          console.warn("W/page: no offline copy: " + e);
+        }
+      });
   }
 
   // --- What the program asks of the page -----------------------------------

@@ -4,7 +4,8 @@
 // takes over, and removes the caches of older builds of the same place.
 const BUILD = "@TESSELLON_BUILD@";
 // The pictures at one size: the page registers the worker as sw.js?pictures=1x
-// or 2x, after the pack it loads.
+// or 2x, after the pack it loads (and &build=, the build's hash, which only
+// makes each build's worker a name of its own).
 const PICTURES = new URL(self.location.href).searchParams.get("pictures") === "2x" ? "2x" : "1x";
 const FILES = [@TESSELLON_FILES@, `tessellon-${PICTURES}.js`, `tessellon-${PICTURES}.data`];
 // Each file's SHA-256 in this build.

@@ -1,5 +1,5 @@
 // The CPU time of the frames a player feels: the pause panel sliding in and
-// out, the game-over panel arriving, opening every mode from the menu (the
+// out, the game-over panel arriving, opening every mode of the menu (the
 // first time and again), going home, and a drag, each at the design size and
 // at the window a new player gets on a 1080-pixel screen. Every frame is
 // played as the window plays it (input, one fixed step, the draw and its
@@ -9,6 +9,7 @@
 //
 // Usage: tessellon_frame_bench [WxH ...]   (default: 768x1280 583x972)
 // Each size runs in a child process of its own, as a fresh start would.
+#include "app/ModeTable.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -36,12 +37,8 @@
 namespace {
 
 constexpr double kBudgetMicros = 1e6 / 60.0;
-constexpr int kModeCount = 7;
-// Design pixels: the menu's icons, one every 110 down from (384, 970); the
-// pause panel's continue and home buttons; a block tray's first piece.
-constexpr float kIconX = 384.0f;
-constexpr float kFirstIconY = 970.0f;
-constexpr float kIconStep = 110.0f;
+// Design pixels: the pause panel's continue and home buttons; a block
+// tray's first piece. The menu's icons stand where its dump says.
 constexpr const char* kContinue = "518 1020";
 constexpr const char* kHome = "518 180";
 constexpr float kTrayX = 204.0f;
@@ -117,9 +114,14 @@ public:
         engine::Director::getInstance()->getRunningScene()->getMainLayer()->dumpState(out);
         return out;
     }
-    std::string pauseButton() {
-        const nlohmann::json s = state();
-        const nlohmann::json& at = s["itemPause"]["position"];
+    std::string pauseButton() { return place(state()["itemPause"]["position"]); }
+    // The icon of `mode` on the menu showing now, one for every row of the
+    // table of modes on the menu.
+    std::string icon(int mode) {
+        return place(state()["arrIconMode"][static_cast<size_t>(mode)]["position"]);
+    }
+
+    static std::string place(const nlohmann::json& at) {
         return std::to_string(at[0].get<float>()) + " " + std::to_string(at[1].get<float>());
     }
 
@@ -148,11 +150,6 @@ void print(const std::string& size, const Moment& m) {
     std::fflush(stdout);
 }
 
-std::string icon(int mode) {
-    return std::to_string(kIconX) + " " +
-           std::to_string(kFirstIconY - kIconStep * static_cast<float>(mode));
-}
-
 void play(int width, int height) {
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     Player p(width, height, "/tmp/tessellon-frame-bench-" + std::to_string(getpid()));
@@ -160,8 +157,8 @@ void play(int width, int height) {
     p.frames(60, settle);
     for (int round = 0; round < 2; ++round) {
         const char* when = round == 0 ? " (first)" : " (again)";
-        for (int mode = 0; mode < kModeCount; ++mode) {
-            print(size, {"open mode " + std::to_string(mode) + when, p.tap(icon(mode), 30)});
+        for (int mode = 0; mode < modetable::kModeCount; ++mode) {
+            print(size, {"open mode " + std::to_string(mode) + when, p.tap(p.icon(mode), 30)});
             const std::string pause = p.pauseButton();
             print(size, {"pause panel in", p.tap(pause, 30)});
             if (round == 0 && mode == 0) {
@@ -181,8 +178,9 @@ void play(int width, int height) {
             print(size, {"go home", p.tap(kHome, 30)});
         }
     }
-    // The clock of mode 2 runs out after 60 seconds; the panel then arrives.
-    p.tap(icon(2), 30);
+    // The clock of the timed mode runs out after 60 seconds; the panel then
+    // arrives.
+    p.tap(p.icon(modetable::rowNamed("Time")), 30);
     std::vector<double> before;
     p.frames(3500, before);
     std::vector<double> over;

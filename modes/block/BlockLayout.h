@@ -3,7 +3,6 @@
 // small conversions between board points and the engine's points.
 #pragma once
 
-#include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
 #include "modes/block/rules/BlockBoard.h"
 #include "modes/common/Grid.h"
@@ -15,8 +14,6 @@ namespace blocklayout {
 
 using engine::Vec2;
 
-inline constexpr engine::Color3B kYellow{255, 255, 0};
-inline constexpr const char* kFont = "fonts/fonts_game.ttf";
 inline constexpr int kBoardSize = BlockBoard::kSize;
 inline constexpr int kColourCount = 5;
 inline constexpr int kColourBomb = BlockBoard::kBomb;

@@ -26,10 +26,6 @@ const char* const ObjectItems::arrFileItems[8 * 7] = {
 };
 // clang-format on
 
-const char* const ObjectItems::arrFileBlockDead[7] = {
-    "par/1.png", "par/2.png", "par/3.png", "par/4.png", "par/5.png", "par/6.png", "par/7.png",
-};
-
 // Each shape is five grid columns x = 0..4, each listing y = 0 (bottom) to
 // 4 (top): the picture on screen is this block turned a quarter to the left.
 // Shapes 46 and 47 are empty; some shapes repeat under other indices, and
@@ -94,10 +90,7 @@ constexpr float kPitch = 66.0f;
 constexpr engine::Vec2 kCentreOfFirstCell{87.0f, 410.0f};
 constexpr engine::Vec2 kHitOrigin{64.0f, 378.0f};
 constexpr int kBoardSize = 10;
-constexpr int kZCell = 2;
-constexpr int kZBreakUp = 4;
 constexpr int kZExplosion = 5;
-constexpr float kBreakUpFrameSeconds = 0.06f;
 constexpr int kColourBomb = 5;
 constexpr int kBombSteps = 10;
 constexpr float kExplosionSeconds = 1.0f;
@@ -105,6 +98,9 @@ const char* const kBombImage = "newimg/bomb.png";
 const char* const kFont = "fonts/fonts_game.ttf";
 const char* const kExplosionSkeleton = "newimg/skeleton.json";
 const char* const kExplosionAtlas = "newimg/skeleton.atlas";
+
+// The first theme's pictures; the cell asks imageOfColour for the theme in use.
+constexpr CellSprite::Look kLook{.pictures = ObjectItems::arrFileItems, .colours = 7, .z = 2};
 
 } // namespace
 
@@ -128,14 +124,10 @@ const char* ObjectItems::imageOfColour(int colour) {
 }
 
 ObjectItems* ObjectItems::create(engine::Node* parent) {
-    auto cell = std::make_unique<ObjectItems>();
-    cell->setTexture(imageOfColour(0));
-    cell->setVisible(false);
-    cell->nodeParent = parent;
-    return parent->addChild(std::move(cell), kZCell);
+    return addHidden<ObjectItems>(parent, -1, imageOfColour(0));
 }
 
-ObjectItems::ObjectItems() = default;
+ObjectItems::ObjectItems() : CellSprite(kLook) {}
 
 ObjectItems::~ObjectItems() = default;
 
@@ -185,19 +177,6 @@ void ObjectItems::runActionEat(int, float delay) {
     runAction(engine::Sequence::create(engine::DelayTime::create(delay),
                                        engine::CallFunc::create([this] { runParDead(); })));
     setIndexColorNull();
-}
-
-void ObjectItems::runParDead() {
-    breakUp().start(*nodeParent, getPosition(), kZBreakUp);
-}
-
-void ObjectItems::updateSchedule(float dt) {
-    breakUp().step(dt);
-}
-
-CellEffect ObjectItems::breakUp() {
-    static const CellEffect::Frames frames{arrFileBlockDead, 7, kBreakUpFrameSeconds};
-    return CellEffect(frames, spriteDead, indexDead, timeDead);
 }
 
 bool ObjectItems::subBomb() {

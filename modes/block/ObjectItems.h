@@ -8,8 +8,7 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "engine/scene/Sprite.h"
-#include "frame/CellEffect.h"
+#include "modes/kit/CellSprite.h"
 
 #include <memory>
 
@@ -18,14 +17,14 @@ class Label;
 class Node;
 } // namespace engine
 
-class ObjectItems : public engine::Sprite {
+class ObjectItems : public CellSprite {
 public:
     // Image theme: the row of arrFileItems in use. The scene sets it to 0.
     static int varScreen;
     // [theme][colour], 8 identical rows of 7; columns 0..4 are the blocks.
     static const char* const arrFileItems[8 * 7];
     // The break-up effect, frames 0..6.
-    static const char* const arrFileBlockDead[7];
+    static constexpr const auto& arrFileBlockDead = cellpictures::kBurst;
     // 48 shapes on a 5 x 5 grid, [shape][x][y], 1 where the shape has a cell.
     // x runs left to right and y bottom to top; grid cell (2, 2) is the anchor
     // that lands on the board cell the piece is dropped on.
@@ -58,26 +57,19 @@ public:
     // later; `index` is the cell's place in the clearing pass and changes
     // nothing. An empty cell is left alone.
     void runActionEat(int index, float delay);
-    void runParDead();
-    // Steps the break-up effect; the scene calls it every frame.
-    void updateSchedule(float dt);
+    // Starts the break-up effect (the burst) where the cell stands, unless
+    // one plays; updateSchedule steps it.
+    void runParDead() { startBurst(); }
     // One countdown step of a visible bomb; true when it explodes. Anything
     // else is left alone and gives false.
     bool subBomb();
 
     bool isEat = false;
     int numBomb = 0;
-    int indexColor = -1;
     engine::Label* labelBomb = nullptr;
-    engine::Node* nodeParent = nullptr;
-    int indexDead = 0;
-    float timeDead = 0.0f;
-    engine::Sprite* spriteDead = nullptr;
 
 private:
     static const char* imageOfColour(int colour);
-    // The break-up effect on this cell's fields.
-    CellEffect breakUp();
     // The explosion played where a bomb went off; it removes itself.
     static std::unique_ptr<engine::Node> makeExplosion();
     void explode();

@@ -1,13 +1,8 @@
 #include "modes/block/ScenePlay.h"
 
-#include "app/ControlData.h"
 #include "engine/core/Touch.h"
 #include "engine/core/UserDefault.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemSprite.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/SceneInput.h"
 #include "modes/block/BlockKeys.h"
@@ -43,30 +38,16 @@ void pieceShows(const ObjectMoves* piece, nlohmann::json& out) {
 
 } // namespace
 
-std::unique_ptr<engine::Scene> ScenePlay::createScene() {
-    return engine::Scene::createWithLayer<ScenePlay>();
-}
-
-std::unique_ptr<ScenePlay> ScenePlay::create() {
-    return engine::Scene::createLayer<ScenePlay>();
-}
-
 // The previous scene's pictures are the cache's to keep or drop: those this
 // scene shares with it, and those kept from an earlier game, are not decoded
 // again.
-ScenePlay::ScenePlay() : GameFrame(FrameRules::block, &ScenePlay::createScene) {}
+ScenePlay::ScenePlay() : ModeScene(FrameRules::block) {}
 
 ScenePlay::~ScenePlay() = default;
 
-bool ScenePlay::init() {
-    if (!GameFrame::init()) {
-        return false;
-    }
-    initStart();
-    scheduleUpdate();
+void ScenePlay::listenInput() {
     SceneInput::listen(this, &ScenePlay::onKeyReleased, &ScenePlay::onTouchBegan,
                        &ScenePlay::onTouchMoved, &ScenePlay::onTouchEnded);
-    return true;
 }
 
 // ---------------------------------------------------------------- set-up
@@ -75,7 +56,7 @@ void ScenePlay::initStart() {
     pointDrop = {0.0f, 0.0f};
     timeAdmod = 0.0f;
     numBombTurn = 0;
-    modeGame = ControlData::getValueMode();
+    initScores();
     numTypeMax = 23;
 
     initBackdrop();
@@ -86,7 +67,7 @@ void ScenePlay::initStart() {
     initArrayItems();
     initItemTouch();
     initScoreInGame();
-    initButtonInGame();
+    initPauseMenu();
     initGameLose();
     initGamePause();
     initModeTime();
@@ -110,31 +91,11 @@ void ScenePlay::initArrayItems() {
 }
 
 void ScenePlay::initScoreInGame() {
-    score = 0;
-    scoreShow = 0;
-    scoreMax = ControlData::getValueScoreMax(ControlData::getValueMode());
-
     auto cup = engine::Sprite::create("newimg/cup.png");
     cup->setPosition(384, 1140);
     addChild(std::move(cup), kZBackdrop);
-
-    auto shown = engine::Label::createWithTTF("00", kFont, 60);
-    shown->setAnchorPoint({0.0f, 0.0f});
-    shown->setPosition(444, 1080);
-    labelScore = addChild(std::move(shown), kZText);
-
-    auto best = engine::Label::createWithTTF(format("%d", scoreMax), kFont, 60);
-    best->setAnchorPoint({1.0f, 0.0f});
-    best->setColor(kYellow);
-    best->setPosition(324, 1080);
-    labelScoreMax = addChild(std::move(best), kZText);
-}
-
-void ScenePlay::initButtonInGame() {
-    auto menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    itemPause = menu->addChild(makePauseButton());
-    addChild(std::move(menu), kZText);
+    initLabelScore();
+    initLabelScoreMax();
 }
 
 void ScenePlay::initGameLose() {

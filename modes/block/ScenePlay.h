@@ -27,8 +27,7 @@
 
 #include "engine/base/Vec2.h"
 #include "engine/core/EventListener.h"
-#include "engine/scene/Scene.h"
-#include "frame/GameFrame.h"
+#include "frame/ModeScene.h"
 #include "modes/block/ObjectMoves.h"
 #include "modes/block/rules/BlockBoard.h"
 
@@ -45,7 +44,7 @@ class Touch;
 class ObjectItems;
 class ObjectMoves;
 
-class ScenePlay : public GameFrame {
+class ScenePlay : public ModeScene<ScenePlay> {
 public:
     // Why the game was lost, typeLose.
     static constexpr int loseOutOfMoves = 0;
@@ -61,9 +60,6 @@ public:
     // How many shapes can be dealt. 23 from the start, so it is never 0.
     static int numTypeMax;
 
-    static std::unique_ptr<engine::Scene> createScene();
-    // Null if initialisation failed.
-    static std::unique_ptr<ScenePlay> create();
     // Records that the demonstration was shown ("SP_tutorial").
     static void setIsExample(bool value);
 
@@ -71,7 +67,6 @@ public:
     ~ScenePlay() override;
 
     void update(float dt) override;
-    bool init() override;
     void onResume() override;
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
@@ -81,10 +76,10 @@ public:
 
     // --- set-up ---
     void initStart();
+    void listenInput();
     void initArrayItems();
     void initItemTouch();
     void initScoreInGame();
-    void initButtonInGame();
     void initGameLose();
     void initModeTime();
     void initTutorial();

@@ -26,10 +26,8 @@ void ScenePlay::initModeTime() {
     addChild(std::move(icon), kZBoard);
     timePlay = 60.0f;
     timeCount = 0.0f;
-    auto label = engine::Label::createWithTTF("Time:60s", kFont, 40);
-    label->setAnchorPoint({0.0f, 0.0f});
-    label->setPosition(90, 1210);
-    labelTime = addChild(std::move(label), kZText);
+    labelTime = addText("Time:60s", 40.0f, {90.0f, 1210.0f}, kZText);
+    labelTime->setAnchorPoint({0.0f, 0.0f});
 }
 
 void ScenePlay::updateTimeMode(float dt) {
@@ -52,10 +50,8 @@ void ScenePlay::bonusFontsTime(int seconds, Vec2 point) {
         return;
     }
     timePlay += static_cast<float>(seconds);
-    auto label = engine::Label::createWithTTF(format("+ %ds", seconds), kFont, 50);
-    label->setPosition(point);
-    label->setScale(0.01f);
-    engine::Label* shown = addChild(std::move(label), kZEffect);
+    engine::Label* shown = addText(format("+ %ds", seconds), 50.0f, point, kZEffect);
+    shown->setScale(0.01f);
     shown->runAction(engine::Sequence::create(
         engine::EaseBounceOut::create(engine::ScaleTo::create(0.3f, 1.0f)),
         engine::DelayTime::create(0.4f), engine::MoveBy::create(0.5f, {0, 80}),

@@ -2,39 +2,41 @@
 
 #include "engine/action/CallFunc.h"
 #include "engine/action/EaseBounceOut.h"
-#include "engine/action/MoveTo.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "modes/colour/rules/ColourField.h"
 
-#include <memory>
+#include <nlohmann/json.hpp>
 #include <utility>
 
-const char* const ObjectItemColor::fileItemColor[4] = {
+namespace {
+
+constexpr const char* kPictures[4] = {
     "color/1.png",
     "color/2.png",
     "color/3.png",
     "color/4.png",
 };
 
-namespace {
-
-constexpr int kZCell = 2;
 constexpr float kBorderScale = 0.5f;
 constexpr float kTinyScale = 0.01f;
 constexpr float kGrowSeconds = 0.4f;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kShrinkSeconds = 0.3f;
 
+constexpr CellSprite::Look kLook{.pictures = kPictures,
+                                 .colours = 4,
+                                 .z = 2,
+                                 .slideSeconds = kSlideSeconds,
+                                 .typeStopsMoves = true};
+
 } // namespace
 
 ObjectItemColor* ObjectItemColor::create(engine::Node* parent) {
-    auto cell = std::make_unique<ObjectItemColor>();
-    cell->setTexture(fileItemColor[0]);
-    cell->nodeParent = parent;
-    cell->setVisible(false);
-    return parent->addChild(std::move(cell), kZCell);
+    return addHidden<ObjectItemColor>(parent, -1, kPictures[0]);
 }
+
+ObjectItemColor::ObjectItemColor() : CellSprite(kLook) {}
 
 void ObjectItemColor::setScaleType(BoardPoint p) {
     isShow = !colourfield::isCorner(p);
@@ -43,14 +45,10 @@ void ObjectItemColor::setScaleType(BoardPoint p) {
     setScale(scaleItem);
 }
 
-void ObjectItemColor::setTypeItem(int t) {
-    stopAllActions();
-    indexColor = t;
-    if (t < 0) {
-        setVisible(false);
-    } else {
+void ObjectItemColor::setType(int t) {
+    CellSprite::setType(t);
+    if (t >= 0) {
         setVisible(isShow);
-        setTexture(fileItemColor[t]);
     }
     setScale(scaleItem);
 }
@@ -59,12 +57,6 @@ void ObjectItemColor::setActionStart(int t) {
     setTypeItem(t);
     setScale(kTinyScale);
     runAction(engine::EaseBounceOut::create(engine::ScaleTo::create(kGrowSeconds, scaleItem)));
-}
-
-void ObjectItemColor::setTypeWithMove(int t, engine::Vec2 from, engine::Vec2 to) {
-    setTypeItem(t);
-    setPosition(from);
-    runAction(engine::MoveTo::create(kSlideSeconds, to));
 }
 
 void ObjectItemColor::setItemEat(std::function<void()> emptied) {
@@ -78,4 +70,12 @@ void ObjectItemColor::setItemEat(std::function<void()> emptied) {
                 emptied();
             }
         })));
+}
+
+void ObjectItemColor::dumpCell(nlohmann::json& entry) const {
+    CellSprite::dumpCell(entry);
+    entry["isEat"] = isEat;
+    entry["isShow"] = isShow;
+    entry["scaleItem"] = scaleItem;
+    entry["scale"] = getScale();
 }

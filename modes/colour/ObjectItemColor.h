@@ -5,9 +5,8 @@
 // design pixels, origin bottom-left. The scene's child list owns the cell.
 #pragma once
 
-#include "engine/base/Vec2.h"
-#include "engine/scene/Sprite.h"
 #include "modes/common/Grid.h"
+#include "modes/kit/CellSprite.h"
 
 #include <functional>
 
@@ -15,30 +14,29 @@ namespace engine {
 class Node;
 } // namespace engine
 
-class ObjectItemColor : public engine::Sprite {
+class ObjectItemColor : public CellSprite {
 public:
-    static const char* const fileItemColor[4];
-
     // A hidden cell with no colour, added to `parent` at z-order 2.
     static ObjectItemColor* create(engine::Node* parent);
+    ObjectItemColor();
 
     // Fixes the cell's role from its grid point: whether it may show at all
     // and its resting scale. Hides it.
     void setScaleType(BoardPoint p);
     // Stops the cell's moves and shows colour t (t < 0: empty and hidden) at
-    // its resting scale.
-    void setTypeItem(int t);
+    // its resting scale, never where it may not show; its slide
+    // (setTypeWithMove) takes 0.2 s.
+    void setType(int t) override;
+    void setTypeItem(int t) { setType(t); }
     // Colour t, growing from nothing with a bounce over 0.4 s.
     void setActionStart(int t);
-    // Colour t, sliding from `from` to `to` over 0.2 s.
-    void setTypeWithMove(int t, engine::Vec2 from, engine::Vec2 to);
     // Clears the mark and shrinks the cell over 0.3 s; then it has no colour,
     // hides and calls `emptied` (the scene's board follows the cell there).
     void setItemEat(std::function<void()> emptied = {});
+    // Also "isEat", "isShow", "scaleItem" and "scale".
+    void dumpCell(nlohmann::json& entry) const override;
 
-    int indexColor = -1;
     bool isEat = false;
     bool isShow = true;
     float scaleItem = 1.0f;
-    engine::Node* nodeParent = nullptr;
 };

@@ -1,10 +1,7 @@
 #include "modes/colour/SceneColor.h"
 
 #include "app/ControlAudio.h"
-#include "app/ControlData.h"
 #include "engine/core/Touch.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "frame/GameRandom.h"
 #include "frame/GestureKeys.h"
@@ -20,8 +17,6 @@
 namespace {
 
 using engine::Vec2;
-
-constexpr int kZButtons = 3;
 
 // Paced steps, in seconds; the thresholds are floats like the fields that
 // gather time toward them.
@@ -46,30 +41,16 @@ const char* placeName(BoardPoint p) {
 
 } // namespace
 
-std::unique_ptr<engine::Scene> SceneColor::createScene() {
-    return engine::Scene::createWithLayer<SceneColor>();
-}
-
-std::unique_ptr<SceneColor> SceneColor::create() {
-    return engine::Scene::createLayer<SceneColor>();
-}
-
-SceneColor::SceneColor() : GameFrame(FrameRules::colour, &SceneColor::createScene) {}
+SceneColor::SceneColor() : ModeScene(FrameRules::colour) {}
 
 SceneColor::~SceneColor() = default;
 
-bool SceneColor::init() {
-    if (!GameFrame::init()) {
-        return false;
-    }
-    initStart();
-    scheduleUpdate();
+void SceneColor::listenInput() {
     listenBoard(
         BoardTouchGuard::bind<SceneColor>(this, {.began = &SceneColor::onTouchBegan,
                                                  .moved = &SceneColor::onTouchMoved,
                                                  .ended = &SceneColor::onTouchEnded,
                                                  .cancelled = &SceneColor::touchCancelled}));
-    return true;
 }
 
 Vec2 SceneColor::convertToPointGame(Vec2 p) {
@@ -83,11 +64,8 @@ bool SceneColor::isInMatrix(Vec2 p) {
 // ---------------------------------------------------------------- set-up
 
 void SceneColor::initStart() {
-    modeGame = ControlData::getValueMode();
-    scoreMax = ControlData::getValueScoreMax(modeGame);
+    initScores();
     numColor = 4;
-    score = 0;
-    scoreShow = 0;
     idTouch = -1;
 
     initBackdrop();
@@ -100,10 +78,7 @@ void SceneColor::initStart() {
         return cell;
     });
 
-    auto menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    itemPause = menu->addChild(makePauseButton());
-    addChild(std::move(menu), kZButtons);
+    initPauseMenu();
 
     initLayerDim();
     initGamePause();
@@ -321,12 +296,7 @@ std::string SceneColor::findBoardMismatch() const {
 
 void SceneColor::dumpState(nlohmann::json& out) const {
     GameFrame::dumpState(out);
-    out["arrItems"] = dumpCells(arrItems, [](const ObjectItemColor& cell, nlohmann::json& e) {
-        e["isEat"] = cell.isEat;
-        e["isShow"] = cell.isShow;
-        e["scaleItem"] = cell.scaleItem;
-        e["scale"] = cell.getScale();
-    });
+    out["arrItems"] = dumpCells(arrItems);
     for (int x = 0; x < colourfield::kSize; ++x) {
         for (int y = 0; y < colourfield::kSize; ++y) {
             out["arrItems"][x][y]["place"] = placeName({x, y});

@@ -15,8 +15,7 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "engine/scene/Scene.h"
-#include "frame/GameFrame.h"
+#include "frame/ModeScene.h"
 #include "modes/colour/rules/ColourField.h"
 #include "modes/common/Grid.h"
 #include "modes/common/SameNeighbours.h"
@@ -30,7 +29,7 @@ class Touch;
 
 class ObjectItemColor;
 
-class SceneColor : public GameFrame {
+class SceneColor : public ModeScene<SceneColor> {
 public:
     // The values of `status`.
     enum ColourStatus : int {
@@ -49,13 +48,9 @@ public:
     // Where the points of a turn float up.
     static constexpr engine::Vec2 pointScore{384.0f, 900.0f};
 
-    static std::unique_ptr<engine::Scene> createScene();
-    static std::unique_ptr<SceneColor> create();
-
     SceneColor();
     ~SceneColor() override;
 
-    bool init() override;
     // The arrows swipe the field.
     std::unique_ptr<BoardKeys> makeBoardKeys() override;
     void update(float dt) override;
@@ -71,6 +66,7 @@ public:
 
     // --- set-up and dealing ---
     void initStart();
+    void listenInput();
     void sendStatusBegin();
     void updateStatusBegin(float dt);
     // A colour for border point p that no neighbour of p shows.

@@ -2,7 +2,8 @@
 // pixels, origin bottom-left): the centre of cell (column, row) is
 // first + pitch * (column, row). The scenes place their cells by these
 // numbers and the asset generator draws the board pictures under them, so
-// both read them from here.
+// both read them from here. A mode's board of its own stands in its folder
+// (modes/lights/LightsBoard.h).
 #pragma once
 
 struct BoardGeometry {
@@ -33,7 +34,5 @@ inline constexpr BoardGeometry colour{8, 8, 96.0f, 48.0f, 250.0f};
 inline constexpr BoardGeometry line{8, 8, 80.0f, 104.0f, 220.0f};
 // Jewel: an 8 x 12 well at (80 x + 104, 80 y + 200).
 inline constexpr BoardGeometry jewel{8, 12, 80.0f, 104.0f, 200.0f};
-// Lights, the template mode: 5 x 5 at (120 x + 144, 120 y + 400).
-inline constexpr BoardGeometry lights{5, 5, 120.0f, 144.0f, 400.0f};
 
 } // namespace boards

@@ -1,69 +1,35 @@
 #include "modes/jewel/ObjectJewel.h"
 
-#include "engine/action/MoveTo.h"
-
-#include <cassert>
-#include <memory>
+#include <nlohmann/json.hpp>
 
 const char* const ObjectJewel::arrFileNameJewel[kColours] = {
     "jewelry/1.png", "jewelry/2.png", "jewelry/3.png",
     "jewelry/4.png", "jewelry/5.png", "jewelry/6.png",
 };
 
-const char* const ObjectJewel::arrFileJewelDead[7] = {
-    "par/1.png", "par/2.png", "par/3.png", "par/4.png", "par/5.png", "par/6.png", "par/7.png",
-};
-
 namespace {
 
-constexpr int kZJewel = 1;
-constexpr int kZEffect = 4;
-constexpr float kSlideSeconds = 0.3f;
-constexpr float kEffectFrameSeconds = 0.06f;
-constexpr int kEffectLastFrame = 6;
+constexpr CellSprite::Look kLook{.pictures = ObjectJewel::arrFileNameJewel,
+                                 .colours = ObjectJewel::kColours,
+                                 .z = 1,
+                                 .slideSeconds = 0.3f};
 
 } // namespace
 
 ObjectJewel* ObjectJewel::create(engine::Node* parent, int type) {
-    auto jewel = std::make_unique<ObjectJewel>();
-    jewel->indexColor = type;
-    jewel->setTexture(arrFileNameJewel[0]);
-    jewel->setVisible(false);
-    jewel->nodeParent = parent;
-    return parent->addChild(std::move(jewel), kZJewel);
+    return addHidden<ObjectJewel>(parent, type, arrFileNameJewel[0]);
 }
 
-ObjectJewel::ObjectJewel() = default;
-
-void ObjectJewel::setType(int type) {
-    assert(type < kColours);
-    indexColor = type;
-    if (type < 0) {
-        setVisible(false);
-        return;
-    }
-    setTexture(arrFileNameJewel[type]);
-    setVisible(true);
-}
-
-void ObjectJewel::setTypeWithMove(int type, engine::Vec2 from, engine::Vec2 to) {
-    setType(type);
-    setPosition(from);
-    runAction(engine::MoveTo::create(kSlideSeconds, to));
-}
+ObjectJewel::ObjectJewel() : CellSprite(kLook) {}
 
 void ObjectJewel::runActionEat() {
     setVisible(false);
     isEat = false;
-    vanish().start(*nodeParent, getPosition(), kZEffect);
+    startBurst();
 }
 
-void ObjectJewel::updateSchedule(float dt) {
-    vanish().step(dt);
-}
-
-CellEffect ObjectJewel::vanish() {
-    static const CellEffect::Frames frames{arrFileJewelDead, kEffectLastFrame + 1,
-                                           kEffectFrameSeconds};
-    return CellEffect(frames, spriteDead, indexDead, timeDead);
+void ObjectJewel::dumpCell(nlohmann::json& entry) const {
+    CellSprite::dumpCell(entry);
+    entry["isEat"] = isEat;
+    entry["indexDead"] = spriteDead ? nlohmann::json(indexDead) : nullptr;
 }

@@ -8,45 +8,31 @@
 // scene does.
 #pragma once
 
-#include "engine/base/Vec2.h"
-#include "engine/scene/Sprite.h"
-#include "frame/CellEffect.h"
+#include "modes/kit/CellSprite.h"
 
 namespace engine {
 class Node;
 } // namespace engine
 
-class ObjectJewel : public engine::Sprite {
+class ObjectJewel : public CellSprite {
 public:
     static constexpr int kColours = 6;
     static const char* const arrFileNameJewel[kColours];
-    // The vanishing effect, frames 0..6.
-    static const char* const arrFileJewelDead[7];
 
     // A hidden jewel of colour `type` showing "jewelry/1.png", added to
     // `parent` at z-order 1.
     static ObjectJewel* create(engine::Node* parent, int type);
     ObjectJewel();
 
-    // A negative type hides the jewel; 0..5 shows that colour.
-    void setType(int type);
-    // setType, then a slide from `from` to `to` over 0.3 s.
-    void setTypeWithMove(int type, engine::Vec2 from, engine::Vec2 to);
-    // Hides the jewel, clears isEat and starts the vanishing effect where it
-    // stands, unless one is already running on this jewel.
+    // setType: a negative type hides the jewel; 0..5 shows that colour,
+    // leaving its moves running. setTypeWithMove's slide takes 0.3 s.
+
+    // Hides the jewel, clears isEat and starts the vanishing effect (the
+    // burst) where it stands, unless one is already running on this jewel.
     void runActionEat();
-    // Steps the vanishing effect: one frame per 0.06 s, gone after the
-    // seventh. The scene calls it every frame it runs.
-    void updateSchedule(float dt);
+    // Also "isEat" and "indexDead" (the vanishing effect's frame, null while
+    // none runs).
+    void dumpCell(nlohmann::json& entry) const override;
 
-    int indexColor = 0;
     bool isEat = false;
-    engine::Node* nodeParent = nullptr;
-    int indexDead = 0;
-    float timeDead = 0.0f;
-    engine::Sprite* spriteDead = nullptr;
-
-private:
-    // The vanishing effect on this cell's fields.
-    CellEffect vanish();
 };

@@ -1,11 +1,7 @@
 #include "modes/jewel/SceneJewelry.h"
 
 #include "app/ControlAudio.h"
-#include "app/ControlData.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemSprite.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/PacedStep.h"
 #include "modes/common/BoardGeometry.h"
@@ -28,37 +24,21 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr BoardPoint kNextAt{0, 12};
 constexpr float kNextScale = 0.5f;
 
-constexpr int kZButtons = 3;
-
 } // namespace
 
-std::unique_ptr<engine::Scene> SceneJewelry::createScene() {
-    return engine::Scene::createWithLayer<SceneJewelry>();
-}
-
-std::unique_ptr<SceneJewelry> SceneJewelry::create() {
-    return engine::Scene::createLayer<SceneJewelry>();
-}
-
 SceneJewelry::SceneJewelry()
-    : GameFrame(FrameRules::jewel, &SceneJewelry::createScene), arrItems(boards::jewel),
+    : ModeScene(FrameRules::jewel), arrItems(boards::jewel),
       wellColours(boards::jewel.columns, boards::jewel.rows, kEmpty),
       wellMarks(boards::jewel.columns, boards::jewel.rows, false) {}
 
 SceneJewelry::~SceneJewelry() = default;
 
-bool SceneJewelry::init() {
-    if (!GameFrame::init()) {
-        return false;
-    }
-    initStart();
-    scheduleUpdate();
+void SceneJewelry::listenInput() {
     listenBoard(
         BoardTouchGuard::bind<SceneJewelry>(this, {.began = &SceneJewelry::onTouchBegan,
                                                    .moved = &SceneJewelry::onTouchMoved,
                                                    .ended = &SceneJewelry::onTouchEnded,
                                                    .cancelled = &SceneJewelry::cancelTouch}));
-    return true;
 }
 
 // ---------------------------------------------------------------- set-up
@@ -67,10 +47,7 @@ void SceneJewelry::initStart() {
     idTouch = -1;
     timeStatus = 0.0f;
     status = statusTouch;
-    modeGame = ControlData::getValueMode();
-    scoreMax = ControlData::getValueScoreMax(modeGame);
-    score = 0;
-    scoreShow = 0;
+    initScores();
 
     initBackdrop();
 
@@ -78,7 +55,7 @@ void SceneJewelry::initStart() {
     initPieces();
     initScoreLabels();
     initLayerDim();
-    initButtonInGame();
+    initPauseMenu();
     initGamePause();
 }
 
@@ -95,13 +72,6 @@ void SceneJewelry::initPieces() {
     jewelNext->pointMove = kNextAt;
     jewelNext->setPosition(convertToPointGame(kNextAt));
     jewelNext->setScale(kNextScale);
-}
-
-void SceneJewelry::initButtonInGame() {
-    auto menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    itemPause = menu->addChild(makePauseButton());
-    addChild(std::move(menu), kZButtons);
 }
 
 // ---------------------------------------------------------------- the well
@@ -158,11 +128,7 @@ void SceneJewelry::update(float dt) {
         return;
     }
     updateFontsScore(dt);
-    for (int c = 0; c < arrItems.columns(); ++c) {
-        for (int r = 0; r < arrItems.rows(); ++r) {
-            arrItems.at(c, r)->updateSchedule(dt);
-        }
-    }
+    arrItems.updateSchedule(dt);
     switch (status) {
     case statusTouch:
         updateStatusTouch(dt);

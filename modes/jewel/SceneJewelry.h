@@ -20,7 +20,7 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "frame/GameFrame.h"
+#include "frame/ModeScene.h"
 #include "modes/common/Grid.h"
 #include "modes/common/SameNeighbours.h"
 #include "modes/kit/CellBoard.h"
@@ -35,7 +35,7 @@ class Touch;
 class ObjectJewel;
 class ObjectJewelMove;
 
-class SceneJewelry : public GameFrame {
+class SceneJewelry : public ModeScene<SceneJewelry> {
 public:
     // The values of `status`.
     static constexpr int statusTouch = 0;
@@ -53,19 +53,15 @@ public:
     // The four orthogonal neighbours, up, down, right, left: the match's.
     static constexpr const BoardPoint (&arrNeibor)[4] = kOrthogonal;
 
-    static std::unique_ptr<engine::Scene> createScene();
-    // Null if initialisation failed.
-    static std::unique_ptr<SceneJewelry> create();
-
     SceneJewelry();
     ~SceneJewelry() override;
 
-    bool init() override;
     // Left and Right shift the piece, Down drops it, Up or Space cycles
     // its colours.
     std::unique_ptr<BoardKeys> makeBoardKeys() override;
     void update(float dt) override;
     void initStart();
+    void listenInput();
 
     // --- the well ---
     // The centre of a well cell; any cell, also above the well.
@@ -127,7 +123,6 @@ public:
 private:
     void initWell();
     void initPieces();
-    void initButtonInGame();
     // One paced step of the falling piece: down a row, or landing.
     void stepPieceDown();
     // A jewel vanishes, or falls into a gap: to the value and to the cells

@@ -64,10 +64,7 @@ std::string SceneJewelry::findBoardMismatch() const {
 
 void SceneJewelry::dumpState(nlohmann::json& out) const {
     GameFrame::dumpState(out);
-    out["arrItems"] = dumpCells(arrItems, [](const ObjectJewel& cell, nlohmann::json& entry) {
-        entry["isEat"] = cell.isEat;
-        entry["indexDead"] = cell.spriteDead ? nlohmann::json(cell.indexDead) : nullptr;
-    });
+    out["arrItems"] = dumpCells(arrItems);
     out["wellMismatch"] = out["mismatch"];
     pieceShows(jewelMove, out["jewelMove"]);
     pieceShows(jewelNext, out["jewelNext"]);

@@ -13,7 +13,7 @@
 
 #include <utility>
 
-template <class CellSprite> class CellBoard {
+template <class Cell> class CellBoard {
 public:
     explicit CellBoard(const BoardGeometry& geometry)
         : geometry_(geometry), cells_(geometry.columns, geometry.rows, nullptr) {}
@@ -25,9 +25,19 @@ public:
     template <class Make> void build(Make make) {
         for (int column = 0; column < geometry_.columns; ++column) {
             for (int row = 0; row < geometry_.rows; ++row) {
-                CellSprite* cell = make(column, row);
+                Cell* cell = make(column, row);
                 cell->setPosition(centre(column, row));
                 cells_.at(column, row) = cell;
+            }
+        }
+    }
+
+    // Steps every cell's burst; a scene whose cells leave one calls it every
+    // frame it runs.
+    void updateSchedule(float dt) const {
+        for (int column = 0; column < geometry_.columns; ++column) {
+            for (int row = 0; row < geometry_.rows; ++row) {
+                cells_.at(column, row)->updateSchedule(dt);
             }
         }
     }
@@ -36,10 +46,10 @@ public:
     int columns() const { return geometry_.columns; }
     int rows() const { return geometry_.rows; }
 
-    CellSprite* at(int column, int row) const { return cells_.at(column, row); }
-    CellSprite* operator()(BoardPoint p) const { return cells_(p); }
+    Cell* at(int column, int row) const { return cells_.at(column, row); }
+    Cell* operator()(BoardPoint p) const { return cells_(p); }
     // cells[column][row], as the scenes' arrays are written.
-    typename Grid<CellSprite*>::ConstColumn operator[](int column) const {
+    typename Grid<Cell*>::ConstColumn operator[](int column) const {
         return std::as_const(cells_)[column];
     }
 
@@ -53,5 +63,5 @@ public:
 
 private:
     BoardGeometry geometry_;
-    Grid<CellSprite*> cells_;
+    Grid<Cell*> cells_;
 };

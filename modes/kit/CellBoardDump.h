@@ -1,5 +1,6 @@
-// A board's part of a scene's dump, and the check that its cells show the
-// board value: both read each cell through `indexColor` and isVisible().
+// A board's part of a scene's dump, each cell as its dumpCell() writes it,
+// and the check that its cells show the board value, which reads each cell
+// through `indexColor` and isVisible().
 #pragma once
 
 #include "modes/common/Grid.h"
@@ -22,18 +23,15 @@ template <class T> nlohmann::json gridColumns(const Grid<T>& grid) {
     return columns;
 }
 
-// `columns` arrays of `rows` cells, [column][row], each {"indexColor",
-// "visible"} plus whatever `extra`(cell, json&) adds.
-template <class CellSprite, class Extra>
-nlohmann::json dumpCells(const CellBoard<CellSprite>& board, Extra extra) {
+// `columns` arrays of `rows` cells, [column][row], each as the cell dumps
+// itself.
+template <class Cell> nlohmann::json dumpCells(const CellBoard<Cell>& board) {
     nlohmann::json columns = nlohmann::json::array();
     for (int c = 0; c < board.columns(); ++c) {
         nlohmann::json column = nlohmann::json::array();
         for (int r = 0; r < board.rows(); ++r) {
-            const CellSprite* cell = board.at(c, r);
-            nlohmann::json entry = {{"indexColor", cell->indexColor},
-                                    {"visible", cell->isVisible()}};
-            extra(*cell, entry);
+            nlohmann::json entry = nlohmann::json::object();
+            board.at(c, r)->dumpCell(entry);
             column.push_back(std::move(entry));
         }
         columns.push_back(std::move(column));
@@ -41,17 +39,13 @@ nlohmann::json dumpCells(const CellBoard<CellSprite>& board, Extra extra) {
     return columns;
 }
 
-template <class CellSprite> nlohmann::json dumpCells(const CellBoard<CellSprite>& board) {
-    return dumpCells(board, [](const CellSprite&, nlohmann::json&) {});
-}
-
 // "" when every cell is visible exactly where `model` holds a colour and
 // shows that colour; otherwise the first place that differs, for a message.
-template <class CellSprite>
-std::string findMismatch(const CellBoard<CellSprite>& board, const ColourGrid& model) {
+template <class Cell>
+std::string findMismatch(const CellBoard<Cell>& board, const ColourGrid& model) {
     for (int c = 0; c < board.columns(); ++c) {
         for (int r = 0; r < board.rows(); ++r) {
-            const CellSprite* cell = board.at(c, r);
+            const Cell* cell = board.at(c, r);
             int colour = model.at(c, r);
             bool occupied = colour != kEmpty;
             if (cell->isVisible() != occupied || (occupied && cell->indexColor != colour)) {

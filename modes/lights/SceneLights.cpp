@@ -7,15 +7,17 @@
 #include "frame/GameRandom.h"
 #include "modes/kit/CellBoardDump.h"
 #include "modes/kit/CellCursorKeys.h"
+#include "modes/lights/LightsBoard.h"
 #include "modes/lights/rules/LightsRule.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int kCellZ = 2;
 constexpr int kButtonZ = 3;
-constexpr const char* kLitPicture = "pop/1.png";
+
+// The pop mode's first ball is the lit cell.
+constexpr CellSprite::Look kCellLook{.pictures = cellpictures::kBalls, .colours = 1, .z = 2};
 
 // The pop mode's counter and pause button; no picture under the board.
 const FrameRules& lightsRules() {
@@ -30,11 +32,10 @@ const FrameRules& lightsRules() {
 } // namespace
 
 LightCell* LightCell::create(engine::Node* parent) {
-    auto cell = std::make_unique<LightCell>();
-    cell->setTexture(kLitPicture);
-    cell->setVisible(false);
-    return parent->addChild(std::move(cell), kCellZ);
+    return addHidden<LightCell>(parent, lights::kLit, cellpictures::kBalls[lights::kLit]);
 }
+
+LightCell::LightCell() : CellSprite(kCellLook) {}
 
 void LightCell::show(bool lit) {
     setVisible(lit);

@@ -9,10 +9,10 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "frame/GameFrame.h"
 #include "modes/common/Grid.h"
 #include "modes/kit/CellBoard.h"
+#include "modes/kit/CellSprite.h"
 
 #include <memory>
 
@@ -20,14 +20,13 @@ namespace engine {
 class Touch;
 } // namespace engine
 
-// A cell of the board: a sprite of the lit picture, shown while lit.
-class LightCell : public engine::Sprite {
+// A cell of the board: a sprite of the lit picture, shown while lit; its
+// indexColor is always kLit, as the board dump reads it.
+class LightCell : public CellSprite {
 public:
     static LightCell* create(engine::Node* parent);
+    LightCell();
     void show(bool lit);
-
-    // kLit while shown, as the board dump reads it.
-    int indexColor = 0;
 };
 
 class SceneLights : public GameFrame {

@@ -8,10 +8,7 @@
 #include "engine/action/Sequence.h"
 
 #include <memory>
-
-const char* const ObjectLine::arrFileItems[6] = {
-    "pop/1.png", "pop/2.png", "pop/3.png", "pop/4.png", "pop/5.png", "pop/6.png",
-};
+#include <nlohmann/json.hpp>
 
 const char* const ObjectLine::arrFileSymbols[6] = {
     "line/symbol1.png", "line/symbol2.png", "line/symbol3.png",
@@ -20,19 +17,17 @@ const char* const ObjectLine::arrFileSymbols[6] = {
 
 namespace {
 
-constexpr int kZCell = 1;
 constexpr int kZBurst = 3;
+
+constexpr CellSprite::Look kLook{.pictures = cellpictures::kBalls, .colours = 6, .z = 1};
 
 } // namespace
 
 ObjectLine* ObjectLine::create(engine::Node* parent, int type) {
-    auto cell = std::make_unique<ObjectLine>();
-    cell->indexColor = type;
-    cell->setTexture(arrFileItems[type]);
-    cell->nodeParent = parent;
-    cell->setVisible(false);
-    return parent->addChild(std::move(cell), kZCell);
+    return addHidden<ObjectLine>(parent, type, arrFileItems[type]);
 }
+
+ObjectLine::ObjectLine() : CellSprite(kLook) {}
 
 void ObjectLine::showSymbol(bool shown) {
     if (!shown) {
@@ -52,21 +47,17 @@ void ObjectLine::showSymbol(bool shown) {
 
 void ObjectLine::itemSendMax(int type) {
     statusItem = statusMax;
-    indexColor = type;
     showSymbol(false);
     stopAllActions();
-    setVisible(true);
-    setTexture(arrFileItems[type]);
+    setType(type);
     setScale(1.0f);
 }
 
 void ObjectLine::itemSendMin(int type) {
     statusItem = statusMin;
-    indexColor = type;
     stopAllActions();
-    setTexture(arrFileItems[type]);
+    setType(type);
     showSymbol(true);
-    setVisible(true);
     setScale(0.4f);
     runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::EaseBounceOut::create(engine::ScaleTo::create(0.2f, 0.5f)),
@@ -104,4 +95,9 @@ void ObjectLine::itemEat() {
     showSymbol(false);
     stopAllActions();
     setVisible(false);
+}
+
+void ObjectLine::dumpCell(nlohmann::json& entry) const {
+    CellSprite::dumpCell(entry);
+    entry["statusItem"] = statusItem;
 }

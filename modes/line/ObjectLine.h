@@ -9,13 +9,13 @@
 // scene's child list owns the cell and the burst of a removed ball.
 #pragma once
 
-#include "engine/scene/Sprite.h"
+#include "modes/kit/CellSprite.h"
 
 namespace engine {
 class Node;
 } // namespace engine
 
-class ObjectLine : public engine::Sprite {
+class ObjectLine : public CellSprite {
 public:
     static constexpr int statusNull = 0;
     static constexpr int statusMin = 1;
@@ -23,13 +23,14 @@ public:
     static constexpr int statusChoose = 3;
 
     // The six ball pictures, in colour order.
-    static const char* const arrFileItems[6];
+    static constexpr const auto& arrFileItems = cellpictures::kBalls;
     // The large symbols a small ball wears over its own, in colour order:
     // at a small ball's size the ball's symbol is too small to read.
     static const char* const arrFileSymbols[6];
 
     // An empty, hidden cell of colour `type`, added to `parent` at z-order 1.
     static ObjectLine* create(engine::Node* parent, int type);
+    ObjectLine();
 
     void itemSendMax(int type);
     void itemSendMin(int type);
@@ -39,10 +40,10 @@ public:
     // Empties the cell and leaves a burst of its ball that grows, shrinks
     // and removes itself (0.6 s) in the owner scene.
     void itemEat();
+    // Also "statusItem".
+    void dumpCell(nlohmann::json& entry) const override;
 
-    int indexColor = 0;
     int statusItem = statusNull;
-    engine::Node* nodeParent = nullptr;
     // The large symbol, a child shown only on a small ball; made with the
     // first small ball.
     engine::Sprite* spriteSymbol = nullptr;

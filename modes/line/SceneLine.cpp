@@ -1,7 +1,6 @@
 #include "modes/line/SceneLine.h"
 
 #include "app/ControlAudio.h"
-#include "app/ControlData.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/FadeOut.h"
 #include "engine/action/MoveTo.h"
@@ -9,8 +8,6 @@
 #include "engine/action/Sequence.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "frame/GameRandom.h"
 #include "frame/PacedStep.h"
@@ -39,7 +36,6 @@ constexpr float kGhostEvery = 0.05f;
 constexpr float kGhostFade = 0.2f;
 constexpr uint8_t kGhostOpacity = 150;
 
-constexpr int kZText = 3;
 constexpr int kZGhost = 4;
 constexpr int kZMove = 5;
 
@@ -57,14 +53,6 @@ nlohmann::json pointJson(Vec2 p) {
 
 } // namespace
 
-std::unique_ptr<engine::Scene> SceneLine::createScene() {
-    return engine::Scene::createWithLayer<SceneLine>();
-}
-
-std::unique_ptr<SceneLine> SceneLine::create() {
-    return engine::Scene::createLayer<SceneLine>();
-}
-
 Vec2 SceneLine::convertToPointGame(Vec2 cell) {
     return {boards::line.centreX(cell.x), boards::line.centreY(cell.y)};
 }
@@ -81,29 +69,20 @@ bool SceneLine::isInMatrix(Vec2 cell) {
 }
 
 SceneLine::SceneLine()
-    : GameFrame(FrameRules::line, &SceneLine::createScene), arrItems(boards::line),
-      board(kSize, kSize), arrWayValue(kSize, kSize, -1) {}
+    : ModeScene(FrameRules::line), arrItems(boards::line), board(kSize, kSize),
+      arrWayValue(kSize, kSize, -1) {}
 
 SceneLine::~SceneLine() = default;
 
-bool SceneLine::init() {
-    if (!GameFrame::init()) {
-        return false;
-    }
-    initStart();
-    scheduleUpdate();
+void SceneLine::listenInput() {
     listenBoard(BoardTouchGuard::bind<SceneLine>(
         this, {.began = &SceneLine::onTouchBegan, .veilBegan = &SceneLine::onTouchVeil}));
-    return true;
 }
 
 // ---------------------------------------------------------------- set-up
 
 void SceneLine::initStart() {
-    score = 0;
-    scoreShow = 0;
-    modeGame = ControlData::getValueMode();
-    scoreMax = ControlData::getValueScoreMax(modeGame);
+    initScores();
     initScoreLabels();
     numColor = 6;
     timeTick = 0.0f;
@@ -122,7 +101,7 @@ void SceneLine::initStart() {
     itemMove = ObjectLine::create(this, 0);
     itemMove->setLocalZOrder(kZMove);
 
-    initButtonPause();
+    initPauseMenu();
     initLayerDim();
     initGamePause();
 }
@@ -142,13 +121,6 @@ void SceneLine::initBalls(int statusItem) {
         }
         ++placed;
     }
-}
-
-void SceneLine::initButtonPause() {
-    auto bar = engine::Menu::create();
-    bar->setPosition(0, 0);
-    itemPause = bar->addChild(makePauseButton());
-    addChild(std::move(bar), kZText);
 }
 
 // ---------------------------------------------------------------- frame
@@ -509,9 +481,7 @@ void SceneLine::dumpRules(nlohmann::json& out) const {
 
 void SceneLine::dumpState(nlohmann::json& out) const {
     GameFrame::dumpState(out);
-    out["arrItems"] = dumpCells(arrItems, [](const ObjectLine& cell, nlohmann::json& entry) {
-        entry["statusItem"] = cell.statusItem;
-    });
+    out["arrItems"] = dumpCells(arrItems);
     out["itemMove"] = {{"visible", itemMove->isVisible()},
                        {"position", pointJson(itemMove->getPosition())},
                        {"indexColor", itemMove->indexColor}};

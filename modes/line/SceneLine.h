@@ -22,8 +22,7 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "engine/scene/Scene.h"
-#include "frame/GameFrame.h"
+#include "frame/ModeScene.h"
 #include "modes/common/Grid.h"
 #include "modes/kit/CellBoard.h"
 #include "modes/line/rules/ArrPointEat.h"
@@ -38,7 +37,7 @@ class Touch;
 
 class ObjectLine;
 
-class SceneLine : public GameFrame {
+class SceneLine : public ModeScene<SceneLine> {
 public:
     static constexpr int statusChoose = 1;
     static constexpr int statusChosen = 2;
@@ -54,9 +53,6 @@ public:
         bool operator==(const Ball&) const = default;
     };
 
-    static std::unique_ptr<engine::Scene> createScene();
-    static std::unique_ptr<SceneLine> create();
-
     // Board geometry: the centre of a cell, the cell under a design-pixel
     // point (truncated toward zero, so a little left of or below the board
     // still reads as column or row 0; the result may lie off the board) and
@@ -68,11 +64,11 @@ public:
     SceneLine();
     ~SceneLine() override;
 
-    bool init() override;
     // The arrows move a cursor over the cells; Enter or Space touches the
     // cell under it (picks a ball, or sends the picked one there).
     std::unique_ptr<BoardKeys> makeBoardKeys() override;
     void initStart();
+    void listenInput();
     void update(float dt) override;
 
     // --- touches and the move ---
@@ -131,7 +127,6 @@ public:
 
 private:
     void initBalls(int statusItem);
-    void initButtonPause();
     ObjectLine* cellAt(engine::Vec2 cell) const;
     // Sets a place on the board and shows it on its cell.
     void sendMax(BoardPoint place, int colour);

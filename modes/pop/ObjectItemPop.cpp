@@ -5,51 +5,29 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 
-#include <memory>
+#include <nlohmann/json.hpp>
 
 namespace {
 
-constexpr int kCellZ = 2;
-constexpr int kPopZ = 4;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kWobbleSeconds = 0.1f;
 constexpr float kDelayUnitSeconds = 0.015f;
-constexpr float kPopFrameSeconds = 0.06f;
+
+constexpr CellSprite::Look kLook{.pictures = cellpictures::kBalls,
+                                 .colours = ObjectItemPop::kColours,
+                                 .z = 2,
+                                 .slideSeconds = kSlideSeconds,
+                                 .typeStopsMoves = true};
 
 } // namespace
 
-const char* const ObjectItemPop::fileItemPop[kColours] = {
-    "pop/1.png", "pop/2.png", "pop/3.png", "pop/4.png", "pop/5.png", "pop/6.png",
-};
-
-const char* const ObjectItemPop::arrFilePopDead[kPopFrames] = {
-    "par/1.png", "par/2.png", "par/3.png", "par/4.png", "par/5.png", "par/6.png", "par/7.png",
-};
-
 ObjectItemPop* ObjectItemPop::create(engine::Node* parent) {
-    auto cell = std::make_unique<ObjectItemPop>();
-    cell->setTexture(fileItemPop[0]);
-    cell->setVisible(false);
-    cell->nodeParent = parent;
-    return parent->addChild(std::move(cell), kCellZ);
+    return addHidden<ObjectItemPop>(parent, 0, kLook.pictures[0]);
 }
 
-ObjectItemPop::ObjectItemPop() = default;
+ObjectItemPop::ObjectItemPop() : CellSprite(kLook) {}
 
 ObjectItemPop::~ObjectItemPop() = default;
-
-void ObjectItemPop::setTypeItem(int t) {
-    setVisible(true);
-    stopAllActions();
-    indexColor = t;
-    setTexture(fileItemPop[t]);
-}
-
-void ObjectItemPop::setTypeWithMove(int t, engine::Vec2 from, engine::Vec2 to) {
-    setTypeItem(t);
-    setPosition(from);
-    runAction(engine::MoveTo::create(kSlideSeconds, to));
-}
 
 void ObjectItemPop::setTypeWithMoveDelay(int t, engine::Vec2 from, engine::Vec2 to, float d) {
     setTypeItem(t);
@@ -63,14 +41,10 @@ void ObjectItemPop::setTypeWithMoveDelay(int t, engine::Vec2 from, engine::Vec2 
 
 void ObjectItemPop::callDead() {
     setVisible(false);
-    popFrames().start(*nodeParent, getPosition(), kPopZ);
+    startBurst();
 }
 
-void ObjectItemPop::updateSchedule(float dt) {
-    popFrames().step(dt);
-}
-
-CellEffect ObjectItemPop::popFrames() {
-    static const CellEffect::Frames frames{arrFilePopDead, kPopFrames, kPopFrameSeconds};
-    return CellEffect(frames, spriteDead, indexDead, timeDead);
+void ObjectItemPop::dumpCell(nlohmann::json& entry) const {
+    CellSprite::dumpCell(entry);
+    entry["tag"] = getTag();
 }

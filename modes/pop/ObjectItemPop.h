@@ -9,48 +9,32 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "engine/scene/Sprite.h"
-#include "frame/CellEffect.h"
+#include "modes/kit/CellSprite.h"
 
 namespace engine {
 class Node;
 } // namespace engine
 
-class ObjectItemPop : public engine::Sprite {
+class ObjectItemPop : public CellSprite {
 public:
     static constexpr int kColours = 6;
-    static constexpr int kPopFrames = 7;
-    // [colour]: "pop/1.png" ... "pop/6.png".
-    static const char* const fileItemPop[kColours];
-    // The pop animation in playing order: "par/1.png" ... "par/7.png".
-    static const char* const arrFilePopDead[kPopFrames];
 
     // A hidden cell of colour 0 added to `parent` at z-order 2.
     static ObjectItemPop* create(engine::Node* parent);
     ObjectItemPop();
     ~ObjectItemPop() override;
 
-    // Shows the cell with colour `t`, stopping whatever it was doing.
-    void setTypeItem(int t);
-    // Colour `t`, placed at `from`, sliding to `to` over 0.2 s.
-    void setTypeWithMove(int t, engine::Vec2 from, engine::Vec2 to);
-    // The same after a wait of d x 0.015 s, ending in a 0.3 s wobble.
+    // Shows the cell with colour `t`, stopping whatever it was doing; its
+    // slide (setTypeWithMove) takes 0.2 s.
+    void setTypeItem(int t) { setType(t); }
+    // setTypeWithMove after a wait of d x 0.015 s, ending in a 0.3 s wobble.
     void setTypeWithMoveDelay(int t, engine::Vec2 from, engine::Vec2 to, float d);
-    // Hides the cell and starts its pop animation where it stands, unless
-    // one is still playing (the cell then only hides).
+    // Hides the cell and starts its pop animation (the burst, each frame
+    // 0.06 s) where it stands, unless one is still playing (the cell then
+    // only hides).
     void callDead();
-    // One step of the pop animation: at most one frame a call, each shown
-    // for 0.06 s. The scene calls it every frame.
-    void updateSchedule(float dt);
+    // Also "tag" (its depth in the popping group, or -1).
+    void dumpCell(nlohmann::json& entry) const override;
 
-    int indexColor = 0;
     bool isVisit = false;
-    engine::Node* nodeParent = nullptr;
-    int indexDead = 0;
-    float timeDead = 0.0f;
-    engine::Sprite* spriteDead = nullptr;
-
-private:
-    // The pop animation on this cell's fields.
-    CellEffect popFrames();
 };

@@ -4,7 +4,6 @@
 #include "modes/pop/ScenePop.h"
 
 #include "app/ControlAudio.h"
-#include "app/ControlData.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
@@ -23,8 +22,8 @@ namespace {
 
 using engine::Vec2;
 
-constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr int kZText = 3;
+constexpr float kTextSize = 40.0f;
 constexpr int kZToast = 5;
 constexpr float kDealFromRow = 11.0f;
 
@@ -44,37 +43,20 @@ const char* ScenePop::statusName(int value) {
     return value >= Begin && value <= Gameover ? kNames[value] : "unknown";
 }
 
-std::unique_ptr<engine::Scene> ScenePop::createScene() {
-    return engine::Scene::createWithLayer<ScenePop>();
-}
-
-std::unique_ptr<ScenePop> ScenePop::create() {
-    return engine::Scene::createLayer<ScenePop>();
-}
-
-ScenePop::ScenePop() : GameFrame(FrameRules::pop, &ScenePop::createScene) {}
+ScenePop::ScenePop() : ModeScene(FrameRules::pop) {}
 
 ScenePop::~ScenePop() = default;
 
-bool ScenePop::init() {
-    if (!GameFrame::init()) {
-        return false;
-    }
-    initStart();
-    scheduleUpdate();
+void ScenePop::listenInput() {
     listenBoard(BoardTouchGuard::bind<ScenePop>(this, {.began = &ScenePop::onTouchBegan}));
-    return true;
 }
 
 // ---------------------------------------------------------------- set-up
 
 void ScenePop::initStart() {
-    modeGame = ControlData::getValueMode();
-    scoreMax = ControlData::getValueScoreMax(modeGame);
+    initScores();
     numColor = 5;
     numFireWork = 0;
-    score = 0;
-    scoreShow = 0;
     isWait = false;
     level = 0;
     scoreTarget = returnScoreTarget(1);
@@ -92,27 +74,21 @@ void ScenePop::initStart() {
 
 void ScenePop::initLabels() {
     initLabelScoreMax();
-    auto levelText = engine::Label::createWithTTF("Level: 00", kFont, 40);
-    levelText->setAnchorPoint({0.0f, 0.0f});
-    levelText->setPosition(50, 1220);
-    labelLevel = addChild(std::move(levelText), kZText);
-    auto target = engine::Label::createWithTTF("Target: " + std::to_string(scoreTarget), kFont, 40);
-    target->setAnchorPoint({0.0f, 0.0f});
-    target->setPosition(300, 1220);
-    labelTarget = addChild(std::move(target), kZText);
+    labelLevel = addText("Level: 00", kTextSize, {50.0f, 1220.0f}, kZText);
+    labelLevel->setAnchorPoint({0.0f, 0.0f});
+    labelTarget =
+        addText("Target: " + std::to_string(scoreTarget), kTextSize, {300.0f, 1220.0f}, kZText);
+    labelTarget->setAnchorPoint({0.0f, 0.0f});
     initLabelScore();
 }
 
 void ScenePop::initButtons() {
-    auto menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    itemPause = menu->addChild(makePauseButton());
+    engine::Menu* menu = initPauseMenu();
     auto undo = makeImageButton("newimg/button_undo.png", [this] { buttonUndo(); });
     undo->setPosition(690, 1100);
     itemUndo = menu->addChild(std::move(undo));
     // Unavailable until a pop takes a copy.
     showUndoAvailable(false);
-    addChild(std::move(menu), kZText);
 }
 
 void ScenePop::initLayerToast() {
@@ -155,11 +131,7 @@ Vec2 ScenePop::convertToMatrixGame(Vec2 q) {
 void ScenePop::update(float dt) {
     updateScheduleParFireWork(dt);
     updateFontsScore(dt);
-    for (int c = 0; c < arrItems.columns(); ++c) {
-        for (int r = 0; r < arrItems.rows(); ++r) {
-            arrItems.at(c, r)->updateSchedule(dt);
-        }
-    }
+    arrItems.updateSchedule(dt);
     // The pause holds the turn; the fireworks, the score roll and the pop
     // frames above run on.
     if (layerDim->isVisible()) {
@@ -314,9 +286,7 @@ std::string ScenePop::findBoardMismatch() const {
 
 void ScenePop::dumpState(nlohmann::json& out) const {
     GameFrame::dumpState(out);
-    out["arrItems"] = dumpCells(arrItems, [](const ObjectItemPop& cell, nlohmann::json& entry) {
-        entry["tag"] = cell.getTag();
-    });
+    out["arrItems"] = dumpCells(arrItems);
     engine::Color3B tint = itemUndo->getColor();
     out["itemUndo"] = {{"tag", itemUndo->getTag()}, {"color", {tint.r, tint.g, tint.b}}};
     out["labelLevel"] = labelLevel->getString();

@@ -24,8 +24,7 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "engine/scene/Scene.h"
-#include "frame/GameFrame.h"
+#include "frame/ModeScene.h"
 #include "modes/common/Grid.h"
 #include "modes/common/SameColourGroup.h"
 #include "modes/kit/CellBoard.h"
@@ -41,7 +40,7 @@ class MenuItemSprite;
 class Touch;
 } // namespace engine
 
-class ScenePop : public GameFrame {
+class ScenePop : public ModeScene<ScenePop> {
 public:
     enum PopStatus {
         Begin = 0,
@@ -65,14 +64,9 @@ public:
     // Right, left, up, down: the order of every neighbour search.
     static constexpr const BoardPoint (&arrP_Neighbor)[4] = kGroupNeighbours;
 
-    static std::unique_ptr<engine::Scene> createScene();
-    // Null if initialisation failed.
-    static std::unique_ptr<ScenePop> create();
-
     ScenePop();
     ~ScenePop() override;
 
-    bool init() override;
     // The arrows move a cursor over the cells, Enter or Space pops the group
     // under it, U or Ctrl+Z undoes.
     std::unique_ptr<BoardKeys> makeBoardKeys() override;
@@ -92,6 +86,7 @@ public:
 
     // --- the board ---
     void initStart();
+    void listenInput();
     void sendStatusBegin();
     void updateStatusBegin(float dt);
     void sendStatusSelectItems();

@@ -30,7 +30,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr int kLevelOfSixColours = 6;
 constexpr int kBonusSteps = 10;
 constexpr int kBonusFull = 2000;
@@ -128,10 +127,8 @@ void ScenePop::sendStatusBonus() {
     scoreBonus = kBonusFull;
     if (firstFromTop()) {
         timeBonus = 0.0f;
-        auto label =
-            engine::Label::createWithTTF("Bonus: " + std::to_string(kBonusFull), kFont, 72);
-        label->setPosition(384, 920);
-        labelBonus = addChild(std::move(label), kBonusZ);
+        labelBonus =
+            addText("Bonus: " + std::to_string(kBonusFull), 72.0f, {384.0f, 920.0f}, kBonusZ);
     } else {
         labelBonus = nullptr;
         timeBonus = kClearedBoardDelay;

@@ -120,6 +120,13 @@ void WebGame::wake() {
     emscripten_set_main_loop(&frameCallback, 0, 0);
 }
 
+void WebGame::recordsReloaded() {
+    // Naming the folder again makes the store forget what it read (and keep
+    // its block on writes, if a driver set one).
+    engine::UserDefault::finishPendingWrites();
+    engine::UserDefault::setDirectory(kRecordsDirectory);
+}
+
 void WebGame::scheduleNext() {
     const bool still = !held_ && app_->stillSteps() >= Application::stillAfterSteps;
     if (still) {

@@ -46,6 +46,10 @@ public:
     void release(double now);
     // The player did something: back to animation frames now, if asleep.
     void wake();
+    // The records' folder was just read afresh from the browser's store
+    // (this tab took the store over): the values in memory are dropped, so
+    // the next read is of the files.
+    static void recordsReloaded();
 
 private:
     WebGame() = default;

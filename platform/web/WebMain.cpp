@@ -78,6 +78,10 @@ EMSCRIPTEN_KEEPALIVE void tessellon_web_page_hidden(int hidden) {
     }
 }
 
+EMSCRIPTEN_KEEPALIVE void tessellon_web_records_reloaded() {
+    web::WebGame::recordsReloaded();
+}
+
 // Plays a replay file's text as `tessellon --replay FILE --headless --out
 // OUT` does, from the start of the game's random sequence, and answers
 // {"status", "messages" (what it said on standard error), "out" (the dump

@@ -71,4 +71,16 @@ TEST(Layers, APlantedIncludeAgainstTheLayersIsFound) {
     }
 }
 
+TEST(Layers, AFileOutsideEveryLayerFolderIsFound) {
+    for (const char* file : {"modes/Stray.cpp", "platform/Stray.h", "platform/other/Stray.cpp"}) {
+        SCOPED_TRACE(file);
+        testsupport::TempDir root;
+        std::filesystem::path path = root / file;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << "// planted\n";
+        EXPECT_EQ(layerViolations(root.path()),
+                  std::vector<std::string>{std::string(file) + " is in no layer"});
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // with F1, the game waiting beneath it, and any touch or key sends it away
 // without doing anything else; without --tips no card, no help button, and
 // F1 does nothing.
+#include "app/ModeTable.h"
 #include "support/ProgramFixture.h"
 #include "support/ProgramSession.h"
 
@@ -90,6 +91,22 @@ TEST_F(RulesCardProgram, EachCardOpensAndClosesFromEveryWayIn) {
         run.send(std::string("tap ") + kPanelHome);
         run.send("frames 2");
     }
+    EXPECT_EQ(run.finish(), 0) << run.error();
+}
+
+// The template mode off the menu has a card of its own, kept as seen under
+// its own number, not the first mode's.
+TEST_F(RulesCardProgram, AModeOffTheMenuShowsAndKeepsItsOwnCard) {
+    ProgramSession run(dataDir, {"--tips"});
+    const std::string lights = std::to_string(modetable::rowNamed("Lights"));
+    run.send("set istutorial bool false");
+    run.send("open " + lights);
+    run.send("frames 2");
+    json dump = run.query("dump");
+    EXPECT_EQ(dump["state"].value("rulesCard", -1), modetable::rowNamed("Lights"));
+    EXPECT_TRUE(showsImage(dump["tree"], "pause/rules_" + lights + ".png"));
+    EXPECT_EQ(run.query("store rules" + lights)["value"], true);
+    EXPECT_TRUE(run.query("store rules0")["value"].is_null());
     EXPECT_EQ(run.finish(), 0) << run.error();
 }
 

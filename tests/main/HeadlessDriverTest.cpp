@@ -1,3 +1,4 @@
+#include "app/ModeTable.h"
 #include "support/ProgramFixture.h"
 
 #include <filesystem>
@@ -86,9 +87,11 @@ TEST_F(HeadlessDriver, StoreWritesAreFlushedAndSurviveTheRun) {
 
 TEST_F(HeadlessDriver, BadLineExitsTwoWithItsNumberAndWritesNothingMore) {
     struct Case {
-        const char* line;
-        const char* says;
+        std::string line;
+        std::string says;
     };
+    // The first number past the table of modes.
+    const std::string past = std::to_string(modetable::kAllModeCount);
     const Case cases[] = {
         {"frobnicate", "unknown command 'frobnicate'"},
         {"frames -1", "frames needs a count"},
@@ -108,7 +111,7 @@ TEST_F(HeadlessDriver, BadLineExitsTwoWithItsNumberAndWritesNothingMore) {
         {"store", "store takes 1 argument"},
         {"open", "open takes a mode's number"},
         {"open seven", "open takes a mode's number"},
-        {"open 8", "open: no mode 8 with a scene"},
+        {"open " + past, "open: no mode " + past + " with a scene"},
         {"open -1", "open: no mode -1 with a scene"},
     };
     for (const Case& c : cases) {

@@ -11,6 +11,8 @@ using tessellon::SessionInput;
 using Kind = SessionInput::Kind;
 
 const std::string header = "tessellon-replay 1\nprogram 0.1.0\nrecords {}\n";
+const std::string header2 = "tessellon-replay 2\nprogram 0.1.0\nseed none\nrecords {}\n";
+const std::string header3 = "tessellon-replay 3\nprogram 0.1.0\nseed none\nrecords {}\n";
 const std::string digest = "0123456789abcdef";
 
 TEST(ReplayFile, WrittenLinesReadBackExactly) {
@@ -28,12 +30,17 @@ TEST(ReplayFile, WrittenLinesReadBackExactly) {
     undo.kind = Kind::Press;
     undo.frame = 40;
     undo.key = {engine::KeyCode::Z, engine::keymod::kCtrl};
+    SessionInput open;
+    open.kind = Kind::Open;
+    open.frame = 41;
+    open.mode = 7;
     nlohmann::json records = {{"aaa0", {{"type", "int"}, {"value", 120}}}};
     std::string text = ReplayFile::headerText("9.9", 4242u, records) +
                        ReplayFile::inputLine(touch, digest) + ReplayFile::inputLine(back, digest) +
-                       ReplayFile::inputLine(undo, digest) +
+                       ReplayFile::inputLine(undo, digest) + ReplayFile::inputLine(open, digest) +
                        ReplayFile::endLine(41, "fedcba9876543210");
     EXPECT_EQ(ReplayFile::inputLine(undo, digest), "40 press Ctrl+Z " + digest + "\n");
+    EXPECT_EQ(ReplayFile::inputLine(open, digest), "41 open 7 " + digest + "\n");
 
     auto parsed = parseReplay(text);
     ASSERT_EQ(parsed.error, "");
@@ -41,7 +48,7 @@ TEST(ReplayFile, WrittenLinesReadBackExactly) {
     EXPECT_EQ(f.program, "9.9");
     EXPECT_EQ(f.seed, 4242u);
     EXPECT_EQ(f.records, records);
-    ASSERT_EQ(f.inputs.size(), 3u);
+    ASSERT_EQ(f.inputs.size(), 4u);
     EXPECT_EQ(f.inputs[0].input.kind, Kind::Move);
     EXPECT_EQ(f.inputs[0].input.frame, 12u);
     EXPECT_EQ(f.inputs[0].input.touchId, 3);
@@ -52,6 +59,8 @@ TEST(ReplayFile, WrittenLinesReadBackExactly) {
     EXPECT_EQ(f.inputs[1].input.kind, Kind::Background);
     EXPECT_EQ(f.inputs[2].input.kind, Kind::Press);
     EXPECT_EQ(f.inputs[2].input.key, undo.key);
+    EXPECT_EQ(f.inputs[3].input.kind, Kind::Open);
+    EXPECT_EQ(f.inputs[3].input.mode, 7);
     EXPECT_TRUE(f.hasEnd);
     EXPECT_EQ(f.endFrame, 41u);
     EXPECT_EQ(f.endDigest, "fedcba9876543210");
@@ -63,7 +72,7 @@ TEST(ReplayFile, WrittenLinesReadBackExactly) {
     auto fromCrlf = parseReplay(crlf);
     ASSERT_EQ(fromCrlf.error, "") << "line ends of another system";
     EXPECT_EQ(fromCrlf.file.program, "9.9");
-    EXPECT_EQ(fromCrlf.file.inputs.size(), 3u);
+    EXPECT_EQ(fromCrlf.file.inputs.size(), 4u);
 }
 
 // Version 2 names the seed the session dealt from; a version 1 file, from
@@ -116,7 +125,7 @@ TEST(ReplayFile, WhatIsNotAWholeReplaySaysWhy) {
         {"\x89PNG\r\n", "not a replay"},
         {"frames 10\ndump\n", "not a replay"},
         {"tessellon-replay\n", "not a replay"},
-        {"tessellon-replay 3\nprogram 0.1.0\nrecords {}\n", "format version 3"},
+        {"tessellon-replay 4\nprogram 0.1.0\nseed none\nrecords {}\n", "format version 4"},
         {"tessellon-replay 0\nprogram 0.1.0\nrecords {}\n", "format version 0"},
         {"tessellon-replay 2\nprogram 0.1.0\nrecords {}\n", "line 3: the header needs \"seed"},
         {"tessellon-replay 2\nprogram 0.1.0\nseed -1\nrecords {}\n", "line 3: the seed is '-1'"},
@@ -141,6 +150,13 @@ TEST(ReplayFile, WhatIsNotAWholeReplaySaysWhy) {
         {header + "7 press" + in, "line 4: press takes KEY DIGEST"},
         {header + "7 press Escape" + in, "line 4: 'Escape' is not a key the game hears"},
         {header + "7 press Nope" + in, "line 4: 'Nope' is not a key the game hears"},
+        // Only version 3 knows open, and only a row of the table of modes.
+        {header + "7 open 7" + in, "line 4: unknown input 'open'"},
+        {header2 + "7 open 7" + in, "line 5: unknown input 'open'"},
+        {header3 + "7 open" + in, "line 5: open takes MODE DIGEST"},
+        {header3 + "7 open -1" + in, "the number of a mode from 0 to"},
+        {header3 + "7 open 99" + in, "the number of a mode from 0 to"},
+        {header3 + "7 open x" + in, "the number of a mode from 0 to"},
         {header + "7 key 0123\n", "'0123' is not a digest"},
         {header + "7 key 0123456789ABCDEF\n", "is not a digest"},
         {header + "7 key" + in + "6 key" + in, "line 5: frame 6 comes after frame 7"},

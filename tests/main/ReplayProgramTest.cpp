@@ -433,8 +433,8 @@ TEST_F(Replay, ASeededSessionReplaysFromItsSeedAndAFirstFormatOneFromTheFixedSta
     const fs::path first = store / "first.replay";
     record(first, {});
     std::string old = readText(first);
-    ASSERT_EQ(old.rfind("tessellon-replay 2\nprogram 0.1.0\nseed none\n", 0), 0u) << old;
-    old = std::regex_replace(old, std::regex("^tessellon-replay 2\n(program .*\n)seed none\n"),
+    ASSERT_EQ(old.rfind("tessellon-replay 3\nprogram 0.1.0\nseed none\n", 0), 0u) << old;
+    old = std::regex_replace(old, std::regex("^tessellon-replay 3\n(program .*\n)seed none\n"),
                              "tessellon-replay 1\n$1");
     writeText(first, old);
     r = replay(first);

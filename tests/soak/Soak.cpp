@@ -1,4 +1,4 @@
-// tessellon_soak STEPS [SEED [VISIT]]: a long run of random input through the
+// tessellon_soak [--states] STEPS [SEED [VISIT]]: a long run of random input through the
 // headless program over every scene the menu can start. At the menu it
 // starts the next mode that has a scene, in turn (one off the menu by its
 // number); in a mode it gives the
@@ -7,7 +7,12 @@
 // most VISIT inputs (default 60), then goes home through the pause panel or
 // the game-over overlay.
 // After every input the dump of a mode scene must keep the promises every
-// mode makes (ModePromises.h). Run against the sanitizer build, a freed node or a leak ends the
+// mode makes and those of its own mode (ModePromises.h). With --states a
+// visit gives the mode's own gestures only and comes back to the mode from
+// the menu until its VISIT inputs are given (a random tap may have left it),
+// and each mode scene must have shown every state that random input can
+// reach in it.
+// Run against the sanitizer build, a freed node or a leak ends the
 // program, and the soak with it. Exits 0 when every step kept its promises
 // and every scene was visited, else 1 with the step, the frame and the input
 // that broke it.
@@ -19,6 +24,7 @@
 
 #include <charconv>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,9 +44,15 @@ struct Arguments {
     long steps = 0;
     unsigned seed = 20261223;
     int visit = 60;
+    bool states = false;
 };
 
 bool parseArguments(int argc, char** argv, Arguments& out) {
+    if (argc > 1 && std::string(argv[1]) == "--states") {
+        out.states = true;
+        --argc;
+        ++argv;
+    }
     auto number = [](const char* text, auto& value) {
         std::string s = text;
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -49,7 +61,8 @@ bool parseArguments(int argc, char** argv, Arguments& out) {
     if (argc < 2 || argc > 4 || !number(argv[1], out.steps) || out.steps < 1 ||
         (argc > 2 && !number(argv[2], out.seed)) ||
         (argc > 3 && (!number(argv[3], out.visit) || out.visit < 1))) {
-        std::cerr << "usage: tessellon_soak STEPS [SEED [VISIT]]\n"
+        std::cerr << "usage: tessellon_soak [--states] STEPS [SEED [VISIT]]\n"
+                     "  --states  fail when a mode scene missed a state it can reach\n"
                      "  STEPS  inputs to give, at least 1\n"
                      "  SEED   of the random input (20261223)\n"
                      "  VISIT  inputs at most in one mode before going home (60)\n";
@@ -90,6 +103,15 @@ public:
                 return 1;
             }
         }
+        if (args_.states) {
+            for (const auto& [layer, seen] : visits_) {
+                const std::string missed = testsupport::unvisitedModeStates(layer, seen);
+                if (!missed.empty()) {
+                    std::cerr << "soak: " << layer << ": " << missed << "; give more steps\n";
+                    return 1;
+                }
+            }
+        }
         return 0;
     }
 
@@ -108,8 +130,15 @@ private:
         for (const json& e : events["events"]) {
             if (e["type"] == "scene") {
                 // A new scene starts a new game and a new score.
-                lastScore_ = 0;
-                visitLength_ = 0;
+                last_ = nullptr;
+                // With --states a visit lasts its inputs, across the
+                // returns from the menu.
+                if (!args_.states) {
+                    visitLength_ = 0;
+                }
+                if (e["layer"] != "SceneMenu") {
+                    ++visits_[e["layer"].get<std::string>()].games;
+                }
             }
         }
         std::vector<std::string> lines;
@@ -119,15 +148,17 @@ private:
         } else {
             visited_.insert(layer + ":" + std::to_string(state.value("modeGame", -1)));
             visitedModes_.insert(state.value("modeGame", -1));
-            const std::string broken = testsupport::brokenModePromise(layer, state, lastScore_);
+            const std::string broken = testsupport::brokenModePromise(layer, state, last_);
             if (!broken.empty()) {
                 std::cerr << "soak: step " << step << ", frame " << frame_ << ", " << layer << ": "
                           << broken << ", after:\n"
                           << lastInput_;
                 return false;
             }
-            lastScore_ = state.value("score", 0);
-            lines = ++visitLength_ > args_.visit ? goHome(state) : input_.next(layer, state);
+            visits_[layer].see(state);
+            last_ = state;
+            lines = ++visitLength_ > args_.visit ? goHome(state)
+                                                 : input_.next(layer, state, args_.states);
         }
         lastInput_.clear();
         for (const std::string& line : lines) {
@@ -151,7 +182,11 @@ private:
         for (int mode = modetable::kModeCount; mode < modetable::kAllModeCount; ++mode) {
             modesWithScene_.push_back(mode);
         }
-        const int mode = modesWithScene_[nextMode_++ % modesWithScene_.size()];
+        if (!args_.states || mode_ < 0 || visitLength_ > args_.visit) {
+            mode_ = modesWithScene_[nextMode_++ % modesWithScene_.size()];
+            visitLength_ = 0;
+        }
+        const int mode = mode_;
         if (mode >= static_cast<int>(icons.size())) {
             return {"open " + std::to_string(mode), input_.frames(1, 10)};
         }
@@ -190,14 +225,18 @@ private:
     testsupport::RandomGestures input_;
     testsupport::ProgramSession run_;
     long frame_ = 0;
-    int lastScore_ = 0;
+    // The previous dump state in the same game; null at its start.
+    json last_;
     int visitLength_ = 0;
     // The last way home was the back key: the next is the pause button.
     bool keyTried_ = false;
     size_t nextMode_ = 0;
+    // The mode of the visit; -1 before the first.
+    int mode_ = -1;
     std::vector<int> modesWithScene_;
     std::set<std::string> visited_;
     std::set<int> visitedModes_;
+    std::map<std::string, testsupport::ModeVisits> visits_;
     std::string lastInput_;
 };
 

@@ -18,55 +18,17 @@ namespace testsupport {
 class ColourBot {
 public:
     // Reads the grid from a SceneColor state: a hidden cell is empty.
-    explicit ColourBot(const nlohmann::json& state) : grid_(8, 8, kEmpty) {
-        const auto& columns = state["arrItems"];
-        for (int x = 0; x < 8; ++x) {
-            for (int y = 0; y < 8; ++y) {
-                const auto& cell = columns[x][y];
-                grid_.at(x, y) =
-                    cell["visible"].get<bool>() ? cell["indexColor"].get<int>() : kEmpty;
-            }
-        }
-    }
+    explicit ColourBot(const nlohmann::json& state);
 
     // The centres a swipe in `direction` would score, or -1 if it moves
     // nothing.
-    int centresAfter(int direction) const {
-        ColourGrid next = grid_;
-        if (colourfield::shiftField(next, direction).empty()) {
-            return -1;
-        }
-        return colourfield::matchField(next).centres;
-    }
+    int centresAfter(int direction) const;
 
     // A direction (colourfield::kRight ...), or -1 when no swipe moves.
-    int choose(bool hungry) const {
-        int best = -1;
-        int bestCentres = -1;
-        for (int d = 0; d < 4; ++d) {
-            int centres = centresAfter(d);
-            if (centres < 0) {
-                continue;
-            }
-            // Hungry: most centres. Full: fewest, so the field fills.
-            int worth = hungry ? centres : 100 - centres;
-            if (worth > bestCentres) {
-                best = d;
-                bestCentres = worth;
-            }
-        }
-        return best;
-    }
+    int choose(bool hungry) const;
 
     // down, move and up of a 120-pixel swipe in `direction` from mid-screen.
-    static std::vector<std::string> swipeLines(int direction) {
-        static const int dx[4] = {120, -120, 0, 0};
-        static const int dy[4] = {0, 0, -120, 120};
-        const std::string from = "384 600";
-        const std::string to =
-            std::to_string(384 + dx[direction]) + " " + std::to_string(600 + dy[direction]);
-        return {"down " + from, "move " + to, "up " + to};
-    }
+    static std::vector<std::string> swipeLines(int direction);
 
 private:
     ColourGrid grid_;

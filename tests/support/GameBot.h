@@ -37,13 +37,23 @@ public:
     virtual std::vector<std::string> next(const nlohmann::json& state) = 0;
     // The frames to let pass while the scene is not ready.
     virtual int waitFrames() const = 0;
+    // What the bot's last input promised and `state` (each dump state after
+    // it) breaks, or "": a placement that scored too little, a swipe that
+    // scored otherwise than its matches, a move the scene took too long
+    // over. Looked at only by runs that check their steps.
+    virtual std::string moveBroke(const nlohmann::json& state) {
+        (void)state;
+        return {};
+    }
     // The layer of the scene it plays ("ScenePop"), and the mode's name in
     // the tests' files ("pop": its kept replay is "pop-whole-game.replay").
     virtual std::string scene() const = 0;
     virtual std::string name() const = 0;
 };
 
-// The bot of each mode of the table of modes, by its number.
+// The bot of each row of the table of modes, by its number, from the
+// row's test part (ModeTesting.h); std::out_of_range for a number off the
+// table.
 std::unique_ptr<GameBot> makeBot(int mode);
 
 // A broken promise of a mode scene's dump state, or "" (ModePromises.h).
@@ -64,8 +74,14 @@ struct WholeGame {
 // `open`. False when the game is not on the menu.
 bool startMode(GameSession& game, int mode);
 
-// Starts mode `mode` from the menu (startMode) and lets the bot play until the game is over, at
-// most `maxPolls` looks at the dump; `check`, if given, looks at every dump state on the way.
+// Lets the bot play the game the scene shows until it is over, at most
+// `maxPolls` looks at the dump. `check`, if given, looks at every dump state
+// on the way, and then so do the bot's moveBroke and the promise that a
+// ready bot finds a move.
+WholeGame playGame(GameSession& game, GameBot& bot, const StepCheck& check = {},
+                   int maxPolls = 20000);
+
+// Starts mode `mode` from the menu (startMode), then playGame.
 WholeGame playWholeGame(GameSession& game, GameBot& bot, int mode, const StepCheck& check = {},
                         int maxPolls = 20000);
 
@@ -74,6 +90,12 @@ WholeGame playWholeGame(GameSession& game, GameBot& bot, int mode, const StepChe
 // button (where the dump's itemPause stands) and the panel's home button.
 // Nothing on the menu.
 void goHome(GameSession& game, bool over);
+
+// The two legs of home through the pause panel: the pause button where the
+// dump's itemPause stands, until the panel is in; then the panel's home
+// button.
+void openPause(GameSession& game);
+void homeFromPause(GameSession& game);
 
 // Once the game is over: until the game-over overlay has come and slid in,
 // so that its buttons take a tap.

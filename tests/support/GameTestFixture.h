@@ -126,40 +126,8 @@ protected:
     // "music play raw/music_game.mp3", "host submitScore [3,500]",
     // "store aaa3=500", "url ...", "scene SceneMenu", "end".
     std::vector<std::string> events(std::initializer_list<std::string> types = {
-                                        "sound", "music", "host", "store", "url", "scene", "end"}) {
-        std::vector<std::string> out;
-        for (const nlohmann::json& e : journal->take(types)) {
-            out.push_back(brief(e));
-        }
-        return out;
-    }
-
-    static std::string brief(const nlohmann::json& e) {
-        std::string type = e["type"];
-        if (type == "sound") {
-            return e["action"] == "play" ? "sound " + e["file"].get<std::string>()
-                                         : "sound " + e["action"].get<std::string>();
-        }
-        if (type == "music") {
-            return e["action"] == "play" ? "music play " + e["file"].get<std::string>()
-                                         : "music " + e["action"].get<std::string>();
-        }
-        if (type == "host") {
-            return "host " + e["method"].get<std::string>() + " " + e["args"].dump();
-        }
-        if (type == "store") {
-            return e["action"] == "set"
-                       ? "store " + e["key"].get<std::string>() + "=" + e["value"].dump()
-                       : "store flush";
-        }
-        if (type == "url") {
-            return "url " + e["url"].get<std::string>();
-        }
-        if (type == "scene") {
-            return "scene " + e["layer"].get<std::string>();
-        }
-        return type;
-    }
+                                        "sound", "music", "host", "store", "url", "scene", "end"});
+    static std::string brief(const nlohmann::json& e);
 
     TempDir dir;
     std::unique_ptr<engine::Application> app;

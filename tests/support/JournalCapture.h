@@ -14,32 +14,14 @@ namespace testsupport {
 
 class JournalCapture {
 public:
-    JournalCapture() : wasEnabled_(engine::Journal::isEnabled()) {
-        engine::Journal::clear();
-        engine::Journal::setEnabled(true);
-    }
+    JournalCapture();
     JournalCapture(const JournalCapture&) = delete;
     JournalCapture& operator=(const JournalCapture&) = delete;
-    ~JournalCapture() {
-        engine::Journal::clear();
-        engine::Journal::setEnabled(wasEnabled_);
-    }
+    ~JournalCapture();
 
     // Everything recorded since the last take, or only the entries whose
     // "type" is one of `types`.
-    std::vector<nlohmann::json> take(std::initializer_list<std::string> types = {}) {
-        std::vector<nlohmann::json> out;
-        for (nlohmann::json& e : engine::Journal::take()) {
-            bool wanted = types.size() == 0;
-            for (const std::string& t : types) {
-                wanted = wanted || e.value("type", "") == t;
-            }
-            if (wanted) {
-                out.push_back(std::move(e));
-            }
-        }
-        return out;
-    }
+    std::vector<nlohmann::json> take(std::initializer_list<std::string> types = {});
 
 private:
     bool wasEnabled_;

@@ -118,6 +118,11 @@ std::vector<std::string> layerViolations(const fs::path& root) {
             }
             std::string file = fs::relative(entry.path(), root).generic_string();
             std::string layer = layerOf(file);
+            if (layer.empty()) {
+                // A file no layer builds would escape the check too.
+                found.push_back(file + " is in no layer");
+                continue;
+            }
             std::ifstream in(entry.path());
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {

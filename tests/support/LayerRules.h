@@ -19,8 +19,9 @@
 namespace testsupport {
 
 // One message per include that runs against the layers, as
-// "frame/GameFrame.cpp:12 includes menu/SceneMenu.h", for the game's folders
-// under `root`.
+// "frame/GameFrame.cpp:12 includes menu/SceneMenu.h", and per file of the
+// game's folders under `root` that stands in no layer's folder
+// ("modes/Stray.cpp is in no layer").
 std::vector<std::string> layerViolations(const std::filesystem::path& root);
 
 } // namespace testsupport

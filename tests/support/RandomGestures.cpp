@@ -1,6 +1,7 @@
 #include "support/RandomGestures.h"
 
 #include "support/JewelBot.h"
+#include "support/ModeTesting.h"
 
 namespace testsupport {
 
@@ -18,23 +19,14 @@ std::string RandomGestures::frames(int low, int high) {
     return "frames " + std::to_string(between(low, high));
 }
 
-std::vector<std::string> RandomGestures::next(const std::string& layer, const json& state) {
-    if (between(0, 1) == 0) {
-        if (layer == "ScenePop") {
-            bool undo = false;
-            return pop(undo);
-        }
-        if (layer == "SceneColor") {
-            return colour();
-        }
-        if (layer == "SceneLine") {
-            return line(state);
-        }
-        if (layer == "SceneJewelry") {
-            return jewel(state);
-        }
-        if (layer == "SceneLights") {
-            return lights();
+std::vector<std::string> RandomGestures::next(const std::string& layer, const json& state,
+                                              bool ownOnly) {
+    if (ownOnly || between(0, 1) == 0) {
+        // The scene's own, from its mode's folder (ModeTesting.h).
+        for (const ModeGesturePart& own : modeGestures()) {
+            if (layer == own.scene) {
+                return own.next(*this, state);
+            }
         }
     }
     return anyScene(layer);
@@ -76,13 +68,6 @@ std::vector<std::string> RandomGestures::anyScene(const std::string& layer) {
         return lines;
     }
     return {frames(30, 300)};
-}
-
-std::vector<std::string> RandomGestures::lights() {
-    // A cell's centre of the 5 x 5 board at (120 x + 144, 120 y + 400).
-    return {"tap " + std::to_string(144 + 120 * between(0, 4)) + " " +
-                std::to_string(400 + 120 * between(0, 4)),
-            frames(1, 10)};
 }
 
 std::vector<std::string> RandomGestures::pop(bool& undo) {

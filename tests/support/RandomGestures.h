@@ -21,17 +21,17 @@ public:
     std::string frames(int low, int high);
 
     // The driver lines of one input in the mode scene `layer` showing
-    // `state`: half of the time one of the scene's own gestures, where it
-    // has them, else one of anyScene's.
-    std::vector<std::string> next(const std::string& layer, const nlohmann::json& state);
+    // `state`: half of the time one of the scene's own gestures, where its
+    // mode's folder gives them (ModeTesting.h), else one of anyScene's; with
+    // `ownOnly`, always the scene's own where it has them.
+    std::vector<std::string> next(const std::string& layer, const nlohmann::json& state,
+                                  bool ownOnly = false);
 
     // Taps and drags anywhere (from the block tray in ScenePlay), the back
     // key, the keyboard's keys, leaving and returning, waits.
     std::vector<std::string> anyScene(const std::string& layer);
     // Pop: taps on the board, undo (`undo` says so), pause and continue.
     std::vector<std::string> pop(bool& undo);
-    // A tap on a cell of the lights board.
-    std::vector<std::string> lights();
     // Colour: swipes with one of three fingers, the pause button.
     std::vector<std::string> colour();
     // Line: cell centres, often a full ball to pick or a free cell to send it to.

@@ -56,3 +56,34 @@ test('a second tab gets a notice and loses nothing of the first tab\'s records',
     assert.deepEqual([...first.problems, ...second.problems, ...third.problems], []);
     await third.page.close();
 });
+
+test('when the owner closes, the waiting tab takes the store over from what the owner kept', async () => {
+    const first = await Game.open(site.browser.context, site.server.url);
+    assert.equal(await noticeOf(first).isVisible(), false, 'the first tab owns the store');
+    const second = await Game.open(site.browser.context, site.server.url);
+    assert.equal(await noticeOf(second).isVisible(), true);
+    assert.equal(await second.page.evaluate(() => window.tessellon.recordsKept), false);
+    // The owner writes after the second tab has read the records; the
+    // second tab's own write is one it said it would not keep.
+    await first.run(['set aaa4 int 777', 'frames 1']);
+    await first.synced();
+    await second.run(['set aaa4 int 5', 'set aaa5 int 6', 'frames 1']);
+
+    await first.page.close();
+    await second.page.waitForFunction(() => window.tessellon.recordsKept, null, { timeout: 10000 });
+    assert.equal(await noticeOf(second).isVisible(), false, 'the notice goes once the tab keeps the records');
+    assert.equal(await stored(second, 'aaa4'), 777, 'the owner\'s last write, read afresh');
+    assert.equal(await stored(second, 'aaa5'), null, 'nothing of what the tab wrote while it waited');
+    await second.run(['set aaa6 int 888', 'frames 1']);
+    await second.synced();
+    await second.page.close();
+
+    const third = await Game.open(site.browser.context, site.server.url);
+    assert.equal(await noticeOf(third).isVisible(), false);
+    assert.deepEqual(
+        [await stored(third, 'aaa4'), await stored(third, 'aaa5'), await stored(third, 'aaa6')],
+        [777, null, 888],
+        'the new owner\'s records are kept, on top of the first owner\'s');
+    assert.deepEqual([...first.problems, ...second.problems, ...third.problems], []);
+    await third.page.close();
+});

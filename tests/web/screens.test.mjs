@@ -1,15 +1,12 @@
 // The page opens on the menu and draws what the desktop build draws: the
 // same frame run to the same step in both, the canvas's pixels against the
-// desktop driver's screenshot, channel by channel within a small tolerance.
-// Text is left out of the pixel check (the two builds' fonts set glyphs a
-// pixel or two apart), but it must say the same in both dumps.
+// desktop driver's screenshot (support/screens.mjs).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser } from './support/browser.mjs';
-import { runScript } from './support/desktop.mjs';
 import { countDraws, drawsSoFar, framesAskedSoFar } from './support/draws.mjs';
-import { findNodes, Game } from './support/game.mjs';
-import { comparePictures } from './support/picture.mjs';
+import { Game } from './support/game.mjs';
+import { assertDrawsAsDesktop } from './support/screens.mjs';
 import { serveSite } from './support/server.mjs';
 import { siteFolder } from './support/site.mjs';
 
@@ -18,6 +15,10 @@ let browser;
 let game;
 // Every driver line the page has run, so the desktop can run the same.
 const history = [];
+// The same scenes at a pixel ratio of 2, where the game draws at twice the
+// size with the double-size pictures (packed with a palette where it shows
+// no difference) one for one: a page of its own, and its own lines.
+const doubleSize = { browser: null, game: null, history: [] };
 
 before(async () => {
     server = await serveSite(siteFolder());
@@ -27,6 +28,7 @@ before(async () => {
 });
 
 after(async () => {
+    await doubleSize.browser?.close();
     await browser?.close();
     await server?.close();
 });
@@ -44,16 +46,6 @@ test('the menu shows once loaded: the loading bar gone, no notice, no error', as
     assert.deepEqual(game.problems, []);
 });
 
-const textPadding = 12;
-const textBoxes = (tree) =>
-    findNodes(tree, (n) => typeof n.text === 'string' && n.visible).map(({ left, bottom, width, height }) => ({
-        left: left - textPadding,
-        bottom: bottom - textPadding,
-        width: width + 2 * textPadding,
-        height: height + 2 * textPadding,
-    }));
-const texts = (tree) => findNodes(tree, (n) => typeof n.text === 'string').map(({ node }) => node.text);
-
 const scenes = [
     { name: 'the menu, its sparkles running', lines: ['frames 20'] },
     { name: 'a new Bomb game', lines: ['set istutorial bool false', 'tap 384 860', 'frames 90'] },
@@ -65,20 +57,7 @@ for (const { name, lines } of scenes) {
         assert.ok(history.length > 0, 'the menu was reached');
         history.push(...lines, 'frames 1');
         await game.run([...lines, 'frames 1']);
-        const web = await game.dump();
-        const webPicture = await game.canvasPicture();
-        const desktop = runScript([...history, 'dump', 'screenshot shot'], ['shot']);
-        const desktopDump = desktop.lines.find((l) => l.type === 'dump');
-        assert.equal(web.frame, desktopDump.frame);
-        assert.equal(web.layer, desktopDump.layer);
-        assert.deepEqual(web.state, desktopDump.state);
-        assert.deepEqual(texts(web.tree), texts(desktopDump.tree));
-        const masks = [...textBoxes(web.tree), ...textBoxes(desktopDump.tree)];
-        const diff = await comparePictures(game.page, webPicture, desktop.pictures.shot, { masks, tolerance: 32, slack: 2 });
-        assert.deepEqual(diff.sizes, [768, 1280, 768, 1280]);
-        // A few stray pixels where the two renderers filter a scaled edge
-        // apart; a picture missing, moved or tinted differs over its area.
-        assert.ok(diff.over <= diff.compared * 0.0005, `${diff.over} of ${diff.compared} pixels differ by more than 32 (worst ${diff.worst})`);
+        await assertDrawsAsDesktop(game, history);
     });
 }
 
@@ -123,3 +102,19 @@ test('on a phone the frame fills the width, the pictures come at twice the size 
         await phone.close();
     }
 });
+
+for (const { name, lines } of scenes) {
+    test(`${name} draws as on the desktop at twice the size, with the double-size pictures`, async () => {
+        if (!doubleSize.game) {
+            doubleSize.browser = await openBrowser({ scale: 2 });
+            server.requests.length = 0;
+            doubleSize.game = await Game.open(doubleSize.browser.context, server.url);
+            assert.ok(server.requests.some((r) => r.endsWith('-2x.data')), 'the double-size pictures');
+            doubleSize.history.push(`frames ${(await doubleSize.game.dump()).frame}`);
+        }
+        doubleSize.history.push(...lines, 'frames 1');
+        await doubleSize.game.run([...lines, 'frames 1']);
+        await assertDrawsAsDesktop(doubleSize.game, doubleSize.history, 2);
+        assert.deepEqual(doubleSize.game.problems, []);
+    });
+}

@@ -2,21 +2,18 @@
 
 #include "tools/art/AppIcon.h"
 #include "tools/art/BitmapFontWriter.h"
-#include "tools/art/BlockPictures.h"
 #include "tools/art/Canvas.h"
-#include "tools/art/ColourPictures.h"
 #include "tools/art/ContactSheet.h"
 #include "tools/art/FocusPictures.h"
 #include "tools/art/FramePictures.h"
-#include "tools/art/JewelPictures.h"
-#include "tools/art/LinePictures.h"
 #include "tools/art/MenuPictures.h"
-#include "tools/art/PopPictures.h"
+#include "tools/art/ModeArt.h"
 #include "tools/art/RulesPictures.h"
 #include "tools/art/SharedPictures.h"
 
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 
 namespace art {
 
@@ -64,6 +61,17 @@ bool writePicture(const Picture& picture, const Lettering& lettering, const fs::
     return ok;
 }
 
+// Every picture, or false after a message when a mode's art is missing.
+bool gathered(PictureList& all) {
+    try {
+        all = ArtGenerator::pictures();
+        return true;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "tessellon_art: " << error.what() << "\n";
+        return false;
+    }
+}
+
 } // namespace
 
 fs::path ArtGenerator::doubleSizeName(const fs::path& file) {
@@ -81,12 +89,10 @@ PictureList ArtGenerator::pictures() {
     addMenuPictures(all);
     addFramePictures(all);
     addFocusPictures(all);
-    addBlockPictures(all);
-    addPopPictures(all);
-    addColourPictures(all);
-    addLinePictures(all);
-    addJewelPictures(all);
-    addRulesPictures(all);
+    // Each mode's own pictures, in the order of the table's folders, then
+    // the rules cards with every row's move.
+    const ModeArt art = ModeArt::gather(all);
+    addRulesPictures(all, art);
     return all;
 }
 
@@ -108,7 +114,11 @@ bool ArtGenerator::copyFont(const std::string& outDir) const {
 
 bool ArtGenerator::writeAll(const std::string& outDir) const {
     bool ok = copyFont(outDir);
-    for (const Picture& picture : pictures()) {
+    PictureList all;
+    if (!gathered(all)) {
+        return false;
+    }
+    for (const Picture& picture : all) {
         const fs::path file = fs::path(outDir) / picture.name;
         ok = writePicture(picture, lettering_, file, 1) && ok;
         ok = writePicture(picture, lettering_, doubleSizeName(file), 2) && ok;
@@ -126,7 +136,10 @@ bool ArtGenerator::writeAll(const std::string& outDir) const {
 }
 
 bool ArtGenerator::writeContactSheet(const std::string& file) const {
-    PictureList all = pictures();
+    PictureList all;
+    if (!gathered(all)) {
+        return false;
+    }
     for (const BitmapFontRecipe& font : {levelFont(), targetFont()}) {
         all.push_back(BitmapFontWriter::preview(font, lettering_));
     }

@@ -16,7 +16,8 @@ class ArtGenerator {
 public:
     ArtGenerator(const std::string& fontFile, const std::string& licenceFile);
 
-    // Every picture the game names, in a fixed order.
+    // Every picture the game names, in a fixed order; throws
+    // std::runtime_error when a row of the table of modes has no move picture.
     static PictureList pictures();
 
     // False (after a message on stderr) if anything could not be written.

@@ -24,13 +24,14 @@ function inScratch(run) {
     }
 }
 
-// Runs driver lines headless from fresh records; returns the JSON lines it
-// printed, parsed, and the PNG of each `screenshot` line (by the name given).
-export function runScript(lines, screenshots = []) {
+// Runs driver lines headless from fresh records, with `args` besides (a
+// `--window` size); returns the JSON lines it printed, parsed, and the PNG of
+// each `screenshot` line (by the name given).
+export function runScript(lines, screenshots = [], args = []) {
     return inScratch((dir) => {
         const named = new Map(screenshots.map((name) => [name, path.join(dir, `${name}.png`)]));
         const script = lines.map((line) => line.replace(/^screenshot (\S+)$/, (_, n) => `screenshot ${named.get(n)}`));
-        const run = spawnSync(desktopProgram(), ['--data-dir', path.join(dir, 'data'), '--script', '-'], {
+        const run = spawnSync(desktopProgram(), ['--data-dir', path.join(dir, 'data'), ...args, '--script', '-'], {
             input: script.join('\n') + '\n',
             encoding: 'utf8',
         });

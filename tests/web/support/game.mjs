@@ -109,11 +109,12 @@ export class Game {
         await this.page.touchscreen.tap(p.x, p.y);
     }
 
-    // The frame as the page shows it, design pixel for design pixel at a
-    // pixel ratio of 1 (the canvas's box may run a fraction of a pixel over).
+    // The frame as the page shows it, in the screen's pixels (the canvas's
+    // box may run a fraction of a pixel over): at a pixel ratio of 1 and
+    // the design size, design pixel for design pixel.
     async canvasPicture() {
         const box = await this.page.locator('#canvas').boundingBox();
-        return this.page.screenshot({ clip: { x: box.x, y: box.y, width: design.width, height: design.height } });
+        return this.page.screenshot({ clip: { x: box.x, y: box.y, width: Math.floor(box.width), height: Math.floor(box.height) } });
     }
 }
 

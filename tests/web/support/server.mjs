@@ -20,10 +20,11 @@ const types = {
 };
 
 // Serves `root` at http://127.0.0.1:PORT/<prefix>/. Resolves to
-// { url, requests, close() }: `requests` lists every path asked for, so a
-// test can tell what came from the network and what from a cache.
+// { url, requests, serve(root), close() }: `requests` lists every path asked
+// for, so a test can tell what came from the network and what from a cache;
+// serve() puts another folder (a new build) at the same address.
 export async function serveSite(root, prefix = '/tessellon/') {
-    const base = path.resolve(root);
+    let base = path.resolve(root);
     const requests = [];
     const server = createServer(async (req, res) => {
         const pathname = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -60,6 +61,9 @@ export async function serveSite(root, prefix = '/tessellon/') {
     return {
         url: `http://127.0.0.1:${port}${prefix}`,
         requests,
+        serve(folder) {
+            base = path.resolve(folder);
+        },
         close: () =>
             new Promise((resolve) => {
                 server.close(resolve);
