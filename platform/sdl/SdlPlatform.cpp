@@ -64,9 +64,9 @@ SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) 
     renderer_->setFullRedraw(config_.fullRedraw);
     fonts_ = std::make_unique<SdlFonts>();
     audio_ = std::make_unique<SdlAudio>(config_.headless);
-    if (!audio_->isOpen()) {
-        writeLog(engine::LogPriority::Warn, "platform",
-                 std::string("no audio, playing silently: ") + SDL_GetError());
+    if (config_.headless) {
+        // A script hears (or not) from its first line, as it always did.
+        finishStart();
     }
     input_ = std::make_unique<SdlInput>(*renderer_, config_.headless);
     opener_ = std::make_unique<UrlOpener>();
@@ -175,6 +175,19 @@ WindowGeometry SdlPlatform::startingGeometry(bool& placed) {
 
 void SdlPlatform::setWindowIcon(const std::string& pngPath) {
     iconFile_ = pngPath;
+    if (audio_->isTried()) {
+        applyIcon();
+    }
+}
+
+void SdlPlatform::finishStart() {
+    if (audio_->isTried()) {
+        return;
+    }
+    if (!audio_->open()) {
+        writeLog(engine::LogPriority::Warn, "platform",
+                 std::string("no audio, playing silently: ") + SDL_GetError());
+    }
     applyIcon();
 }
 
@@ -263,7 +276,6 @@ bool SdlPlatform::createWindow(const std::string& title, const engine::GLContext
                      std::string("no window: ") + SDL_GetError());
             return false;
         }
-        applyIcon();
         if (!config_.headless) {
             SDL_Window* window = renderer_->window();
             SDL_SetWindowMinimumSize(window, WindowState::kMinWidth, WindowState::kMinHeight);
@@ -311,6 +323,7 @@ void SdlPlatform::present(const engine::RenderQueue& queue, const engine::GLView
     if (config_.presentLog) {
         logPresents();
     }
+    finishStart();
 }
 
 void SdlPlatform::logPresents() {

@@ -101,6 +101,9 @@ private:
     // the display, unless the command line gave a size.
     WindowGeometry startingGeometry(bool& placed);
     void applyIcon();
+    // What a window leaves until its first frame is on screen: the sound
+    // device (which may take a sound server's round trips) and the icon.
+    void finishStart();
     // Puts the client area of a new window at place_ once the window
     // manager's frame is known; tried at each poll while placeLeft_ lasts.
     void placeClientArea();
