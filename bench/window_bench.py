@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The window's cost on the real loop, under a private Xvfb.
 
-Usage: window_bench.py PATH/TO/tessellon   (needs Xvfb and xdotool)
+Usage: window_bench.py PATH/TO/tessellon [--before OTHER/tessellon]
+                       [--only scenes,start,memory]   (needs Xvfb and xdotool)
 
 Each scene is measured for a few seconds once it has settled: the CPU of the
 game and of the X server together, as a share of one core, and the presents
@@ -13,10 +14,27 @@ at the design size (768 x 1280) and at the window a new player gets on a
 (a scale of 1.1 allows for the noise of a shared machine). Then the
 time from start to the first frame on screen (software, and with
 --renderer gl), and the resident memory at the menu and after 1,000 scene
-changes. Prints one line a figure; exits 1 when a target is missed."""
-import os, re, subprocess, sys, tempfile, time
+changes. Prints one line a figure; exits 1 when a target is missed.
 
-BIN = os.path.abspath(sys.argv[1])
+The start is timed warm (the files in the page cache) and cold (the
+program's, its libraries' and its assets' pages dropped from the cache
+before each start with posix_fadvise, which needs no root and leaves the
+rest of the machine's cache alone; pages another process has mapped, such
+as the C library's, stay). The memory part also runs the headless game
+through all seven modes again and again, home through the pause panel each
+time, and reads its resident memory at the menu before and after. With
+--before, the start and the memory are measured for both programs, start by
+start in turn, so that a loaded machine weighs on both alike."""
+import argparse, json, os, queue, re, subprocess, sys, tempfile, threading, time
+
+ARGS = argparse.ArgumentParser()
+ARGS.add_argument("binary")
+ARGS.add_argument("--before", help="an earlier build to measure beside it")
+ARGS.add_argument("--only", default="scenes,start,memory")
+ARGS = ARGS.parse_args()
+BIN = os.path.abspath(ARGS.binary)
+PARTS = set(ARGS.only.split(","))
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 HZ = os.sysconf("SC_CLK_TCK")
 MEASURE = 6.0
 failures = []
@@ -42,13 +60,21 @@ def check(name, ok, text):
 
 class Xvfb:
     def __enter__(self):
-        r, w = os.pipe()
-        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1000x1400x24",
-                                      "-nolisten", "tcp"], pass_fds=[w], stderr=subprocess.DEVNULL)
-        os.close(w)
-        self.display = ":" + os.read(r, 16).decode().strip()
-        os.close(r)
-        return self
+        # Two servers started at once on a shared machine can pick the same
+        # display, and the later one exits: start again until ours stays up.
+        for _ in range(10):
+            r, w = os.pipe()
+            self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0",
+                                          "1000x1400x24", "-nolisten", "tcp"], pass_fds=[w],
+                                         stderr=subprocess.DEVNULL)
+            os.close(w)
+            self.display = ":" + os.read(r, 16).decode().strip()
+            os.close(r)
+            time.sleep(0.3)
+            if self.proc.poll() is None and self.display != ":":
+                return self
+            self.proc.wait()
+        sys.exit("Xvfb would not start")
 
     def __exit__(self, *exc):
         self.proc.kill()
@@ -58,7 +84,7 @@ class Xvfb:
 class Game:
     """The windowed game on the private display, its log read as it comes."""
 
-    def __init__(self, x, data, extra_env=None, args=(), size=(768, 1280)):
+    def __init__(self, x, data, extra_env=None, args=(), size=(768, 1280), binary=None):
         self.env = dict(os.environ, SDL_AUDIODRIVER="dummy", DISPLAY=x.display,
                         TESSELLON_PRESENT_LOG="1")
         self.env.pop("SDL_VIDEODRIVER", None)
@@ -67,7 +93,7 @@ class Game:
         self.size = size
         self.log = tempfile.TemporaryFile(mode="w+")
         self.start = time.time()
-        self.proc = subprocess.Popen([BIN, "--window", "%dx%d" % size, "--data-dir", data, *args],
+        self.proc = subprocess.Popen([binary or BIN, "--window", "%dx%d" % size, "--data-dir", data, *args],
                                      env=self.env, stdout=subprocess.DEVNULL, stderr=self.log)
         self.wid = None
 
@@ -132,8 +158,10 @@ class Game:
 
 def fresh_data():
     data = tempfile.mkdtemp(prefix="tessellon-window-bench-")
-    # The first block game shows the tutorial (it moves): use it up headless.
-    subprocess.run([BIN, "--script", "-", "--data-dir", data], input="set istutorial bool false\n",
+    # The first block game shows the tutorial (it moves) and each mode's first
+    # game its rules card (a drag would only dismiss it): use them up headless.
+    seen = "set istutorial bool false\n" + "".join("set rules%d bool true\n" % m for m in range(7))
+    subprocess.run([BIN, "--script", "-", "--data-dir", data], input=seen,
                    text=True, env=dict(os.environ, SDL_VIDEODRIVER="offscreen"),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
     return data
@@ -164,7 +192,8 @@ def drag(game):
 def scenes(x, redraw, size=(768, 1280)):
     env = {"TESSELLON_REDRAW": "full"} if redraw else {}
     out = {}
-    game = Game(x, fresh_data(), env, size=size)
+    # One deal for every run, so the dragged piece is the same in each.
+    game = Game(x, fresh_data(), env, args=("--seed", "7"), size=size)
     try:
         game.first_frame()
         time.sleep(2.0)
@@ -194,44 +223,137 @@ def game_over(x):
         game.close()
 
 
-def first_frames(x, args, runs=5):
-    times = []
+def program_files(binary):
+    """The program, its shared libraries and its assets: what a cold start reads."""
+    files = [binary]
+    out = subprocess.run(["ldd", binary], capture_output=True, text=True).stdout
+    files += re.findall(r"=> (/\S+)", out)
+    # The assets beside the build measured (an earlier build's copy may
+    # stand elsewhere and use them) and the source tree's resources.
+    roots = {os.path.join(os.path.dirname(b), "assets") for b in (binary, BIN)}
+    for root in sorted(roots) + [os.path.join(SOURCE, "resources")]:
+        for folder, _, names in os.walk(root):
+            files += [os.path.join(folder, name) for name in names]
+    return files
+
+
+def evict(files):
+    for name in files:
+        try:
+            fd = os.open(name, os.O_RDONLY)
+        except OSError:
+            continue
+        os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+        os.close(fd)
+
+
+def first_frames(x, binaries, args=(), runs=7, cold=False):
+    """Median ms from start to the first frame on screen, per binary, the
+    binaries' starts taken in turn."""
+    files = {b: program_files(b) for b in binaries} if cold else {}
+    times = {b: [] for b in binaries}
     for _ in range(runs):
-        game = Game(x, fresh_data(), args=args)
-        times.append(game.first_frame())
-        game.close()
-    times = [t for t in times if t is not None]
-    return sorted(times)[len(times) // 2] * 1000.0 if times else float("inf")
+        for b in binaries:
+            data = fresh_data()
+            if cold:
+                evict(files[b])
+            game = Game(x, data, args=args, binary=b)
+            t = game.first_frame()
+            game.close()
+            if t is not None:
+                times[b].append(t * 1000.0)
+    return {b: sorted(t)[len(t) // 2] if t else float("inf") for b, t in times.items()}
 
 
-def scene_changes(data, count=1000):
+class Headless:
+    """The headless game on a script fed line by line, its output read as it comes."""
+
+    def __init__(self, binary):
+        data = tempfile.mkdtemp(prefix="tessellon-window-bench-")
+        self.proc = subprocess.Popen([binary, "--script", "-", "--data-dir", data],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True,
+                                     env=dict(os.environ, SDL_VIDEODRIVER="offscreen"))
+        self.replies = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        # Every line is read, so the game never waits on a full pipe; only
+        # dumps and the marker's replies are kept.
+        for line in self.proc.stdout:
+            if line.startswith('{"frame"') or "window-bench-marker" in line:
+                self.replies.put(line)
+
+    def send(self, text):
+        """Sends lines and waits until the game has run them."""
+        self.proc.stdin.write(text + "store window-bench-marker\n")
+        self.proc.stdin.flush()
+        self.replies.get(timeout=600)
+
+    def dump(self):
+        self.proc.stdin.write("dump\n")
+        self.proc.stdin.flush()
+        return json.loads(self.replies.get(timeout=60))
+
+    def rss(self):
+        return rss_mb(self.proc.pid)
+
+    def close(self):
+        self.proc.stdin.close()
+        self.proc.wait()
+
+
+def scene_changes(binary, count=5000):
     """RSS (MB) of a run at the menu, then after `count` scene changes."""
-    script = "".join("tap 384 970\nframes 2\nkey\nframes 40\ntap 692 180\nframes 2\nevents\n"
-                     for _ in range(count // 2))
-    proc = subprocess.Popen([BIN, "--script", "-", "--data-dir", data], stdin=subprocess.PIPE,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True,
-                            env=dict(os.environ, SDL_VIDEODRIVER="offscreen"))
-    proc.stdin.write("frames 60\n")
-    proc.stdin.flush()
-    time.sleep(1.0)
-    before = rss_mb(proc.pid)
-    proc.stdin.write(script + "frames 60\n")
-    proc.stdin.flush()
-    time.sleep(1.0)
-    while True:  # until the script has been read and run
-        t0 = cpu(proc.pid)
-        time.sleep(0.5)
-        if cpu(proc.pid) - t0 < 0.05:
-            break
-    after = rss_mb(proc.pid)
-    proc.stdin.close()
-    proc.wait()
+    game = Headless(binary)
+    game.send("set istutorial bool false\nframes 60\n")
+    before = game.rss()
+    for _ in range(count // 100):
+        game.send("".join("tap 384 970\nframes 2\nkey\nframes 40\ntap 692 180\nframes 2\nevents\n"
+                          for _ in range(50)))
+    after = game.rss()
+    game.close()
     return before, after
+
+
+def mode_trips(binary, rounds=210, modes=7):
+    """RSS (MB) at the menu, then after going through every mode `rounds`
+    times (opened as the menu opens it, home through the pause panel)."""
+    game = Headless(binary)
+    game.send("set istutorial bool false\nframes 60\n")
+    before = game.rss()
+    pause = {}
+    for mode in range(modes):
+        game.send("open %d\nframes 40\n" % mode)
+        at = game.dump()["state"]["itemPause"]["position"]
+        pause[mode] = "%g %g" % (at[0], at[1])
+        game.send("tap %s\nframes 20\ntap 518 180\nframes 40\nevents\n" % pause[mode])
+    trip = "".join("open %d\nframes 40\ntap %s\nframes 20\ntap 518 180\nframes 40\nevents\n"
+                   % (mode, pause[mode]) for mode in range(modes))
+    for _ in range(rounds - 1):
+        game.send(trip)
+    layer = game.dump()["layer"]
+    after = game.rss()
+    game.close()
+    return before, after, layer
+
+
+def menu_rss(x, binary):
+    game = Game(x, fresh_data(), binary=binary)
+    game.first_frame()
+    time.sleep(2.0)
+    if game.proc.poll() is not None:
+        game.log.seek(0)
+        sys.exit("the game ended early: " + game.log.read())
+    rss = rss_mb(game.proc.pid)
+    game.close()
+    return rss
 
 
 DEFAULT_WINDOW = (583, 972)
 
-with Xvfb() as x:
+
+def scene_figures(x):
     frugal = scenes(x, False)
     full = scenes(x, True)
     frugal_default = scenes(x, False, DEFAULT_WINDOW)
@@ -256,19 +378,42 @@ with Xvfb() as x:
     over = game_over(x)
     check("game-over panel", over[0] <= 1.0 and over[1] == 0,
           "%.2f %% of a core, %.1f presents/s" % over)
-    software = first_frames(x, ())
-    gl = first_frames(x, ("--renderer", "gl"))
-    check("first frame", software <= 80.0 and software < gl,
-          "%.0f ms; with --renderer gl %.0f ms" % (software, gl))
-    game = Game(x, fresh_data())
-    game.first_frame()
-    time.sleep(2.0)
-    menu_rss = rss_mb(game.proc.pid)
-    game.close()
-    before, after = scene_changes(fresh_data())
-    check("memory at the menu", menu_rss <= 40.0,
-          "%.1f MB in the window; headless %.1f MB, after 1,000 scene changes %.1f MB"
-          % (menu_rss, before, after))
-    check("memory across scene changes", after <= max(40.0, before * 1.1), "%.1f -> %.1f MB"
-          % (before, after))
+
+
+def start_figures(x, binaries):
+    warm = first_frames(x, binaries)
+    cold = first_frames(x, binaries, cold=True)
+    gl = first_frames(x, [BIN], ("--renderer", "gl"))[BIN]
+    for b in binaries[:-1]:
+        print("%-34s %.0f ms warm, %.0f ms cold (%s)" % ("first frame before", warm[b], cold[b], b))
+    check("first frame", warm[BIN] <= 80.0 and cold[BIN] <= 113.0 and warm[BIN] < gl,
+          "%.0f ms warm, %.0f ms cold; with --renderer gl %.0f ms warm" % (warm[BIN], cold[BIN], gl))
+
+
+def memory_figures(x, binaries):
+    for b in binaries:
+        last = b == BIN
+        window = menu_rss(x, b)
+        before, after = scene_changes(b)
+        trips = mode_trips(b)
+        suffix = "" if last else " before"
+        print("%-34s %.1f MB in the window; headless %.1f MB, after 5,000 scene changes %.1f MB; "
+              "%.1f MB, after every mode 210 times %.1f MB (at %s)%s"
+              % ("memory at the menu" + suffix, window, before, after, trips[0], trips[1], trips[2],
+                 "" if last else " (%s)" % b))
+        if last:
+            check("memory at the menu", window <= 40.0 and trips[1] <= 40.0,
+                  "%.1f MB in the window, %.1f MB after every mode 210 times" % (window, trips[1]))
+            check("memory across scene changes", after <= max(40.0, before * 1.1),
+                  "%.1f -> %.1f MB" % (before, after))
+
+
+with Xvfb() as x:
+    binaries = ([os.path.abspath(ARGS.before)] if ARGS.before else []) + [BIN]
+    if "scenes" in PARTS:
+        scene_figures(x)
+    if "start" in PARTS:
+        start_figures(x, binaries)
+    if "memory" in PARTS:
+        memory_figures(x, binaries)
 sys.exit(1 if failures else 0)

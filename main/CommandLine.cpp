@@ -16,6 +16,7 @@
 #include "main/AssetRoots.h"
 #include "main/GameSeed.h"
 #include "main/HeadlessDriver.h"
+#include "main/HeapSettings.h"
 #include "main/Options.h"
 #include "main/ReplaySession.h"
 #include "main/StopSignals.h"
@@ -116,6 +117,7 @@ bool lockDataDirectory(engine::DirectoryLock& lock, backend::SdlPlatform& sdl, b
 }
 
 int runGame(const Options& options) {
+    HeapSettings::apply();
     if (options.headless) {
         // Before SDL starts, so that it leaves these two signals to us.
         StopSignals::install();

@@ -47,9 +47,9 @@ constexpr float kLowestIconY = 310.0f;
 // The pictures a mode's scene shows as it opens, decoded ahead while the
 // menu shows (the texture cache's preload), so the tap that opens the mode
 // played last (the first one, at first) decodes next to nothing; the other
-// modes share the frame's pictures with it. Only those of one mode, so
-// memory at the menu stays low. A name left out or gone stale costs only
-// that picture's decoding at the tap.
+// modes share the frame's pictures with it, and theirs follow, top row
+// first, as far as the cache's budget goes. A name left out or gone stale
+// costs only that picture's decoding at the tap.
 constexpr std::initializer_list<const char*> kFramePictures = {
     "pop/bg_game.jpg",          "newimg/button_pause.png", "pause/pause_logo.png",
     "pause/pause_continue.png", "pause/pause_replay.png",  "pause/pause_music_on.png",
@@ -165,8 +165,16 @@ void SceneMenu::onEnter() {
 
 void SceneMenu::preloadMode(int mode) {
     std::vector<std::string> names(kFramePictures.begin(), kFramePictures.end());
-    const std::vector<const char*>& own = ModeParts::of(mode).preloads;
-    names.insert(names.end(), own.begin(), own.end());
+    auto add = [&names](int row) {
+        const std::vector<const char*>& own = ModeParts::of(row).preloads;
+        names.insert(names.end(), own.begin(), own.end());
+    };
+    add(mode);
+    for (int other = 0; other < kModeCount; ++other) {
+        if (other != mode) {
+            add(other);
+        }
+    }
     engine::Director::getInstance()->getTextureCache()->preload(std::move(names));
 }
 

@@ -66,7 +66,8 @@ private:
     void initLogo();
     void initIcons();
     void initButtons();
-    // Has the pictures of `mode`'s scene decoded ahead.
+    // Has the pictures of `mode`'s scene decoded ahead, then those of the
+    // other modes as far as the budget goes.
     void preloadMode(int mode);
     // Arrows move the focus over the icons and the buttons; Enter or Space
     // touches the one with the focus.

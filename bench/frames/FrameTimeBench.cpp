@@ -18,6 +18,7 @@
 #include "game/EntryHook.h"
 #include "main/AssetRoots.h"
 #include "main/HeadlessDriver.h"
+#include "main/HeapSettings.h"
 #include "platform/sdl/SdlPlatform.h"
 
 #include <algorithm>
@@ -57,6 +58,8 @@ public:
         config.windowWidth = width;
         config.windowHeight = height;
         config.dataDir = dataDir;
+        // As the program sets it, so pictures come and go as they do there.
+        tessellon::HeapSettings::apply();
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         platform_ = std::make_unique<backend::SdlPlatform>(config);

@@ -101,6 +101,11 @@ int Application::run() {
     Platform& p = platform();
     double last = p.nowSeconds();
     double backlog = 0.0;
+    // The scene as it starts goes on screen at once, rather than a step's
+    // wait later; the steps then fall due as ever.
+    if (director->isAnimating()) {
+        stepAndPresent(0);
+    }
     while (!director->isEnded()) {
         const double now = p.nowSeconds();
         const double interval = director->getAnimationInterval();

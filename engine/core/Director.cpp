@@ -77,6 +77,7 @@ void Director::applyPendingScene() {
         return;
     }
     if (runningScene_) {
+        textureCache_->touchShown();
         runningScene_->onExit();
         runningScene_->cleanup();
         deferRelease(std::move(runningScene_));

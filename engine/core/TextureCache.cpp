@@ -106,7 +106,15 @@ void TextureCache::refreshDensity() {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
-    preloads_.clear();
+    cancelPreload();
+}
+
+void TextureCache::touchShown() {
+    for (auto& [name, entry] : textures_) {
+        if (entry.texture.use_count() > 1) {
+            entry.lastUse = ++uses_;
+        }
+    }
 }
 
 size_t TextureCache::bytesOf(const Texture& t) {
@@ -124,8 +132,19 @@ size_t TextureCache::unusedBytes() const {
 }
 
 void TextureCache::preload(std::vector<std::string> names) {
-    preloads_.assign(names.begin(), names.end());
+    preloads_ = std::move(names);
+    preloadRanks_.clear();
+    for (size_t i = 0; i < preloads_.size(); ++i) {
+        preloadRanks_.emplace(preloads_[i], i);
+    }
+    nextPreload_ = 0;
     preloadWait_ = kPreloadWaitFrames;
+}
+
+void TextureCache::cancelPreload() {
+    preloads_.clear();
+    preloadRanks_.clear();
+    nextPreload_ = 0;
 }
 
 void TextureCache::preloadStep() {
@@ -134,22 +153,62 @@ void TextureCache::preloadStep() {
         return;
     }
     FileUtils* files = FileUtils::getInstance();
-    while (!preloads_.empty()) {
-        const std::string name = std::move(preloads_.front());
-        preloads_.pop_front();
+    while (nextPreload_ < preloads_.size()) {
+        const size_t rank = nextPreload_++;
+        const std::string name = preloads_[rank];
         // Neither a picture already here nor a missing one costs a frame,
         // and the scene that names a missing one reports it.
         if (textures_.count(name) || (files->fullPathForFilename(name).empty() &&
                                       files->fullPathForFilename(doubleSizePath(name)).empty())) {
             continue;
         }
-        if (unusedBytes() >= keptBytes_) {
-            preloads_.clear();
-            return;
+        // Held by nothing but the cache once decoded, it counts as unused.
+        const bool decoded = addImage(name) != nullptr;
+        if (decoded && !makeRoomForPreload(rank)) {
+            // Its size shows only once it is decoded: it goes again, and so
+            // do the less likely ones after it.
+            textures_.erase(name);
+            cancelPreload();
         }
-        addImage(name);
         return;
     }
+}
+
+bool TextureCache::makeRoomForPreload(size_t rank) {
+    size_t unused = unusedBytes();
+    if (unused <= keptBytes_) {
+        return true;
+    }
+    // Ordered by how much each matters: not named (oldest use first), then
+    // named after `rank` (the last named first).
+    struct Candidate {
+        bool named;
+        uint64_t order;
+        std::map<std::string, Entry>::iterator it;
+    };
+    std::vector<Candidate> candidates;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.texture.use_count() != 1) {
+            continue;
+        }
+        auto ranked = preloadRanks_.find(it->first);
+        if (ranked == preloadRanks_.end()) {
+            candidates.push_back({false, it->second.lastUse, it});
+        } else if (ranked->second > rank) {
+            candidates.push_back({true, UINT64_MAX - ranked->second, it});
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.named != b.named ? !a.named : a.order < b.order;
+    });
+    for (const Candidate& c : candidates) {
+        if (unused <= keptBytes_) {
+            break;
+        }
+        unused -= bytesOf(*c.it->second.texture);
+        textures_.erase(c.it);
+    }
+    return unused <= keptBytes_;
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -159,13 +218,20 @@ void TextureCache::removeUnusedTextures() {
             unused.push_back(it);
         }
     }
-    std::sort(unused.begin(), unused.end(),
-              [](const auto& a, const auto& b) { return a->second.lastUse > b->second.lastUse; });
+    // What the scene just entered names ahead goes first, in its order;
+    // then the most recently used.
+    auto rankOf = [this](const std::string& name) {
+        auto ranked = preloadRanks_.find(name);
+        return ranked == preloadRanks_.end() ? SIZE_MAX : ranked->second;
+    };
+    std::sort(unused.begin(), unused.end(), [&rankOf](const auto& a, const auto& b) {
+        const size_t ra = rankOf(a->first);
+        const size_t rb = rankOf(b->first);
+        return ra != rb ? ra < rb : a->second.lastUse > b->second.lastUse;
+    });
     size_t kept = 0;
     for (const auto& it : unused) {
-        const Texture& t = *it->second.texture;
-        const size_t bytes =
-            static_cast<size_t>(t.getWidth()) * t.getHeight() * t.getDensity() * t.getDensity() * 4;
+        const size_t bytes = bytesOf(*it->second.texture);
         if (kept + bytes <= keptBytes_) {
             kept += bytes;
         } else {

@@ -34,10 +34,6 @@ void DamageRegion::addAll() {
 
 namespace {
 
-long area(const SDL_Rect& r) {
-    return static_cast<long>(r.w) * r.h;
-}
-
 // Merges the two rectangles whose bounding box adds the least area until
 // at most `maxCount` are left. Each redrawn rectangle costs a pass over every
 // quad it touches, so a few larger ones beat many small ones.
@@ -49,7 +45,8 @@ void mergeDown(std::vector<SDL_Rect>& rects, size_t maxCount) {
             for (size_t b = a + 1; b < rects.size(); ++b) {
                 SDL_Rect both;
                 SDL_UnionRect(&rects[a], &rects[b], &both);
-                const long growth = area(both) - area(rects[a]) - area(rects[b]);
+                const long growth = DamageRegion::area(both) - DamageRegion::area(rects[a]) -
+                                    DamageRegion::area(rects[b]);
                 if (bestGrowth < 0 || growth < bestGrowth) {
                     bestGrowth = growth;
                     bestA = a;

@@ -26,6 +26,7 @@ public:
     // window: disjoint, and exactly the marked tiles, until they are merged
     // down to that count.
     std::vector<SDL_Rect> rects(size_t maxCount) const;
+    static long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
 
 private:
     int width_;

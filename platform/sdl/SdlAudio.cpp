@@ -24,8 +24,14 @@ void limitMix(void* limiter, Uint8* stream, int bytes) {
 }
 } // namespace
 
-SdlAudio::SdlAudio(bool headless) {
-    if (!headless) {
+SdlAudio::SdlAudio(bool headless) : headless_(headless) {}
+
+bool SdlAudio::open() {
+    if (tried_) {
+        return open_;
+    }
+    tried_ = true;
+    if (!headless_) {
         AudioDrivers::choose();
     }
     initFlags_ = Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
@@ -33,7 +39,7 @@ SdlAudio::SdlAudio(bool headless) {
     // device) just leaves the game silent.
     // Float, whatever the device takes: SDL converts after the limiter.
     open_ = Mix_OpenAudio(kRate, AUDIO_F32SYS, kChannels,
-                          headless ? kHeadlessBufferSamples : kWindowBufferSamples) == 0;
+                          headless_ ? kHeadlessBufferSamples : kWindowBufferSamples) == 0;
     if (open_) {
         Mix_AllocateChannels(kEffectChannels);
         // The device may have asked for another rate or channel count.
@@ -45,6 +51,14 @@ SdlAudio::SdlAudio(bool headless) {
             Mix_SetPostMix(limitMix, limiter_.get());
         }
     }
+    if (!waitingMusic_.empty()) {
+        playMusic(waitingMusic_, waitingLoop_);
+        if (waitingPaused_) {
+            pauseMusic();
+        }
+        waitingMusic_.clear();
+    }
+    return open_;
 }
 
 SdlAudio::~SdlAudio() {
@@ -94,6 +108,12 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
 }
 
 void SdlAudio::playMusic(const std::string& path, bool loop) {
+    if (!tried_) {
+        waitingMusic_ = path;
+        waitingLoop_ = loop;
+        waitingPaused_ = false;
+        return;
+    }
     if (!open_) {
         return;
     }
@@ -104,18 +124,21 @@ void SdlAudio::playMusic(const std::string& path, bool loop) {
 }
 
 void SdlAudio::pauseMusic() {
+    waitingPaused_ = true;
     if (open_) {
         Mix_PauseMusic();
     }
 }
 
 void SdlAudio::resumeMusic() {
+    waitingPaused_ = false;
     if (open_) {
         Mix_ResumeMusic();
     }
 }
 
 void SdlAudio::stopMusic() {
+    waitingMusic_.clear();
     if (open_) {
         Mix_HaltMusic();
     }

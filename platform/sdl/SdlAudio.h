@@ -3,6 +3,9 @@
 // and a limiter on the finished mix brings it back under before the device
 // gets integers: nothing clips. Loaded files stay cached by path until the
 // platform closes. Without an audio device every call is a silent no-op.
+// The device opens in open(), which a window calls once its first frame is
+// on screen: the music asked for before then starts as it opens (paused if
+// it was paused since), and effects asked for before then are not played.
 #pragma once
 
 #include "platform/sdl/AudioLimiter.h"
@@ -23,7 +26,10 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // Opens the device, once; false (and every call silent) without one.
+    bool open();
     bool isOpen() const { return open_; }
+    bool isTried() const { return tried_; }
 
     void playMusic(const std::string& path, bool loop);
     void pauseMusic();
@@ -37,7 +43,13 @@ private:
     Mix_Music* music(const std::string& path);
     Mix_Chunk* chunk(const std::string& path);
 
+    bool headless_ = false;
+    bool tried_ = false;
     bool open_ = false;
+    // What playMusic asked for before the device was tried.
+    std::string waitingMusic_;
+    bool waitingLoop_ = false;
+    bool waitingPaused_ = false;
     std::unique_ptr<AudioLimiter> limiter_;
     int initFlags_ = 0;
     // Files that failed to load are kept as nullptr so they are not retried.

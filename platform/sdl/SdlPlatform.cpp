@@ -64,9 +64,9 @@ SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) 
     renderer_->setFullRedraw(config_.fullRedraw);
     fonts_ = std::make_unique<SdlFonts>();
     audio_ = std::make_unique<SdlAudio>(config_.headless);
-    if (!audio_->isOpen()) {
-        writeLog(engine::LogPriority::Warn, "platform",
-                 std::string("no audio, playing silently: ") + SDL_GetError());
+    if (config_.headless) {
+        // A script hears (or not) from its first line, as it always did.
+        finishStart();
     }
     input_ = std::make_unique<SdlInput>(*renderer_, config_.headless);
     opener_ = std::make_unique<UrlOpener>();
@@ -175,6 +175,19 @@ WindowGeometry SdlPlatform::startingGeometry(bool& placed) {
 
 void SdlPlatform::setWindowIcon(const std::string& pngPath) {
     iconFile_ = pngPath;
+    if (audio_->isTried()) {
+        applyIcon();
+    }
+}
+
+void SdlPlatform::finishStart() {
+    if (audio_->isTried()) {
+        return;
+    }
+    if (!audio_->open()) {
+        writeLog(engine::LogPriority::Warn, "platform",
+                 std::string("no audio, playing silently: ") + SDL_GetError());
+    }
     applyIcon();
 }
 
@@ -263,7 +276,6 @@ bool SdlPlatform::createWindow(const std::string& title, const engine::GLContext
                      std::string("no window: ") + SDL_GetError());
             return false;
         }
-        applyIcon();
         if (!config_.headless) {
             SDL_Window* window = renderer_->window();
             SDL_SetWindowMinimumSize(window, WindowState::kMinWidth, WindowState::kMinHeight);
@@ -311,6 +323,7 @@ void SdlPlatform::present(const engine::RenderQueue& queue, const engine::GLView
     if (config_.presentLog) {
         logPresents();
     }
+    finishStart();
 }
 
 void SdlPlatform::logPresents() {
@@ -372,13 +385,11 @@ bool SdlPlatform::pollEvent(engine::InputEvent& out) {
     if (!videoReady_) {
         return false;
     }
-    if (beacon_ && beacon_->poll()) {
-        renderer_->raise();
+    if (!draining_) {
+        startPollCycle();
     }
-    placeClientArea();
-    opener_->reap();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
             renderer_->invalidate();
@@ -391,7 +402,27 @@ bool SdlPlatform::pollEvent(engine::InputEvent& out) {
             return true;
         }
     }
+    draining_ = false;
     return false;
+}
+
+void SdlPlatform::startPollCycle() {
+    draining_ = true;
+    // A second start asking for the window waits a moment unnoticed; a
+    // look at the socket every frame cost more than the rest of a still
+    // frame's work.
+    const double now = nowSeconds();
+    if (beacon_ && now - beaconPolledAt_ >= kBeaconInterval) {
+        beaconPolledAt_ = now;
+        if (beacon_->poll()) {
+            renderer_->raise();
+        }
+    }
+    placeClientArea();
+    opener_->reap();
+    // Once a cycle: SDL_PollEvent would ask the window system again for
+    // every event taken.
+    SDL_PumpEvents();
 }
 
 double SdlPlatform::nowSeconds() {

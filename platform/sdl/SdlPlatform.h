@@ -92,12 +92,18 @@ public:
     std::string userDataDirectory() override;
 
 private:
+    // The work of a poll cycle's first call: the beacon, the window's place,
+    // the URL opener's children, then SDL's events gathered once.
+    void startPollCycle();
     void defaultWindowSize(int& width, int& height) const;
     void logPresents();
     // The window's place and size: the one it last closed with, fitted to
     // the display, unless the command line gave a size.
     WindowGeometry startingGeometry(bool& placed);
     void applyIcon();
+    // What a window leaves until its first frame is on screen: the sound
+    // device (which may take a sound server's round trips) and the icon.
+    void finishStart();
     // Puts the client area of a new window at place_ once the window
     // manager's frame is known; tried at each poll while placeLeft_ lasts.
     void placeClientArea();
@@ -114,6 +120,10 @@ private:
     double clockFrequency_ = 1.0;
     double presentLogTime_ = 0.0;
     uint64_t loggedPresents_ = 0;
+    // Between a poll cycle's first call and the false that ends it.
+    bool draining_ = false;
+    static constexpr double kBeaconInterval = 0.1;
+    double beaconPolledAt_ = -1.0;
     std::string dataDir_;
     std::string iconFile_;
     WindowGeometry geometry_;

@@ -18,6 +18,11 @@ constexpr double kWholeFrameCoverage = 0.5;
 // Rectangles redrawn a frame at most: each costs a render target of its own
 // and a pass over the quads it touches, so a few larger ones beat many small.
 constexpr size_t kMaxRects = 6;
+// A rectangle is drawn straight into the window when taking in whole the
+// stretched quads over it grows it at most this much; otherwise (a large
+// stretched picture over it) it is drawn in a target of its own size, where
+// SDL scales a quad cut by the edge whole before cutting it.
+constexpr long kDirectGrowth = 2;
 
 // SDL's own software renderer, found by name, so SDL_RENDER_DRIVER in the
 // environment cannot swap a GL renderer in behind the software path.
@@ -56,9 +61,7 @@ bool SdlRenderer::uprightBox(const SDL_Vertex* v, Box& box) {
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, entry] : textures_) {
         SDL_DestroyTexture(entry.texture);
-        if (entry.scaled) {
-            SDL_DestroyTexture(entry.scaled);
-        }
+        destroyStretched(entry);
     }
     textures_.clear();
     if (white_) {
@@ -219,7 +222,7 @@ engine::TextureId SdlRenderer::createTexture(const engine::PixelImage& image) {
     if (nextTexture_ == 0) {
         nextTexture_ = 1;
     }
-    textures_[id] = {texture, opaque, format, image.width, image.height};
+    textures_[id] = {texture, opaque, format, image.width, image.height, {}, {}};
     return id;
 }
 
@@ -229,9 +232,7 @@ void SdlRenderer::destroyTexture(engine::TextureId texture) {
         return;
     }
     SDL_DestroyTexture(it->second.texture);
-    if (it->second.scaled) {
-        SDL_DestroyTexture(it->second.scaled);
-    }
+    destroyStretched(it->second);
     textures_.erase(it);
 }
 
@@ -271,7 +272,19 @@ void SdlRenderer::toPixels(const engine::RenderQueue& queue, const engine::GLVie
         quadBounds_[q] = {left, top, static_cast<int>(std::ceil(x1)) + 1 - left,
                           static_cast<int>(std::ceil(y1)) + 1 - top};
     }
+    untintedReady_ = false;
     prepareScaled(queue, view);
+}
+
+const std::vector<SDL_Vertex>& SdlRenderer::untinted() {
+    if (!untintedReady_) {
+        untinted_ = vertices_;
+        for (SDL_Vertex& v : untinted_) {
+            v.color = {255, 255, 255, v.color.a};
+        }
+        untintedReady_ = true;
+    }
+    return untinted_;
 }
 
 bool SdlRenderer::scaledSize(size_t quad, int& width, int& height) const {
@@ -293,34 +306,126 @@ bool SdlRenderer::scaledSize(size_t quad, int& width, int& height) const {
     return width > 0 && height > 0;
 }
 
+namespace {
+
+// A sprite shown at most this many pixels is kept stretched at each size it
+// is shown at, up to so many sizes a picture (the least recently used make
+// way): small enough that a particle's sizes cost little memory.
+constexpr int kSmallStretch = 64 * 64;
+constexpr size_t kMaxSmallStretches = 48;
+constexpr size_t kMaxTints = 2;
+
+Uint32 tintOf(const SDL_Color& c) {
+    return static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b;
+}
+
+} // namespace
+
+const SdlRenderer::TextureEntry::Stretched* SdlRenderer::TextureEntry::at(int w, int h,
+                                                                          Uint32 tint) const {
+    for (const Stretched& copy : stretched) {
+        if (copy.width == w && copy.height == h && copy.tint == tint) {
+            return &copy;
+        }
+    }
+    return nullptr;
+}
+
 void SdlRenderer::prepareScaled(const engine::RenderQueue& queue, const engine::GLView& view) {
     if (kind_ != RendererKind::Software || !prescale_) {
         return;
     }
+    ++prepared_;
     const engine::Vec2 scale{view.getScaleX(), view.getScaleY()};
     if (scale.x != scaledFor_.x || scale.y != scaledFor_.y) {
         // Resized: every picture is scaled afresh, when it is next drawn.
         dropScaled();
         scaledFor_ = scale;
     }
-    if (scale.x == 1.0f && scale.y == 1.0f) {
-        return;
-    }
+    const bool windowScaled = scale.x != 1.0f || scale.y != 1.0f;
     for (const engine::DrawBatch& batch : queue.batches()) {
         auto it = textures_.find(batch.texture);
-        if (batch.texture == 0 || it == textures_.end() || it->second.scaled) {
+        if (batch.texture == 0 || it == textures_.end()) {
             continue;
         }
         TextureEntry& entry = it->second;
         for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
             int width = 0, height = 0;
-            if (i / 6 < quadBounds_.size() && scaledSize(i / 6, width, height) &&
-                (width != entry.width || height != entry.height)) {
-                makeScaled(entry, width, height);
-                break;
+            if (i / 6 >= quadBounds_.size() || !scaledSize(i / 6, width, height)) {
+                continue;
+            }
+            if (width != entry.width || height != entry.height) {
+                keepStretched(entry, width, height, windowScaled);
+            }
+            const SDL_Color c = vertices_[4 * (i / 6)].color;
+            // Only at a size drawn exactly without the tint too, since a
+            // batch with a see-through quad is blended from the picture.
+            const bool exactSize =
+                (width == entry.width && height == entry.height) || entry.at(width, height);
+            if (exactSize && entry.opaque && batch.blend == engine::BlendMode::Alpha &&
+                c.a == 255 && tintOf(c) != kNoTint) {
+                keepTinted(entry, width, height, tintOf(c));
             }
         }
     }
+}
+
+void SdlRenderer::keepStretched(TextureEntry& entry, int width, int height, bool windowScaled) {
+    auto kept = std::find_if(entry.stretched.begin(), entry.stretched.end(), [&](const auto& copy) {
+        return copy.width == width && copy.height == height && copy.tint == kNoTint;
+    });
+    if (kept != entry.stretched.end()) {
+        kept->usedAt = prepared_;
+        return;
+    }
+    // In a scaled window, the first other size a picture is shown at is
+    // the window's; a large picture at yet another size is being scaled
+    // by an action, and stretches as it is drawn.
+    const bool windowCopy =
+        windowScaled && std::none_of(entry.stretched.begin(), entry.stretched.end(),
+                                     [](const auto& copy) { return copy.forWindow; });
+    if (!windowCopy && width * height > kSmallStretch) {
+        return;
+    }
+    if (!windowCopy) {
+        makeRoom(entry, kMaxSmallStretches,
+                 [](const auto& copy) { return !copy.forWindow && copy.tint == kNoTint; });
+    }
+    makeStretched(entry, width, height, windowCopy);
+}
+
+void SdlRenderer::keepTinted(TextureEntry& entry, int width, int height, Uint32 tint) {
+    auto kept = std::find_if(entry.stretched.begin(), entry.stretched.end(), [&](const auto& copy) {
+        return copy.width == width && copy.height == height && copy.tint == tint;
+    });
+    if (kept != entry.stretched.end()) {
+        kept->usedAt = prepared_;
+        return;
+    }
+    TextureEntry::Stretched& wanted = entry.wanted;
+    if (wanted.width != width || wanted.height != height || wanted.tint != tint ||
+        wanted.usedAt + 1 != prepared_) {
+        wanted = {nullptr, width, height, false, prepared_, tint};
+        return;
+    }
+    makeRoom(entry, kMaxTints, [](const auto& copy) { return copy.tint != kNoTint; });
+    makeStretched(entry, width, height, false, tint);
+}
+
+template <typename Kind> void SdlRenderer::makeRoom(TextureEntry& entry, size_t most, Kind ofKind) {
+    // The least recently used copy of the kind makes way.
+    if (static_cast<size_t>(std::count_if(entry.stretched.begin(), entry.stretched.end(), ofKind)) <
+        most) {
+        return;
+    }
+    auto oldest = entry.stretched.end();
+    for (auto copy = entry.stretched.begin(); copy != entry.stretched.end(); ++copy) {
+        if (ofKind(*copy) && (oldest == entry.stretched.end() || copy->usedAt < oldest->usedAt)) {
+            oldest = copy;
+        }
+    }
+    SDL_DestroyTexture(oldest->texture);
+    entry.stretched.erase(oldest);
 }
 
 void SdlRenderer::setPrescale(bool prescale) {
@@ -330,16 +435,21 @@ void SdlRenderer::setPrescale(bool prescale) {
     }
 }
 
+void SdlRenderer::destroyStretched(TextureEntry& entry) {
+    for (const TextureEntry::Stretched& copy : entry.stretched) {
+        SDL_DestroyTexture(copy.texture);
+    }
+    entry.stretched.clear();
+}
+
 void SdlRenderer::dropScaled() {
     for (auto& [id, entry] : textures_) {
-        if (entry.scaled) {
-            SDL_DestroyTexture(entry.scaled);
-            entry.scaled = nullptr;
-        }
+        destroyStretched(entry);
     }
 }
 
-void SdlRenderer::makeScaled(TextureEntry& entry, int width, int height) {
+void SdlRenderer::makeStretched(TextureEntry& entry, int width, int height, bool forWindow,
+                                Uint32 tint) {
     // The same stretch SDL would make of the picture at every draw, made
     // once; drawn at its size, it is a plain copy or blend.
     SDL_Texture* scaled =
@@ -350,14 +460,13 @@ void SdlRenderer::makeScaled(TextureEntry& entry, int width, int height) {
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, scaled);
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+    SDL_SetTextureColorMod(entry.texture, tint >> 16 & 0xff, tint >> 8 & 0xff, tint & 0xff);
     SDL_SetTextureAlphaMod(entry.texture, 255);
     SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr);
+    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetTextureScaleMode(scaled, SDL_ScaleModeLinear);
-    entry.scaled = scaled;
-    entry.scaledWidth = width;
-    entry.scaledHeight = height;
+    entry.stretched.push_back({scaled, width, height, forWindow, prepared_, tint});
 }
 
 SDL_Rect SdlRenderer::pixelBounds(const engine::Rect& design, const engine::GLView& view) {
@@ -415,41 +524,48 @@ void SdlRenderer::drawGeometry(const engine::DrawBatch& batch) {
         }
         blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     }
-    SDL_Texture* scaled = nullptr;
-    int scaledWidth = 0, scaledHeight = 0;
-    if (batch.texture != 0) {
-        const TextureEntry& entry = textures_.find(batch.texture)->second;
-        scaled = entry.scaled;
-        scaledWidth = entry.scaledWidth;
-        scaledHeight = entry.scaledHeight;
-        if (scaled) {
-            SDL_SetTextureBlendMode(scaled, blend);
-        }
-    }
+    const TextureEntry* entry =
+        batch.texture != 0 ? &textures_.find(batch.texture)->second : nullptr;
     SDL_SetTextureBlendMode(texture, blend);
-    if (!scaled) {
+    if (!entry || entry->stretched.empty()) {
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                            batchIndices_.data(), static_cast<int>(batchIndices_.size()));
         batchIndices_.clear();
         return;
     }
     // Runs of quads in order, each from the picture already at its size
-    // where the quad shows it at that size, else from the picture itself.
+    // where the quad shows it at a size kept, else from the picture itself.
+    // A copy tinted already is drawn in white.
     size_t start = 0;
     SDL_Texture* runTexture = nullptr;
+    const std::vector<SDL_Vertex>* runVertices = &vertices_;
     for (size_t i = 0; i <= batchIndices_.size(); i += 6) {
         SDL_Texture* quadTexture = texture;
+        const std::vector<SDL_Vertex>* quadVertices = &vertices_;
         int width = 0, height = 0;
         if (i < batchIndices_.size() &&
-            scaledSize(static_cast<size_t>(batchIndices_[i]) / 4, width, height) &&
-            width == scaledWidth && height == scaledHeight) {
-            quadTexture = scaled;
+            scaledSize(static_cast<size_t>(batchIndices_[i]) / 4, width, height)) {
+            const Uint32 tint = tintOf(vertices_[batchIndices_[i]].color);
+            const TextureEntry::Stretched* tinted = blend == SDL_BLENDMODE_NONE && tint != kNoTint
+                                                        ? entry->at(width, height, tint)
+                                                        : nullptr;
+            if (tinted) {
+                quadTexture = tinted->texture;
+                quadVertices = &untinted();
+            } else if (const TextureEntry::Stretched* copy = entry->at(width, height)) {
+                quadTexture = copy->texture;
+            }
         }
-        if (i > start && (i == batchIndices_.size() || quadTexture != runTexture)) {
-            SDL_RenderGeometry(renderer_, runTexture, vertices_.data(),
-                               static_cast<int>(vertices_.size()), batchIndices_.data() + start,
+        if (i > start && (i == batchIndices_.size() || quadTexture != runTexture ||
+                          quadVertices != runVertices)) {
+            SDL_RenderGeometry(renderer_, runTexture, runVertices->data(),
+                               static_cast<int>(runVertices->size()), batchIndices_.data() + start,
                                static_cast<int>(i - start));
             start = i;
+        }
+        runVertices = quadVertices;
+        if (i < batchIndices_.size() && quadTexture != runTexture) {
+            SDL_SetTextureBlendMode(quadTexture, blend);
         }
         runTexture = quadTexture;
     }
@@ -503,7 +619,47 @@ void SdlRenderer::drawAll(const engine::RenderQueue& queue) {
     }
 }
 
-void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip) {
+bool SdlRenderer::cutsExactly(const engine::DrawBatch& batch, size_t quad) const {
+    if (batch.texture == 0) {
+        SDL_Rect box;
+        return batch.blend == engine::BlendMode::Alpha && solidBox(quad, box);
+    }
+    auto it = textures_.find(batch.texture);
+    int width = 0, height = 0;
+    if (it == textures_.end() || !scaledSize(quad, width, height)) {
+        return false;
+    }
+    // Drawn as drawGeometry picks: a copy kept at its size, else the
+    // picture itself, which must then be shown at its own size.
+    const TextureEntry& entry = it->second;
+    return entry.at(width, height) || (width == entry.width && height == entry.height);
+}
+
+void SdlRenderer::growToWholeQuads(const engine::RenderQueue& queue, const SDL_Rect& window,
+                                   SDL_Rect& rect) const {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const engine::DrawBatch& batch : queue.batches()) {
+            for (uint32_t i = batch.firstIndex; i + 6 <= batch.firstIndex + batch.indexCount;
+                 i += 6) {
+                const size_t quad = i / 6;
+                SDL_Rect shown;
+                if (quad >= quadBounds_.size() || !SDL_HasIntersection(&quadBounds_[quad], &rect) ||
+                    !SDL_IntersectRect(&quadBounds_[quad], &window, &shown)) {
+                    continue;
+                }
+                SDL_Rect both;
+                SDL_UnionRect(&rect, &shown, &both);
+                if (!SDL_RectEquals(&both, &rect) && !cutsExactly(batch, quad)) {
+                    rect = both;
+                    grew = true;
+                }
+            }
+        }
+    }
+}
+
+void SdlRenderer::drawThroughTarget(const engine::RenderQueue& queue, const SDL_Rect& clip) {
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, clip.w, clip.h);
     if (!target) {
@@ -522,6 +678,17 @@ void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& 
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, target, nullptr, &clip);
     SDL_DestroyTexture(target);
+}
+
+void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip) {
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    for (const engine::DrawBatch& batch : queue.batches()) {
+        drawQuads(queue, batch, &clip);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::remember(const engine::RenderQueue& queue, const Mapping& mapping) {
@@ -559,6 +726,16 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
     }
     ++stats_.presents;
     rects_ = region.rects(kMaxRects);
+    const SDL_Rect window{0, 0, mapping.width, mapping.height};
+    direct_.assign(rects_.size(), false);
+    for (size_t r = 0; r < rects_.size(); ++r) {
+        SDL_Rect grown = rects_[r];
+        growToWholeQuads(queue, window, grown);
+        if (DamageRegion::area(grown) <= kDirectGrowth * DamageRegion::area(rects_[r])) {
+            rects_[r] = grown;
+            direct_[r] = true;
+        }
+    }
     long redrawn = 0;
     for (const SDL_Rect& rect : rects_) {
         redrawn += static_cast<long>(rect.w) * rect.h;
@@ -570,8 +747,13 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
         stats_.lastRects.clear();
     } else {
         stats_.lastRects.clear();
-        for (const SDL_Rect& rect : rects_) {
-            drawClipped(queue, rect);
+        for (size_t r = 0; r < rects_.size(); ++r) {
+            const SDL_Rect& rect = rects_[r];
+            if (direct_[r]) {
+                drawClipped(queue, rect);
+            } else {
+                drawThroughTarget(queue, rect);
+            }
             stats_.lastRects.push_back({rect.x, rect.y, rect.w, rect.h});
         }
         SDL_RenderFlush(renderer_);

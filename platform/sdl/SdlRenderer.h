@@ -5,8 +5,9 @@
 //
 // The renderer remembers the draw list on screen. present() of the same list
 // draws and pushes nothing; otherwise the software renderer redraws and
-// pushes only the rectangles that changed (DrawDiff), and the GL renderer,
-// whose back buffer does not survive a swap, redraws the whole frame.
+// pushes only the rectangles that changed (DrawDiff), straight into the
+// window's surface, and the GL renderer, whose back buffer does not survive
+// a swap, redraws the whole frame.
 // Vertices and changed rectangles both reach device pixels through
 // toPixels() and pixelBounds(), the one place the view's mapping is applied.
 #pragma once
@@ -92,8 +93,21 @@ private:
     static SDL_Rect pixelBounds(const engine::Rect& design, const engine::GLView& view);
     void clear();
     void drawAll(const engine::RenderQueue& queue);
-    // Redraws the quads over `clip` and nothing outside it.
+    // Redraws the quads over `clip`, straight into the window's surface,
+    // and nothing outside it: for a `clip` no stretched quad crosses.
     void drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip);
+    // The same through a target of the clip's size, then copied in.
+    void drawThroughTarget(const engine::RenderQueue& queue, const SDL_Rect& clip);
+    // True when SDL draws the quad alike whether or not a clip rectangle
+    // cuts it: a plain box filled, or a picture copied at its own size. A
+    // picture stretched (or turned) is sampled afresh from the part left
+    // inside the clip, so its pixels would shift.
+    bool cutsExactly(const engine::DrawBatch& batch, size_t quad) const;
+    // Grows `rect` until every quad over it that does not cut exactly lies
+    // wholly inside it (or runs off the `window`, as it does in a whole
+    // redraw).
+    void growToWholeQuads(const engine::RenderQueue& queue, const SDL_Rect& window,
+                          SDL_Rect& rect) const;
     // Draws the batch's quads in order (those over `clip` when given):
     // plain boxes as fills, the rest as geometry.
     void drawQuads(const engine::RenderQueue& queue, const engine::DrawBatch& batch,
@@ -112,8 +126,8 @@ private:
     // True, with the pixels SDL will draw it on, for a quad showing a whole
     // picture upright in one colour.
     bool scaledSize(size_t quad, int& width, int& height) const;
-    // Makes, in a scaled software window, each picture's copy at the size
-    // the queue shows it at, before drawing starts.
+    // Makes, in a software window, the stretched copies the queue's quads
+    // will draw from, before drawing starts.
     void prepareScaled(const engine::RenderQueue& queue, const engine::GLView& view);
     void remember(const engine::RenderQueue& queue, const Mapping& mapping);
 
@@ -132,21 +146,56 @@ private:
         Uint32 format = 0;
         int width = 0;
         int height = 0;
-        // The picture stretched once to the size a scaled window shows it
-        // at, or null.
-        SDL_Texture* scaled = nullptr;
-        int scaledWidth = 0;
-        int scaledHeight = 0;
+        // The picture stretched once to sizes it is shown at: the size a
+        // scaled window shows it at, and small sizes a sprite is scaled to
+        // (a particle's), so that drawing it is a copy or a blend at its
+        // own size rather than a stretch through scratch surfaces.
+        struct Stretched {
+            SDL_Texture* texture = nullptr;
+            int width = 0;
+            int height = 0;
+            // The window's own copy, kept until a resize.
+            bool forWindow = false;
+            uint64_t usedAt = 0;
+            // The colour an opaque picture is tinted with in the copy
+            // (0xRRGGBB; white: none).
+            Uint32 tint = kNoTint;
+        };
+        std::vector<Stretched> stretched;
+        // The tinted copy last asked for, made when the next present asks
+        // for it again: a tint that changes at every frame (a fade) is
+        // never copied.
+        Stretched wanted;
+        const Stretched* at(int w, int h, Uint32 tint = kNoTint) const;
     };
-    void makeScaled(TextureEntry& entry, int width, int height);
+    static constexpr Uint32 kNoTint = 0xffffff;
+    void makeStretched(TextureEntry& entry, int width, int height, bool forWindow,
+                       Uint32 tint = kNoTint);
+    // The picture is stretched once for each shown size while it is used,
+    // where that pays: see prepareScaled.
+    void keepStretched(TextureEntry& entry, int width, int height, bool windowScaled);
+    // An opaque picture drawn over and over in one tint is kept tinted, so
+    // that drawing it is a copy rather than a pass that modulates each pixel.
+    void keepTinted(TextureEntry& entry, int width, int height, Uint32 tint);
     void dropScaled();
+    static void destroyStretched(TextureEntry& entry);
+    // Drops the least recently used of the entry's copies `ofKind` when
+    // there are `most` of them.
+    template <typename Kind> static void makeRoom(TextureEntry& entry, size_t most, Kind ofKind);
+    const std::vector<SDL_Vertex>& untinted();
 
     std::unordered_map<engine::TextureId, TextureEntry> textures_;
     bool prescale_ = true;
     // The view's scale the kept copies were made for.
     engine::Vec2 scaledFor_{1.0f, 1.0f};
+    // Counts prepareScaled calls: when each stretched copy was last used.
+    uint64_t prepared_ = 0;
     engine::TextureId nextTexture_ = 1;
     std::vector<SDL_Vertex> vertices_;
+    // vertices_ in white, for the quads drawn from a tinted copy; made when
+    // first needed after toPixels.
+    std::vector<SDL_Vertex> untinted_;
+    bool untintedReady_ = false;
     // Device-pixel bounds of each quad of the queue being drawn.
     std::vector<SDL_Rect> quadBounds_;
     // The indices of the quads a batch draws as geometry.
@@ -157,6 +206,8 @@ private:
     bool shownValid_ = false;
     PresentStats stats_;
     std::vector<SDL_Rect> rects_;
+    // Whether each of rects_ is drawn straight into the window.
+    std::vector<bool> direct_;
 };
 
 } // namespace backend

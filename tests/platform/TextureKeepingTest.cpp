@@ -1,8 +1,10 @@
 // Pictures across scene changes, decoded by the headless platform: those the
 // old scene alone showed stay within the cache's budget, so a scene shown
-// again finds them; beyond the budget they go with the scene. Pictures asked
-// for ahead are decoded one a frame once the scene has shown, quietly
-// passing over a missing one, and a scene change cancels the rest.
+// again finds them; beyond the budget they go with the scene, but for those
+// the new scene asks for ahead. Pictures asked for ahead are decoded one a
+// frame once the scene has shown, quietly passing over a missing one, each
+// in place of unused pictures that matter less, until one does not fit; a
+// scene change cancels the rest.
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Texture.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,29 @@ protected:
         return id;
     }
     engine::TextureCache* cache() { return Director::getInstance()->getTextureCache(); }
+    static void step() { Director::getInstance()->mainLoop(1.0f / 60.0f); }
+    static void waitForPreload() {
+        for (int i = 0; i < engine::TextureCache::kPreloadWaitFrames; ++i) {
+            step();
+        }
+    }
+};
+
+// Decoded bytes at density 1: the menu's icons and a block's cell.
+constexpr size_t kIconBytes = 520 * 98 * 4;
+constexpr size_t kCellBytes = 64 * 64 * 4;
+
+// A scene that asks, as it enters, for `names` ahead.
+class NamingScene : public engine::Scene {
+public:
+    explicit NamingScene(std::vector<std::string> names) : names_(std::move(names)) {}
+    void onEnter() override {
+        Scene::onEnter();
+        Director::getInstance()->getTextureCache()->preload(names_);
+    }
+
+private:
+    std::vector<std::string> names_;
 };
 
 TEST_F(TextureKeepingTest, AScenesPicturesOutliveItWithinTheBudgetOnly) {
@@ -65,10 +91,7 @@ TEST_F(TextureKeepingTest, AScenesPicturesOutliveItWithinTheBudgetOnly) {
 TEST_F(TextureKeepingTest, PicturesAskedForAheadArriveOneAFrameAfterAWait) {
     show("");
     cache()->preload({"newimg/1.png", "no/such.png", "newimg/2.png", "newimg/3.png"});
-    auto step = [] { Director::getInstance()->mainLoop(1.0f / 60.0f); };
-    for (int i = 0; i < engine::TextureCache::kPreloadWaitFrames; ++i) {
-        step();
-    }
+    waitForPreload();
     EXPECT_EQ(cache()->getTextureCount(), 0u) << "the scene's first frames go untouched";
     step();
     EXPECT_EQ(cache()->getTextureCount(), 1u);
@@ -82,6 +105,49 @@ TEST_F(TextureKeepingTest, PicturesAskedForAheadArriveOneAFrameAfterAWait) {
         step();
     }
     EXPECT_EQ(cache()->getTextureCount(), count) << "the scene change cancelled the rest";
+}
+
+TEST_F(TextureKeepingTest, APreloadDisplacesWhatItDoesNotNameAndEndsAtTheFirstThatDoesNotFit) {
+    show("menu/mode_00.png");
+    show("");
+    ASSERT_EQ(cache()->getTextureCount(), 1u) << "kept, though nothing shows it";
+    cache()->setKeptBytes(kIconBytes + kCellBytes);
+    cache()->preload({"menu/mode_01.png", "newimg/1.png", "newimg/2.png", "newimg/3.png"});
+    waitForPreload();
+    step();
+    EXPECT_EQ(cache()->getTextureCount(), 1u) << "the unnamed icon made room for the named one";
+    step();
+    EXPECT_EQ(cache()->getTextureCount(), 2u) << "the first cell fits beside it";
+    step();
+    EXPECT_EQ(cache()->getTextureCount(), 2u) << "the second does not, and goes again";
+    step();
+    EXPECT_EQ(cache()->getTextureCount(), 2u) << "nor is the third decoded after it";
+}
+
+TEST_F(TextureKeepingTest, AtASceneChangeWhatTheNewSceneNamesAheadOutlastsWhatWasUsedLast) {
+    cache()->setKeptBytes(kIconBytes);
+    const engine::TextureId named = show("menu/mode_00.png");
+    show("menu/mode_01.png");
+    Director::getInstance()->replaceScene(
+        std::make_unique<NamingScene>(std::vector<std::string>{"menu/mode_00.png"}));
+    step();
+    EXPECT_EQ(cache()->getTextureCount(), 1u);
+    EXPECT_EQ(cache()->addImage("menu/mode_00.png")->getId(), named)
+        << "the named icon stayed, the one used last went";
+}
+
+TEST_F(TextureKeepingTest, ThePicturesOfTheSceneThatGoesOutlastThoseDecodedAheadBeforeIt) {
+    // As when a mode opens off the menu: the menu's icon was decoded before
+    // what it asked for ahead, but it is what was shown last.
+    const engine::TextureId shown = show("menu/mode_00.png");
+    cache()->preload({"menu/mode_01.png"});
+    waitForPreload();
+    step();
+    ASSERT_EQ(cache()->getTextureCount(), 2u);
+    cache()->setKeptBytes(kIconBytes);
+    show("");
+    EXPECT_EQ(cache()->getTextureCount(), 1u);
+    EXPECT_EQ(cache()->addImage("menu/mode_00.png")->getId(), shown);
 }
 
 } // namespace

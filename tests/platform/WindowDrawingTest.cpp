@@ -112,6 +112,49 @@ TEST_F(WindowDrawingTest, PartialRedrawsLeaveWhatAWholeRedrawDraws) {
     EXPECT_LT(stats.fullPresents * 4, stats.presents) << "most frames are drawn in part";
 }
 
+TEST_F(WindowDrawingTest, SpritesKeptAtTheirShownSizesDrawWhatStretchingThemDraws) {
+    // The menu's particles and the tray's pieces are pictures shown smaller
+    // or larger than they are: drawn from copies kept at those sizes, the
+    // frame must be the very one SDL's stretching at every draw gives.
+    launchGame();
+    auto frame = [&](const char* name) {
+        engine::RenderQueue queue;
+        Director::getInstance()->drawScene(queue);
+        const std::string path = (dir / name).string();
+        EXPECT_TRUE(
+            platform->saveScreenshot(queue, *Director::getInstance()->getOpenGLView(), path));
+        return testsupport::Picture(path);
+    };
+    auto expectSameAsStretched = [&](const char* when) {
+        SCOPED_TRACE(when);
+        testsupport::Picture kept = frame("kept.png");
+        platform->setPrescale(false);
+        testsupport::Picture stretched = frame("stretched.png");
+        platform->setPrescale(true);
+        ASSERT_EQ(stretched.width(), kept.width());
+        ASSERT_EQ(stretched.height(), kept.height());
+        size_t differ = 0;
+        for (int y = 0; y < kept.height(); ++y) {
+            for (int x = 0; x < kept.width(); ++x) {
+                differ += !testsupport::sameColour(kept.at(x, y), stretched.at(x, y), 0);
+            }
+        }
+        EXPECT_EQ(differ, 0u) << "pixels unlike the stretched drawing";
+    };
+    for (int checkpoint = 0; checkpoint < 3; ++checkpoint) {
+        frames(20);
+        expectSameAsStretched("menu");
+    }
+    touches()->dispatchTouchBegan(0, {384, 970});
+    touches()->dispatchTouchEnded(0, {384, 970});
+    frames(120);
+    expectSameAsStretched("a dealt board");
+    touches()->dispatchTouchBegan(0, {204, 220});
+    touches()->dispatchTouchMoved(0, {230, 400});
+    frames(4);
+    expectSameAsStretched("a piece dragged");
+}
+
 TEST_F(WindowDrawingTest, OneMovingNodePushesExactlyTheTilesOfItsOldAndNewBounds) {
     int w = 0, h = 0;
     ASSERT_TRUE(platform->createWindow("moving", {}, w, h));
