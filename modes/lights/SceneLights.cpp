@@ -1,9 +1,6 @@
 #include "modes/lights/SceneLights.h"
 
-#include "app/ControlData.h"
 #include "engine/core/Touch.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemSprite.h"
 #include "frame/GameRandom.h"
 #include "modes/kit/CellBoardDump.h"
 #include "modes/kit/CellCursorKeys.h"
@@ -13,8 +10,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int kButtonZ = 3;
 
 // The pop mode's first ball is the lit cell.
 constexpr CellSprite::Look kCellLook{.pictures = cellpictures::kBalls, .colours = 1, .z = 2};
@@ -46,38 +41,26 @@ const char* SceneLights::statusName(Status value) {
     return value == Status::Play ? "Play" : "Gameover";
 }
 
-std::unique_ptr<engine::Scene> SceneLights::createScene() {
-    return engine::Scene::createWithLayer<SceneLights>();
-}
-
 SceneLights::SceneLights()
-    : GameFrame(lightsRules(), &SceneLights::createScene),
-      board(boards::lights.columns, boards::lights.rows, kEmpty), arrItems(boards::lights) {}
+    : ModeScene(lightsRules()), board(boards::lights.columns, boards::lights.rows, kEmpty),
+      arrItems(boards::lights) {}
 
 SceneLights::~SceneLights() = default;
 
-bool SceneLights::init() {
-    if (!GameFrame::init()) {
-        return false;
-    }
-    modeGame = ControlData::getValueMode();
-    scoreMax = ControlData::getValueScoreMax(modeGame);
-    score = 0;
-    scoreShow = 0;
+void SceneLights::initStart() {
+    initScores();
     movesLeft = lights::kMoves;
     initBackdrop();
     initScoreLabels();
     arrItems.build([this](int, int) { return LightCell::create(this); });
-    auto menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    itemPause = menu->addChild(makePauseButton());
-    addChild(std::move(menu), kButtonZ);
+    initPauseMenu();
     initLayerDim();
     initGamePause();
     deal();
-    scheduleUpdate();
+}
+
+void SceneLights::listenInput() {
     listenBoard(BoardTouchGuard::bind<SceneLights>(this, {.began = &SceneLights::onTouchBegan}));
-    return true;
 }
 
 std::unique_ptr<BoardKeys> SceneLights::makeBoardKeys() {

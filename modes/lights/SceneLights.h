@@ -8,13 +8,13 @@
 // a board is dealt, column by column from the left, each from the bottom.
 #pragma once
 
-#include "engine/scene/Scene.h"
-#include "frame/GameFrame.h"
+#include "frame/ModeScene.h"
 #include "modes/common/Grid.h"
 #include "modes/kit/CellBoard.h"
 #include "modes/kit/CellSprite.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class Touch;
@@ -29,17 +29,17 @@ public:
     void show(bool lit);
 };
 
-class SceneLights : public GameFrame {
+class SceneLights : public ModeScene<SceneLights> {
 public:
     enum class Status { Play, Gameover };
     static const char* statusName(Status status);
 
-    static std::unique_ptr<engine::Scene> createScene();
-
     SceneLights();
     ~SceneLights() override;
 
-    bool init() override;
+    // The frame's set-up steps, the cells, then the first board.
+    void initStart();
+    void listenInput();
     // The arrows move a cursor over the cells, Enter or Space taps.
     std::unique_ptr<BoardKeys> makeBoardKeys() override;
     void update(float dt) override;

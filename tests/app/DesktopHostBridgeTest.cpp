@@ -91,7 +91,7 @@ TEST_F(DesktopHostBridgeTest, AnUnreadableLeaderboardIsMovedAsideAndTheBoardStar
     EXPECT_EQ(journal.take({"log"}).at(0)["priority"], 5);
 }
 
-// The scores panel has a row for each of the seven modes, played or not,
+// The scores panel has a row for each mode on the menu, played or not,
 // then any other mode the file holds; an untouched best (the default 30)
 // is no record, and a damaged history value is passed over.
 TEST_F(DesktopHostBridgeTest, TheScoresPanelRowsShowEveryMode) {

@@ -1,6 +1,7 @@
 // The desktop leaderboard across runs of the program: every start of the
 // menu submits the stored best of each mode, and the file in the data
 // directory keeps the best each mode ever reached.
+#include "app/ModeTable.h"
 #include "support/ProgramFixture.h"
 
 #include <algorithm>
@@ -94,7 +95,8 @@ TEST_F(DesktopLeaderboardProgram, TheHighScoreButtonOpensTheScoresPanel) {
     auto colour = std::find(shown.begin(), shown.end(), "Colour");
     ASSERT_NE(colour, shown.end()) << dumps[0].dump();
     EXPECT_EQ(colour[1].rfind("Best 321 on ", 0), 0u) << colour[1];
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), "No best yet"), 6);
+    // Every other mode on the menu has none.
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "No best yet"), modetable::kModeCount - 1);
     EXPECT_TRUE(panelTexts(dumps[1]).empty());
     EXPECT_EQ(dumps[1]["layer"], "SceneMenu");
     EXPECT_EQ(panelTexts(dumps[2]), shown) << "S opens it again";

@@ -27,7 +27,7 @@ namespace {
 using testsupport::FrameHost;
 
 constexpr engine::Vec2 kScoresButton{96.0f, 175.0f};
-constexpr engine::Vec2 kPopIcon{384.0f, 640.0f};
+const engine::Vec2 kPopIcon = SceneMenu::iconPlace(3, SceneMenu::kModeCount);
 
 class ScoresPanelTest : public testsupport::GameTestFixture {
 protected:

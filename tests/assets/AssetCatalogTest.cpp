@@ -5,6 +5,7 @@
 // that parse; sounds must exist (their decoding is the sound files' test).
 #include "app/AssetCatalog.h"
 
+#include "app/ModeTable.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/GLView.h"
@@ -74,9 +75,18 @@ protected:
     std::vector<std::string> saved_;
 };
 
+// The game's folders, and those of the pictures a row of the table of modes
+// names as its own: a new mode's folder comes with its row, any other stays
+// out.
 TEST(AssetCatalog, NamesEachFileOnceUnderTheGameFolders) {
-    const std::set<std::string> folders{"menu", "pause", "raw",   "fonts", "newimg", "img",
-                                        "par",  "pop",   "color", "line",  "jewelry"};
+    std::set<std::string> folders{"menu", "pause", "raw",   "fonts", "newimg", "img",
+                                  "par",  "pop",   "color", "line",  "jewelry"};
+    for (const ModeInfo& mode : modetable::kModes) {
+        std::istringstream files(mode.pictures);
+        for (std::string file; files >> file;) {
+            folders.insert(fs::path(file).begin()->string());
+        }
+    }
     std::set<std::string> seen;
     for (const AssetEntry& entry : AssetCatalog::all()) {
         EXPECT_TRUE(seen.insert(entry.path).second) << entry.path << " listed twice";

@@ -2,6 +2,7 @@
 // sees them: the pause overlay's state in the dump, the home button's way
 // back to a new menu with everything it submits and plays, and the menu's
 // back key ending the run.
+#include "app/ModeTable.h"
 #include "support/ProgramFixture.h"
 
 #include <filesystem>
@@ -73,7 +74,7 @@ TEST_F(FrameDriver, PauseThenHomeThenBackKey) {
     // Home: a click, perhaps an interstitial, then the new menu's start.
     EXPECT_EQ(dumps[2]["layer"], "SceneMenu");
     EXPECT_EQ(dumps[2]["state"]["isStart"], false);
-    EXPECT_EQ(dumps[2]["state"]["arrIconMode"].size(), 7u);
+    EXPECT_EQ(dumps[2]["state"]["arrIconMode"].size(), size_t{modetable::kModeCount});
     std::vector<std::string> home = brief(events[2]);
     ASSERT_FALSE(home.empty());
     EXPECT_EQ(home.front(), "sound raw/sound_click.mp3");
@@ -81,7 +82,7 @@ TEST_F(FrameDriver, PauseThenHomeThenBackKey) {
         home.erase(home.begin() + 1);
     }
     std::vector<std::string> expected{"sound raw/sound_click.mp3"};
-    for (int mode = 0; mode < 7; ++mode) {
+    for (int mode = 0; mode < modetable::kModeCount; ++mode) {
         expected.push_back("host submitScore [" + std::to_string(mode) + ",30]");
     }
     expected.push_back("music raw/music_game.mp3");

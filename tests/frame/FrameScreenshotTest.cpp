@@ -1,7 +1,8 @@
 // Screenshots of the pause panel and of the menu it leads home to, compared
 // with their pictures: the panel's buttons stand opaque over the translucent
-// panel and the veil, and the menu shows its logo and its seven icons where
+// panel and the veil, and the menu shows its logo and its icons where
 // they belong. The pictures come from the asset roots the program reads.
+#include "app/ModeTable.h"
 #include "support/AssetRoots.h"
 #include "support/MenuIcons.h"
 #include "support/Picture.h"
@@ -55,8 +56,8 @@ TEST(FrameScreenshot, OpaquePauseButtonsThenTheMenuHome) {
 
     Picture menu(dir + "/menu.png");
     ASSERT_TRUE(menu.ok());
-    for (int i = 0; i < 7; ++i) {
-        std::string icon = "menu/mode_0" + std::to_string(i) + ".png";
+    for (int i = 0; i < SceneMenu::kModeCount; ++i) {
+        const std::string icon = modetable::iconFile(i);
         const engine::Vec2 at = SceneMenu::iconPlace(i, SceneMenu::kModeCount);
         EXPECT_GT(shownShare(menu, icon, at.x, at.y), 0.9) << icon;
     }

@@ -2,6 +2,7 @@
 // buttons in each state in which they show, the music switch, the best score
 // stored on the way out, and each mode's rules for its pause button and the
 // back key.
+#include "app/ModeTable.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -184,10 +185,10 @@ TEST_F(GameFramePause, ButtonsActInEveryStateInWhichThePanelShows) {
     };
     const std::string developer = "url " + StoreLinks::getDeveloperUrl();
     const std::string store = "url " + StoreLinks::getStoreUrl();
-    // Home builds a new menu at once, which submits the seven best scores,
+    // Home builds a new menu at once, which submits the best of every mode on the menu,
     // restarts the music and asks for the banner.
     std::vector<std::string> home{kClick, "host showIntertitial []"};
-    for (int mode = 0; mode < 7; ++mode) {
+    for (int mode = 0; mode < modetable::kModeCount; ++mode) {
         home.push_back("host submitScore [" + std::to_string(mode) + ",30]");
     }
     home.push_back("music play raw/music_game.mp3");

@@ -3,6 +3,7 @@
 // game played with touches does (the menu, the block board), the board's
 // keys do nothing while the pause veil is up while the panel's keys work, and
 // the cursor hides at a touch and shows at a key.
+#include "app/ModeTable.h"
 #include "support/MenuIcons.h"
 #include "support/ProgramFixture.h"
 #include "support/TempDir.h"
@@ -300,13 +301,12 @@ std::vector<json> statesAfter(const std::string& script, const std::string& dir)
 // P is the pause button's touch, and continue's while the panel shows, in
 // every mode: also in pop and colour, which ignore the back key.
 TEST_F(KeyboardDriver, PPausesAndContinuesEveryMode) {
-    for (int mode = 0; mode < 7; ++mode) {
+    for (int mode = 0; mode < modetable::kModeCount; ++mode) {
         SCOPED_TRACE(mode);
         testsupport::TempDir dir;
-        auto dumps = statesAfter("tap 384 " + std::to_string(970 - 110 * mode) +
-                                     "\nframes 30\n"
-                                     "press P\nframes 20\ndump\n"
-                                     "press P\nframes 20\ndump\n",
+        auto dumps = statesAfter(testsupport::iconTap(mode) + "\nframes 30\n"
+                                                              "press P\nframes 20\ndump\n"
+                                                              "press P\nframes 20\ndump\n",
                                  dir.str());
         ASSERT_EQ(dumps.size(), 2u);
         EXPECT_EQ(dumps[0]["pauseState"], "paused");
@@ -330,7 +330,7 @@ TEST_F(KeyboardDriver, KeysPressedWhileAPanelSlidesAreActedOnOnceItStops) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         testsupport::TempDir dir;
-        auto dumps = statesAfter(std::string("tap 384 640\nframes 30\n") + c.keys +
+        auto dumps = statesAfter(testsupport::iconTap(3) + "\nframes 30\n" + c.keys +
                                      "frames 1\ndump\nframes 40\ndump\n",
                                  dir.str());
         ASSERT_EQ(dumps.size(), 2u);

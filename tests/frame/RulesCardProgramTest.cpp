@@ -4,6 +4,7 @@
 // without doing anything else; without --tips no card, no help button, and
 // F1 does nothing.
 #include "app/ModeTable.h"
+#include "support/MenuIcons.h"
 #include "support/ProgramFixture.h"
 #include "support/ProgramSession.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 using nlohmann::json;
 using testsupport::ProgramSession;
-
-std::string iconOf(int mode) {
-    return "384 " + std::to_string(970 - 110 * mode);
-}
 
 // The help button on the open pause panel, in screen coordinates.
 constexpr const char* kHelp = "518 60";
@@ -42,10 +39,10 @@ TEST_F(RulesCardProgram, EachCardOpensAndClosesFromEveryWayIn) {
     run.send("set istutorial bool false");
     // What sends the card away, taken in turn over the modes.
     const char* dismissals[] = {"tap 100 100", "press Return", "press Escape", "press 2"};
-    for (int mode = 0; mode < 7; ++mode) {
+    for (int mode = 0; mode < modetable::kModeCount; ++mode) {
         SCOPED_TRACE(mode);
         const std::string dismiss = dismissals[mode % 4];
-        run.send("tap " + iconOf(mode));
+        run.send(testsupport::iconTap(mode));
         run.send("frames 2");
         json first = run.query("dump")["state"];
         EXPECT_EQ(first.value("rulesCard", -1), mode) << "before the first game";
@@ -83,7 +80,7 @@ TEST_F(RulesCardProgram, EachCardOpensAndClosesFromEveryWayIn) {
         run.send("frames 2");
         ASSERT_EQ(run.query("dump")["layer"], "SceneMenu");
         // The card was shown once: the mode's next game starts at once.
-        run.send("tap " + iconOf(mode));
+        run.send(testsupport::iconTap(mode));
         run.send("frames 2");
         EXPECT_FALSE(run.query("dump")["state"].contains("rulesCard")) << "second game";
         run.send("press P");
@@ -115,7 +112,7 @@ TEST_F(RulesCardProgram, AHeadlessRunShowsNoneUnlessAsked) {
     run.send("set istutorial bool false");
     for (int mode : {0, 3, 6}) {
         SCOPED_TRACE(mode);
-        run.send("tap " + iconOf(mode));
+        run.send(testsupport::iconTap(mode));
         run.send("frames 2");
         EXPECT_FALSE(run.query("dump")["state"].contains("rulesCard"));
         run.send("press F1");

@@ -3,6 +3,7 @@
 // through the application's own lifecycle, and a game's best kept when the
 // program leaves in the middle of it.
 #include "support/DriverEvents.h"
+#include "support/MenuIcons.h"
 #include "support/PopBot.h"
 #include "support/ProgramFixture.h"
 #include "support/ProgramSession.h"
@@ -35,7 +36,7 @@ json popWaitingForATap(ProgramSession& run) {
 // state once the game waits for the next tap, its live best above the
 // stored one.
 json popOnceOverTheBest(ProgramSession& run) {
-    run.send("tap 384 640");
+    run.send(testsupport::iconTap(3));
     json state = popWaitingForATap(run);
     EXPECT_EQ(state["status"], "SelectItems");
     auto cell = testsupport::PopBot(state).choose();

@@ -4,6 +4,7 @@
 #include "main/GameSeed.h"
 
 #include "main/Options.h"
+#include "support/MenuIcons.h"
 #include "support/PopSceneFixture.h"
 #include "support/ProgramFixture.h"
 
@@ -75,7 +76,7 @@ std::pair<nlohmann::json, std::string> firstPopBoard(const std::string& dataDir,
                                                      std::vector<std::string> more) {
     std::vector<std::string> args = testsupport::scriptArgs(dataDir);
     args.insert(args.end(), more.begin(), more.end());
-    auto r = testsupport::runProgram(args, "tap 384 640\nframes 400\ndump\n");
+    auto r = testsupport::runProgram(args, testsupport::iconTap(3) + "\nframes 400\ndump\n");
     EXPECT_EQ(r.status, 0) << r.err;
     auto dumps = r.ofType("dump");
     EXPECT_EQ(dumps.size(), 1u);

@@ -8,6 +8,7 @@
 #include "support/BlockBot.h"
 #include "support/DriverEvents.h"
 #include "support/FileText.h"
+#include "support/MenuIcons.h"
 #include "support/PopBot.h"
 #include "support/ProgramFixture.h"
 #include "support/ProgramSession.h"
@@ -407,7 +408,7 @@ TEST_F(Replay, ASeededSessionReplaysFromItsSeedAndAFirstFormatOneFromTheFixedSta
     auto record = [&](const fs::path& file, std::vector<std::string> more) {
         more.insert(more.end(), {"--record", file.string()});
         ProgramSession session(dataDir, more);
-        session.send("tap 384 640");
+        session.send(testsupport::iconTap(3));
         session.send("frames 400");
         json state = session.query("dump")["state"];
         auto cell = testsupport::PopBot(state).choose();

@@ -3,6 +3,7 @@
 // icon, the four bottom buttons and the back key.
 #include "menu/SceneMenu.h"
 
+#include "app/ModeTable.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/scene/Menu.h"
@@ -32,25 +33,23 @@ protected:
     SceneMenu* menu = nullptr;
 };
 
-TEST_F(SceneMenuTest, EveryStartSubmitsTheSevenBestsRestartsTheMusicAndAsksForTheBanner) {
+// One best a mode on the menu, 30 where none is stored.
+TEST_F(SceneMenuTest, EveryStartSubmitsEveryBestRestartsTheMusicAndAsksForTheBanner) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("aaa3", 500);
     store->setIntegerForKey("aaa6", 12);
     store->setIntegerForKey("bbb", 5);
     events();
     start();
-    EXPECT_EQ(events(), (std::vector<std::string>{
-                            "host submitScore [0,30]",
-                            "host submitScore [1,30]",
-                            "host submitScore [2,30]",
-                            "host submitScore [3,500]",
-                            "host submitScore [4,30]",
-                            "host submitScore [5,30]",
-                            "host submitScore [6,12]",
-                            "music play raw/music_game.mp3",
-                            "host showAdmob [true]",
-                            "scene SceneMenu",
-                        }));
+    std::vector<std::string> expected;
+    for (int mode = 0; mode < modetable::kModeCount; ++mode) {
+        const int best = mode == 3 ? 500 : mode == 6 ? 12 : 30;
+        expected.push_back("host submitScore [" + std::to_string(mode) + "," +
+                           std::to_string(best) + "]");
+    }
+    expected.insert(expected.end(),
+                    {"music play raw/music_game.mp3", "host showAdmob [true]", "scene SceneMenu"});
+    EXPECT_EQ(events(), expected);
     EXPECT_EQ(menu->indexMode, 5);
     EXPECT_FALSE(menu->isStart);
 
@@ -78,9 +77,11 @@ TEST_F(SceneMenuTest, IconsStandInAColumnUnderTheLogoAndItsSparkles) {
     EXPECT_EQ(sparkles->getFile(), "menu/particle_logo_menu.plist");
     EXPECT_EQ(sparkles->getPosition(), engine::Vec2(384, 1130));
     EXPECT_EQ(sparkles->getLocalZOrder(), 5);
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(menu->arrIconMode[i]->getFileName(), "menu/mode_0" + std::to_string(i) + ".png");
-        EXPECT_EQ(menu->arrIconMode[i]->getPosition(), engine::Vec2(384, 970 - 110 * i));
+    // Where icons stand for any count is the layout's test, below.
+    for (int i = 0; i < modetable::kModeCount; ++i) {
+        EXPECT_EQ(menu->arrIconMode[i]->getFileName(), modetable::iconFile(i));
+        EXPECT_EQ(menu->arrIconMode[i]->getPosition(),
+                  SceneMenu::iconPlace(i, modetable::kModeCount));
         EXPECT_EQ(menu->arrIconMode[i]->getLocalZOrder(), 5);
     }
 }
@@ -111,21 +112,26 @@ TEST(SceneMenuLayout, AnyNumberOfIconsFitsTheColumnAboveTheButtons) {
 
 // An icon whose mode has a scene plays the click twice (the touch, then the
 // start), stores its mode and starts the scene; one without a scene yet does
-// nothing at all.
+// nothing at all. Touches are given from an icon's place and at its scale,
+// which the table's rows set.
 TEST_F(SceneMenuTest, IconTouchesStoreTheirModeAndStartItsScene) {
     struct Case {
-        engine::Vec2 at;
+        int icon;
+        engine::Vec2 offset;
         int mode; // -1: nothing happens
     };
     const Case cases[] = {
-        {{384, 970}, 0}, {{384, 860}, 1}, {{530, 750}, 2},   {{384, 640}, 3},  {{384, 530}, 4},
-        {{384, 420}, 5}, {{384, 310}, 6}, {{384, 1130}, -1}, {{100, 970}, -1}, {{384, 1020}, 0},
+        {0, {0, 0}, 0}, {1, {0, 0}, 1}, {2, {146, 0}, 2},  {3, {0, 0}, 3},     {4, {0, 0}, 4},
+        {5, {0, 0}, 5}, {6, {0, 0}, 6}, {0, {0, 160}, -1}, {0, {-284, 0}, -1}, {0, {0, 50}, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
+        const engine::Vec2 icon = SceneMenu::iconPlace(c.icon, modetable::kModeCount);
+        const float scale = SceneMenu::iconScale(modetable::kModeCount);
+        const engine::Vec2 at{icon.x + c.offset.x * scale, icon.y + c.offset.y * scale};
+        SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
         start();
         events();
-        tap(c.at);
+        tap(at);
         step(1);
         if (c.mode < 0) {
             EXPECT_EQ(events(), std::vector<std::string>{});
@@ -146,8 +152,8 @@ TEST_F(SceneMenuTest, IconTouchesStoreTheirModeAndStartItsScene) {
 TEST_F(SceneMenuTest, TouchesAfterAModeStartedAreIgnored) {
     start();
     events();
-    tap({384, 970});
-    tap({384, 860});
+    tap(SceneMenu::iconPlace(0, modetable::kModeCount));
+    tap(SceneMenu::iconPlace(1, modetable::kModeCount));
     EXPECT_TRUE(menu->isStart);
     EXPECT_EQ(menu->indexMode, 0);
     // The block-puzzle scene writes its own records as it is built.
@@ -188,9 +194,10 @@ TEST_F(SceneMenuTest, BackKeyQuitsAtOnceWithoutAClick) {
 TEST_F(SceneMenuTest, AStoredModeOutsideTheTableStartsModeZero) {
     EXPECT_EQ(SceneRoutes::home(), &SceneMenu::createScene);
     EXPECT_NE(SceneRoutes::sceneOfMode(0), nullptr);
-    EXPECT_EQ(SceneRoutes::sceneOfMode(9), SceneRoutes::sceneOfMode(0));
+    EXPECT_EQ(SceneRoutes::sceneOfMode(modetable::kAllModeCount + 1), SceneRoutes::sceneOfMode(0));
     EXPECT_EQ(SceneRoutes::sceneOfMode(-1), SceneRoutes::sceneOfMode(0));
-    EXPECT_EQ(SceneRoutes::mode(7), nullptr);
+    // The first row past the menu's has no icon to start it.
+    EXPECT_EQ(SceneRoutes::mode(modetable::kModeCount), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-// tessellon_soak [--states] STEPS [SEED [VISIT]]: a long run of random input through the
-// headless program over every scene the menu can start. At the menu it
+// tessellon_soak [--states] [--per-mode] STEPS [SEED [VISIT]]: a long run of random input
+// through the headless program over every scene the menu can start. With
+// --per-mode STEPS counts inputs for each row of the table of modes, so that
+// the run grows with the table. At the menu it
 // starts the next mode that has a scene, in turn (one off the menu by its
 // number); in a mode it gives the
 // mode's own gestures and taps, swipes, drags from the block tray, the back
@@ -47,12 +49,19 @@ struct Arguments {
     bool states = false;
 };
 
-bool parseArguments(int argc, char** argv, Arguments& out) {
-    if (argc > 1 && std::string(argv[1]) == "--states") {
-        out.states = true;
+// Takes a leading flag off the command line when it is there.
+bool takeFlag(int& argc, char**& argv, const char* flag) {
+    if (argc > 1 && std::string(argv[1]) == flag) {
         --argc;
         ++argv;
+        return true;
     }
+    return false;
+}
+
+bool parseArguments(int argc, char** argv, Arguments& out) {
+    out.states = takeFlag(argc, argv, "--states");
+    const bool perMode = takeFlag(argc, argv, "--per-mode");
     auto number = [](const char* text, auto& value) {
         std::string s = text;
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -61,12 +70,16 @@ bool parseArguments(int argc, char** argv, Arguments& out) {
     if (argc < 2 || argc > 4 || !number(argv[1], out.steps) || out.steps < 1 ||
         (argc > 2 && !number(argv[2], out.seed)) ||
         (argc > 3 && (!number(argv[3], out.visit) || out.visit < 1))) {
-        std::cerr << "usage: tessellon_soak [--states] STEPS [SEED [VISIT]]\n"
-                     "  --states  fail when a mode scene missed a state it can reach\n"
+        std::cerr << "usage: tessellon_soak [--states] [--per-mode] STEPS [SEED [VISIT]]\n"
+                     "  --states    fail when a mode scene missed a state it can reach\n"
+                     "  --per-mode  STEPS is for each mode of the table\n"
                      "  STEPS  inputs to give, at least 1\n"
                      "  SEED   of the random input (20261223)\n"
                      "  VISIT  inputs at most in one mode before going home (60)\n";
         return false;
+    }
+    if (perMode) {
+        out.steps *= modetable::kAllModeCount;
     }
     return true;
 }

@@ -46,7 +46,7 @@ TEST(ArtGeometry, PicturesFitTheirPitchesRowsAndPanels) {
         {"pop/6.png", 74, 74, true},
         {"color/1.png", 96, 96, true},
         {"color/4.png", 96, 96, true},
-        // The seven mode icons stand 110 apart in one column.
+        // The mode icons fit their column at its full spacing of 110.
         {"menu/mode_00.png", 768, 109, false},
         {"menu/mode_06.png", 768, 109, false},
         // The four menu buttons stand 192 apart along the bottom.
