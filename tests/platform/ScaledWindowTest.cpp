@@ -32,14 +32,6 @@ protected:
         useStore();
         launchGame();
     }
-    testsupport::Picture screenshot(const std::string& name) {
-        engine::RenderQueue queue;
-        Director::getInstance()->drawScene(queue);
-        const std::string path = (dir / name).string();
-        EXPECT_TRUE(
-            platform->saveScreenshot(queue, *Director::getInstance()->getOpenGLView(), path));
-        return testsupport::Picture(path);
-    }
     // The frame as the window shows it, drawn with the kept pictures, then
     // with every picture stretched as it is drawn.
     void expectSameAsStretched(const char* when) {

@@ -117,19 +117,11 @@ TEST_F(WindowDrawingTest, SpritesKeptAtTheirShownSizesDrawWhatStretchingThemDraw
     // or larger than they are: drawn from copies kept at those sizes, the
     // frame must be the very one SDL's stretching at every draw gives.
     launchGame();
-    auto frame = [&](const char* name) {
-        engine::RenderQueue queue;
-        Director::getInstance()->drawScene(queue);
-        const std::string path = (dir / name).string();
-        EXPECT_TRUE(
-            platform->saveScreenshot(queue, *Director::getInstance()->getOpenGLView(), path));
-        return testsupport::Picture(path);
-    };
     auto expectSameAsStretched = [&](const char* when) {
         SCOPED_TRACE(when);
-        testsupport::Picture kept = frame("kept.png");
+        testsupport::Picture kept = screenshot("kept.png");
         platform->setPrescale(false);
-        testsupport::Picture stretched = frame("stretched.png");
+        testsupport::Picture stretched = screenshot("stretched.png");
         platform->setPrescale(true);
         ASSERT_EQ(stretched.width(), kept.width());
         ASSERT_EQ(stretched.height(), kept.height());

@@ -12,6 +12,7 @@
 #include "game/GameApp.h"
 #include "main/AssetRoots.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "support/Picture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,16 @@ protected:
         for (int i = 0; i < count; ++i) {
             app->stepAndPresent(1);
         }
+    }
+    // The frame as drawn now, written to NAME in the test's directory and
+    // read back.
+    Picture screenshot(const std::string& name) {
+        engine::RenderQueue queue;
+        engine::Director::getInstance()->drawScene(queue);
+        const std::string path = (dir / name).string();
+        EXPECT_TRUE(platform->saveScreenshot(
+            queue, *engine::Director::getInstance()->getOpenGLView(), path));
+        return Picture(path);
     }
     void TearDown() override {
         app.reset();
