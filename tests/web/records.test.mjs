@@ -3,7 +3,7 @@
 // from the first nor loses what the first wrote.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Game } from './support/game.mjs';
+import { Game, iconTap } from './support/game.mjs';
 import { playBlock } from './support/play.mjs';
 import { servedSite } from './support/session.mjs';
 
@@ -22,7 +22,7 @@ test('a new best survives a reload of the page', async () => {
     await game.page.reload();
     await game.ready();
     assert.equal(await stored(game, 'aaa1'), best);
-    await game.run(['tap 384 860', 'frames 30']);
+    await game.run([iconTap(await game.dump(), 1), 'frames 30']);
     const again = await game.dump();
     assert.equal(again.layer, 'ScenePlay');
     assert.equal(again.state.scoreMax, best, 'the new game shows the kept best');

@@ -5,7 +5,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser } from './support/browser.mjs';
 import { countDraws, drawsSoFar, framesAskedSoFar } from './support/draws.mjs';
-import { Game } from './support/game.mjs';
+import { Game, iconTap } from './support/game.mjs';
 import { assertDrawsAsDesktop } from './support/screens.mjs';
 import { serveSite } from './support/server.mjs';
 import { siteFolder } from './support/site.mjs';
@@ -15,10 +15,12 @@ let browser;
 let game;
 // Every driver line the page has run, so the desktop can run the same.
 const history = [];
+// The menu's dump, where the scenes below find the icons they tap.
+let menu;
 // The same scenes at a pixel ratio of 2, where the game draws at twice the
 // size with the double-size pictures (packed with a palette where it shows
 // no difference) one for one: a page of its own, and its own lines.
-const doubleSize = { browser: null, game: null, history: [] };
+const doubleSize = { browser: null, game: null, menu: null, history: [] };
 
 before(async () => {
     server = await serveSite(siteFolder());
@@ -41,22 +43,24 @@ test('the menu shows once loaded: the loading bar gone, no notice, no error', as
     assert.equal(await shown('canvas'), true);
     const dump = await game.dump();
     assert.equal(dump.layer, 'SceneMenu');
+    menu = dump;
     // From here on only the driver steps the game; the desktop starts at the same step.
     history.push(`frames ${dump.frame}`);
     assert.deepEqual(game.problems, []);
 });
 
 const scenes = [
-    { name: 'the menu, its sparkles running', lines: ['frames 20'] },
-    { name: 'a new Bomb game', lines: ['set istutorial bool false', 'tap 384 860', 'frames 90'] },
-    { name: 'its pause panel', lines: ['press Escape', 'frames 40'] },
+    { name: 'the menu, its sparkles running', lines: () => ['frames 20'] },
+    { name: 'a new Bomb game', lines: (icons) => ['set istutorial bool false', iconTap(icons, 1), 'frames 90'] },
+    { name: 'its pause panel', lines: () => ['press Escape', 'frames 40'] },
 ];
 
 for (const { name, lines } of scenes) {
     test(`${name} draws as on the desktop`, async () => {
         assert.ok(history.length > 0, 'the menu was reached');
-        history.push(...lines, 'frames 1');
-        await game.run([...lines, 'frames 1']);
+        const steps = lines(menu);
+        history.push(...steps, 'frames 1');
+        await game.run([...steps, 'frames 1']);
         await assertDrawsAsDesktop(game, history);
     });
 }
@@ -110,10 +114,12 @@ for (const { name, lines } of scenes) {
             server.requests.length = 0;
             doubleSize.game = await Game.open(doubleSize.browser.context, server.url);
             assert.ok(server.requests.some((r) => r.endsWith('-2x.data')), 'the double-size pictures');
-            doubleSize.history.push(`frames ${(await doubleSize.game.dump()).frame}`);
+            doubleSize.menu = await doubleSize.game.dump();
+            doubleSize.history.push(`frames ${doubleSize.menu.frame}`);
         }
-        doubleSize.history.push(...lines, 'frames 1');
-        await doubleSize.game.run([...lines, 'frames 1']);
+        const steps = lines(doubleSize.menu);
+        doubleSize.history.push(...steps, 'frames 1');
+        await doubleSize.game.run([...steps, 'frames 1']);
         await assertDrawsAsDesktop(doubleSize.game, doubleSize.history, 2);
         assert.deepEqual(doubleSize.game.problems, []);
     });

@@ -120,6 +120,12 @@ export class Game {
 
 // Every node of a dumped tree that `test` accepts, depth first, with its
 // frame in design pixels: { node, left, bottom, width, height }.
+// The driver's tap on a mode's icon, where the menu's dump places it.
+export function iconTap(menu, mode) {
+    const [x, y] = menu.state.arrIconMode[mode].position;
+    return `tap ${x} ${y}`;
+}
+
 export function findNodes(tree, test) {
     const found = [];
     const visit = (node, originX, originY, scaleX, scaleY) => {

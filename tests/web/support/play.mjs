@@ -3,7 +3,7 @@
 // the scene is run on through the driver, which is quicker than waiting for
 // its animations and steps exactly the same frames.
 import assert from 'node:assert/strict';
-import { findNodes } from './game.mjs';
+import { findNodes, iconTap } from './game.mjs';
 import { blockMove, cellGrid, popTap } from './players.mjs';
 
 const isOver = (dump) => dump.state.pauseState === 'gameover';
@@ -38,7 +38,7 @@ const keyboardOf = (dump) => findNodes(dump.tree, (n) => n.class === 'KeyboardLa
 // Classic, Bomb or Time from the menu; `by` is 'mouse' (drags in the page)
 // or 'driver' (down, move, up lines). Ends on the game-over overlay.
 export async function playBlock(game, mode, by) {
-    await game.run(['set istutorial bool false', `tap 384 ${970 - 110 * mode}`, 'frames 90']);
+    await game.run(['set istutorial bool false', iconTap(await game.dump(), mode), 'frames 90']);
     let dump = await game.dump();
     assert.equal(dump.layer, 'ScenePlay');
     let moves = 0;
@@ -62,7 +62,7 @@ export async function playBlock(game, mode, by) {
 // Pop from the menu, the first group on the board tapped by a finger on the
 // touch screen each turn, until a level ends short of its target.
 export async function playPopByTouch(game) {
-    await game.run(['tap 384 640', 'frames 1']);
+    await game.run([iconTap(await game.dump(), 3), 'frames 1']);
     let dump = await game.dump();
     assert.equal(dump.layer, 'ScenePop');
     const grid = cellGrid(dump.tree, 'ObjectItemPop', 10);
