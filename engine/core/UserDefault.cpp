@@ -427,8 +427,15 @@ bool UserDefault::flush() {
         RecordKeeping::noteLost(error);
         return false;
     }
+    // Earlier writes are told before this one is handed over, so that in the
+    // background its own result always waits for the next flush() or
+    // finishWrites(), however soon the worker gets to it.
+    const bool earlier = reportWrites();
     const bool written = writer_->write(filePath_, std::move(text));
-    return reportWrites() && written;
+    if (writer_->isBackground()) {
+        return earlier && written;
+    }
+    return reportWrites() && earlier && written;
 }
 
 bool UserDefault::finishWrites() {
