@@ -41,6 +41,12 @@ void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, double width
     cairo_fill(cr);
 }
 
+void goldOutline(cairo_t* cr, double width) {
+    Brush(cr).setSource(kGold);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 void touchMark(cairo_t* cr, double cx, double cy) {
     Brush brush(cr);
     for (double r : {14.0, 26.0}) {
@@ -49,9 +55,7 @@ void touchMark(cairo_t* cr, double cx, double cy) {
         brush.setSource(Palette::kInk, 0.8);
         cairo_set_line_width(cr, 7.0);
         cairo_stroke_preserve(cr);
-        brush.setSource(kGold);
-        cairo_set_line_width(cr, 4.0);
-        cairo_stroke(cr);
+        goldOutline(cr, 4.0);
     }
 }
 

@@ -18,6 +18,9 @@ inline constexpr Rgb kGold = Palette::kGoldTop;
 void paintStage(cairo_t* cr);
 // A gold arrow from (x0, y0) to (x1, y1) with a dark outline.
 void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, double width);
+// Strokes the path drawn so far in gold, `width` wide: the outline of what a
+// move takes.
+void goldOutline(cairo_t* cr, double width);
 // Two gold rings where a finger or the mouse touches.
 void touchMark(cairo_t* cr, double cx, double cy);
 // A grid of empty slots, `columns` x `rows` at `pitch` from (x, y) (top-left).

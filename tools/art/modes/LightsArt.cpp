@@ -35,9 +35,7 @@ void paintLightsMove(cairo_t* cr, const Lettering& font) {
     for (const auto& [c, r] : cross) {
         brush.roundedRect(x + c * pitch + 2, y + r * pitch + 2, pitch - 4, pitch - 4, 12);
     }
-    brush.setSource(kGold);
-    cairo_set_line_width(cr, 4.0);
-    cairo_stroke(cr);
+    goldOutline(cr, 4.0);
     touchMark(cr, x + 2.5 * pitch, y + 2.5 * pitch);
     font.drawCentred(cr, "+4", 490, 200, 56, Lettering::gold());
 }

@@ -42,9 +42,7 @@ void paintLineMove(cairo_t* cr, const Lettering& font) {
     cairo_line_to(cr, cx, cy);
     const double dashes[] = {10.0, 8.0};
     cairo_set_dash(cr, dashes, 2, 0);
-    brush.setSource(kGold);
-    cairo_set_line_width(cr, 6.0);
-    cairo_stroke(cr);
+    goldOutline(cr, 6.0);
     cairo_set_dash(cr, nullptr, 0, 0);
     auto [tx, ty] = centre(3, 1);
     arrow(cr, cx, cy, tx, ty + 18, 10);

@@ -29,9 +29,7 @@ void paintPopMove(cairo_t* cr, const Lettering& font) {
     brush.roundedRect(x + pitch + 2, y + pitch + 2, pitch - 4, 3 * pitch - 4, 24);
     brush.roundedRect(x + pitch + 2, y + 3 * pitch + 2, 2 * pitch - 4, pitch - 4, 24);
     brush.roundedRect(x + pitch + 2, y + pitch + 2, 2 * pitch - 4, pitch - 4, 24);
-    brush.setSource(kGold);
-    cairo_set_line_width(cr, 4.0);
-    cairo_stroke(cr);
+    goldOutline(cr, 4.0);
     touchMark(cr, x + 1.5 * pitch, y + 2.5 * pitch);
     font.drawCentred(cr, "+125", 520, 340, 40, Lettering::gold());
 }
