@@ -38,7 +38,7 @@ public:
         backend::SdlPlatformConfig config;
         config.headless = true;
         config.dataDir = "/tmp/tessellon-bench";
-        config.fullRedraw = fullRedraw;
+        config.redraw = fullRedraw ? backend::Redraw::Whole : backend::Redraw::Changed;
         platform_ = std::make_unique<backend::SdlPlatform>(config);
         engine::setPlatform(platform_.get());
         engine::FileUtils::getInstance()->setSearchPaths(tessellon::builtAssetRoots());

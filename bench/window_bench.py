@@ -8,7 +8,9 @@ Each scene is measured for a few seconds once it has settled: the CPU of the
 game and of the X server together, as a share of one core, and the presents
 a second the game logs (TESSELLON_PRESENT_LOG). The menu and a dragged piece
 are also measured with every frame drawn in full (TESSELLON_REDRAW=full), the
-way the game once drew, and compared as a ratio within the same run; both
+way the game once drew, and compared as a ratio within the same run, beside
+the same scenes with nothing drawn after the first frame (TESSELLON_REDRAW=none:
+what the loop, the music and the input cost whatever a frame draws); both
 at the design size (768 x 1280) and at the window a new player gets on a
 1080-pixel screen (583 x 972), which must cost no more than the design size
 (a scale of 1.1 allows for the noise of a shared machine). Then the
@@ -174,23 +176,23 @@ TRAY_PIECE = (204, 1060)
 
 
 def drag(game):
+    # One xdotool for the whole drag: a process a move would have the X
+    # server accept a connection 60 times a second, which costs it more than
+    # the drag's own drawing.
     def run(seconds):
-        game.xdo("mousemove", "--window", game.window(), *game.at(*TRAY_PIECE))
-        game.xdo("mousedown", "1")
-        end = time.time() + seconds
-        step = 0
-        while time.time() < end:
-            step += 1
+        moves = []
+        for step in range(1, int(seconds * 60) + 1):
             x = 204 + (step % 40) * 6
             y = 1000 - (step % 40) * 12
-            game.xdo("mousemove", "--window", game.window(), *game.at(x, y))
-            time.sleep(1 / 60)
-        game.xdo("mouseup", "1")
+            moves += ["mousemove", "--window", game.window(), *game.at(x, y), "sleep", "%.4f" % (1 / 60)]
+        game.xdo("mousemove", "--window", game.window(), *game.at(*TRAY_PIECE), "mousedown", "1",
+                 *moves, "mouseup", "1")
     return run
 
 
-def scenes(x, redraw, size=(768, 1280)):
-    env = {"TESSELLON_REDRAW": "full"} if redraw else {}
+def scenes(x, redraw=None, size=(768, 1280)):
+    """redraw: None for the game's own drawing, or TESSELLON_REDRAW's value."""
+    env = {"TESSELLON_REDRAW": redraw} if redraw else {}
     out = {}
     # One deal for every run, so the dragged piece is the same in each.
     game = Game(x, fresh_data(), env, args=("--seed", "7"), size=size)
@@ -354,20 +356,25 @@ DEFAULT_WINDOW = (583, 972)
 
 
 def scene_figures(x):
-    frugal = scenes(x, False)
-    full = scenes(x, True)
-    frugal_default = scenes(x, False, DEFAULT_WINDOW)
-    full_default = scenes(x, True, DEFAULT_WINDOW)
+    frugal = scenes(x)
+    full = scenes(x, "full")
+    floor = scenes(x, "none")
+    frugal_default = scenes(x, None, DEFAULT_WINDOW)
+    full_default = scenes(x, "full", DEFAULT_WINDOW)
+    floor_default = scenes(x, "none", DEFAULT_WINDOW)
     for name, label in (("board", "still block board"), ("pause", "pause panel")):
         c, p = frugal[name]
         check(label, c <= 1.0 and p == 0, "%.2f %% of a core, %.1f presents/s" % (c, p))
     for name, label, share in (("menu", "menu", 0.08), ("drag", "dragging a piece", 0.12)):
-        for ours, whole, where in ((frugal, full, ""), (frugal_default, full_default, ", 583 x 972")):
+        for ours, whole, bare, where in ((frugal, full, floor, ""),
+                                         (frugal_default, full_default, floor_default, ", 583 x 972")):
             c, p = ours[name]
             fc, fp = whole[name]
+            bc = bare[name][0]
             check(label + where, c <= share * fc,
-                  "%.1f %% of a core, %.0f presents/s; drawn in full %.1f %%, %.0f/s (ratio %.2f)"
-                  % (c, p, fc, fp, c / fc if fc else 0))
+                  "%.1f %% of a core, %.0f presents/s; drawn in full %.1f %%, %.0f/s (ratio %.2f); "
+                  "nothing drawn after the first frame %.1f %% (%.2f)"
+                  % (c, p, fc, fp, c / fc if fc else 0, bc, bc / fc if fc else 0))
     for name, label in (("menu", "menu"), ("drag", "dragging a piece"), ("board", "still block board")):
         c, p = frugal_default[name]
         dc, dp = frugal[name]

@@ -135,10 +135,13 @@ int runGame(const Options& options) {
     }
     backend::SdlPlatformConfig config;
     config.renderer = rendererKind(options);
-    // Redraws every frame whole, as the game once did: the yardstick the
-    // window benchmarks measure the frugal drawing against.
-    const char* redraw = std::getenv("TESSELLON_REDRAW");
-    config.fullRedraw = redraw && std::string(redraw) == "full";
+    // The window benchmarks' yardsticks for the game's own drawing: every
+    // frame whole, as the game once did, or nothing after the first.
+    const char* setting = std::getenv("TESSELLON_REDRAW");
+    const std::string redraw = setting ? setting : "";
+    config.redraw = redraw == "full"   ? backend::Redraw::Whole
+                    : redraw == "none" ? backend::Redraw::FirstOnly
+                                       : backend::Redraw::Changed;
     config.presentLog = std::getenv("TESSELLON_PRESENT_LOG") != nullptr;
     config.headless = options.headless;
     config.windowWidth = options.windowWidth;

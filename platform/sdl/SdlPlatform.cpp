@@ -61,7 +61,7 @@ SdlPlatform::SdlPlatform(SdlPlatformConfig config) : config_(std::move(config)) 
     clockFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
     imageReady_ = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
     renderer_ = std::make_unique<SdlRenderer>();
-    renderer_->setFullRedraw(config_.fullRedraw);
+    renderer_->setRedraw(config_.redraw);
     fonts_ = std::make_unique<SdlFonts>();
     audio_ = std::make_unique<SdlAudio>(config_.headless);
     if (config_.headless) {

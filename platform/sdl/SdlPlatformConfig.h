@@ -15,15 +15,19 @@ namespace backend {
 // run always draws in software.
 enum class RendererKind { Software, Gl };
 
+// What each present draws. `Changed` is the game's own way; the others are
+// yardsticks of the benchmarks: `Whole` every frame in full, changed or not
+// (the way the game once drew), `FirstOnly` nothing after the first frame
+// (what the loop costs whatever a frame draws).
+enum class Redraw { Changed, Whole, FirstOnly };
+
 struct SdlPlatformConfig {
     bool headless = false;
     int windowWidth = 0;
     int windowHeight = 0;
     bool fullscreen = false;
     RendererKind renderer = RendererKind::Software;
-    // Every frame drawn and presented in full, changed or not: the old way,
-    // kept as the yardstick of the benchmarks.
-    bool fullRedraw = false;
+    Redraw redraw = Redraw::Changed;
     // Logs the count of presents at the first frame and then once a second.
     bool presentLog = false;
     // Empty means SDL_GetPrefPath("tessellon", "tessellon").

@@ -702,7 +702,11 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
         return;
     }
     const Mapping mapping = mappingOf(view);
-    const bool whole = fullRedraw_ || !shownValid_ || !(mapping == shownMapping_);
+    const bool sameWindow = shownValid_ && mapping == shownMapping_;
+    if (redraw_ == Redraw::FirstOnly && sameWindow) {
+        return;
+    }
+    const bool whole = redraw_ == Redraw::Whole || !sameWindow;
     engine::DrawDiff diff;
     if (!whole) {
         diff = engine::DrawDiff::between(shown_, queue);

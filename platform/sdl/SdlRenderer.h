@@ -41,7 +41,7 @@ public:
     // Null until open() succeeds.
     SDL_Window* window() const { return window_; }
     void setTitle(const std::string& title);
-    void setFullRedraw(bool full) { fullRedraw_ = full; }
+    void setRedraw(Redraw redraw) { redraw_ = redraw; }
     // On (the default), a software window at another scale than the design
     // keeps each picture also at the size it shows it at, rather than
     // stretching it at every draw. Off, SDL stretches at every draw: the
@@ -136,7 +136,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     RendererKind kind_ = RendererKind::Software;
     Uint32 targetFormat_ = SDL_PIXELFORMAT_RGB888;
-    bool fullRedraw_ = false;
+    Redraw redraw_ = Redraw::Changed;
     // Stands in for "no texture": white times the vertex colour is the colour.
     SDL_Texture* white_ = nullptr;
     struct TextureEntry {

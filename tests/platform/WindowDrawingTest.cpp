@@ -191,6 +191,31 @@ TEST_F(WindowDrawingTest, OneMovingNodePushesExactlyTheTilesOfItsOldAndNewBounds
     expectSameAsWholeRedraw("the node moved");
 }
 
+// The benchmarks' yardsticks beside the game's own drawing, over a second of
+// the menu, whose sparkles change every frame: presents, and of them whole.
+struct RedrawCase {
+    backend::Redraw redraw;
+    uint64_t presents;
+    uint64_t whole;
+};
+
+class WindowRedrawYardsticks : public testsupport::HeadlessWindowTest,
+                               public ::testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(WindowRedrawYardsticks, DrawTheMenusFramesAsTheySay) {
+    startPlatform(0, 0, GetParam().redraw);
+    useStore();
+    launchGame();
+    frames(61);
+    EXPECT_EQ(platform->presentStats().presents, GetParam().presents);
+    EXPECT_EQ(platform->presentStats().fullPresents, GetParam().whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Redraw, WindowRedrawYardsticks,
+                         ::testing::Values(RedrawCase{backend::Redraw::Changed, 61, 1},
+                                           RedrawCase{backend::Redraw::Whole, 61, 61},
+                                           RedrawCase{backend::Redraw::FirstOnly, 1, 1}));
+
 TEST_F(WindowDrawingTest, TheLoopsSleepEndsWhenInputArrives) {
     int w = 0, h = 0;
     ASSERT_TRUE(platform->createWindow("sleep", {}, w, h));

@@ -25,13 +25,15 @@ namespace testsupport {
 class HeadlessWindowTest : public ::testing::Test {
 protected:
     // A window of width x height pixels (0: the platform's own size).
-    void startPlatform(int width = 0, int height = 0) {
+    void startPlatform(int width = 0, int height = 0,
+                       backend::Redraw redraw = backend::Redraw::Changed) {
         engine::Director::destroyInstance();
         backend::SdlPlatformConfig config;
         config.headless = true;
         config.windowWidth = width;
         config.windowHeight = height;
         config.dataDir = dir.str();
+        config.redraw = redraw;
         platform = std::make_unique<backend::SdlPlatform>(config);
         engine::setPlatform(platform.get());
         savedRoots = engine::FileUtils::getInstance()->getSearchPaths();
