@@ -60,14 +60,30 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
-    static void pressF11(backend::SdlPlatform& platform) {
+    // Pumps for `ms`, then on until `done` holds, for five seconds at most:
+    // the window manager answers late on a loaded machine, and may still be
+    // at work for a moment after the flags first read right. The caller
+    // checks the outcome.
+    template <typename Done>
+    static void pumpUntil(backend::SdlPlatform& platform, int ms, Done done) {
+        pump(platform, ms);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            pump(platform, 20);
+        }
+    }
+    static Uint32 flags() { return SDL_GetWindowFlags(theWindow()); }
+    static void pressF11(backend::SdlPlatform& platform, bool fullscreen) {
         SDL_Event key{};
         key.type = SDL_KEYDOWN;
         key.key.windowID = SDL_GetWindowID(theWindow());
         key.key.keysym.sym = SDLK_F11;
         key.key.keysym.scancode = SDL_SCANCODE_F11;
         SDL_PushEvent(&key);
-        pump(platform, 600);
+        pumpUntil(platform, 600, [&] {
+            return static_cast<bool>(flags() & SDL_WINDOW_FULLSCREEN) == fullscreen &&
+                   (fullscreen || flags() & SDL_WINDOW_MAXIMIZED);
+        });
     }
     std::optional<WindowGeometry> kept() const {
         std::ifstream in(dir / WindowState::fileName);
@@ -111,16 +127,15 @@ TEST_F(DesktopWindow, LeavingFullscreenGoesBackToMaximised) {
         int w = 0, h = 0;
         ASSERT_TRUE(platform.createWindow(kTitle, {}, w, h));
         SDL_MaximizeWindow(theWindow());
-        pump(platform, 600);
-        ASSERT_TRUE(SDL_GetWindowFlags(theWindow()) & SDL_WINDOW_MAXIMIZED);
-        pressF11(platform);
-        ASSERT_TRUE(SDL_GetWindowFlags(theWindow()) & SDL_WINDOW_FULLSCREEN);
-        pressF11(platform);
-        const Uint32 flags = SDL_GetWindowFlags(theWindow());
-        EXPECT_FALSE(flags & SDL_WINDOW_FULLSCREEN);
-        EXPECT_TRUE(flags & SDL_WINDOW_MAXIMIZED);
+        pumpUntil(platform, 600, [] { return flags() & SDL_WINDOW_MAXIMIZED; });
+        ASSERT_TRUE(flags() & SDL_WINDOW_MAXIMIZED);
+        pressF11(platform, true);
+        ASSERT_TRUE(flags() & SDL_WINDOW_FULLSCREEN);
+        pressF11(platform, false);
+        EXPECT_FALSE(flags() & SDL_WINDOW_FULLSCREEN);
+        EXPECT_TRUE(flags() & SDL_WINDOW_MAXIMIZED);
         // Closed in fullscreen, it still remembers.
-        pressF11(platform);
+        pressF11(platform, true);
     }
     ASSERT_TRUE(kept());
     EXPECT_TRUE(kept()->maximized);
@@ -131,8 +146,10 @@ TEST_F(DesktopWindow, CannotBeMadeTooSmallToPlay) {
     int w = 0, h = 0;
     ASSERT_TRUE(platform.createWindow(kTitle, {}, w, h));
     SDL_SetWindowSize(theWindow(), 80, 60);
-    pump(platform, 400);
-    SDL_GetWindowSize(theWindow(), &w, &h);
+    pumpUntil(platform, 400, [&] {
+        SDL_GetWindowSize(theWindow(), &w, &h);
+        return w == WindowState::kMinWidth && h == WindowState::kMinHeight;
+    });
     EXPECT_EQ(w, WindowState::kMinWidth);
     EXPECT_EQ(h, WindowState::kMinHeight);
 }
