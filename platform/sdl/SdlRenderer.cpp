@@ -721,14 +721,14 @@ void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& 
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlRenderer::drawUnderlay(const engine::RenderQueue& queue, const SDL_Rect& window) {
+void SdlRenderer::drawUnderlay(const engine::RenderQueue& queue, const SDL_Rect& area) {
     const size_t split = underlay_.wantedSplit();
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, window.w, window.h);
+        SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
     if (!texture) {
         return;
     }
-    drawInTarget(texture, window, queue, 0, split, false);
+    drawInTarget(texture, area, queue, 0, split, false);
     // What its quads drew from, as it stands.
     Underlay::Sources sources;
     for (const engine::DrawBatch& batch : queue.batches()) {
@@ -746,7 +746,7 @@ void SdlRenderer::drawUnderlay(const engine::RenderQueue& queue, const SDL_Rect&
     };
     std::sort(sources.begin(), sources.end(), order);
     sources.erase(std::unique(sources.begin(), sources.end()), sources.end());
-    underlay_.built(texture, window, split, std::move(sources));
+    underlay_.built(texture, area, split, std::move(sources));
     ++stats_.underlaysDrawn;
 }
 
@@ -774,6 +774,14 @@ bool SdlRenderer::underlayCurrent() const {
         return source.texture != 0 &&
                sourceOf(source.texture, source.width, source.height, source.tint) == source;
     });
+}
+
+bool SdlRenderer::drawnWhole(const std::vector<SDL_Rect>& rects, const Mapping& mapping) {
+    long redrawn = 0;
+    for (const SDL_Rect& rect : rects) {
+        redrawn += DamageRegion::area(rect);
+    }
+    return redrawn > kWholeFrameCoverage * mapping.width * mapping.height;
 }
 
 void SdlRenderer::remember(const engine::RenderQueue& queue, const Mapping& mapping) {
@@ -806,7 +814,7 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
     } else {
         underlay_.noteChange(diff.firstChanged);
         if (underlay_.held() && !underlayCurrent()) {
-            underlay_.restart();
+            underlay_.stale();
         }
     }
     DamageRegion region(mapping.width, mapping.height);
@@ -825,16 +833,19 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
     ++stats_.presents;
     rects_ = region.rects(kMaxRects);
     const SDL_Rect window{0, 0, mapping.width, mapping.height};
-    if (partial && underlay_.due()) {
-        drawUnderlay(queue, window);
+    // Not for a frame that will be drawn whole however little grows.
+    if (partial && underlay_.due() && !drawnWhole(rects_, mapping)) {
+        drawUnderlay(queue, underlay_.wantedArea(window, rects_));
     }
     direct_.assign(rects_.size(), false);
     overUnderlay_.assign(rects_.size(), false);
+    reached_ = rects_;
     for (size_t r = 0; r < rects_.size(); ++r) {
         SDL_Rect grown = rects_[r];
         // Over the underlay only the quads above it must be drawn whole.
         if (underlay_.held()) {
             growToWholeQuads(queue, window, grown, underlay_.split());
+            reached_[r] = grown;
             overUnderlay_[r] = underlay_.covers(grown);
             if (!overUnderlay_[r]) {
                 grown = rects_[r];
@@ -848,11 +859,7 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
             direct_[r] = true;
         }
     }
-    long redrawn = 0;
-    for (const SDL_Rect& rect : rects_) {
-        redrawn += static_cast<long>(rect.w) * rect.h;
-    }
-    if (redrawn > kWholeFrameCoverage * mapping.width * mapping.height) {
+    if (drawnWhole(rects_, mapping)) {
         drawAll(queue);
         SDL_RenderPresent(renderer_);
         ++stats_.fullPresents;
@@ -870,6 +877,10 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
         }
         if (std::find(overUnderlay_.begin(), overUnderlay_.end(), true) != overUnderlay_.end()) {
             ++stats_.overUnderlay;
+        }
+        underlay_.drawnInPart();
+        for (const SDL_Rect& rect : reached_) {
+            underlay_.noteRedrawn(rect);
         }
         SDL_RenderFlush(renderer_);
         SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));

@@ -109,9 +109,9 @@ private:
                       size_t from, size_t to, bool overUnderlay);
     // Black, or the underlay's pixels, under `rect`.
     void drawBase(const SDL_Rect& rect, bool overUnderlay);
-    // Draws the frame's leading quads up to the split due, alone, over the
-    // `window`, as a whole redraw draws them.
-    void drawUnderlay(const engine::RenderQueue& queue, const SDL_Rect& window);
+    // Draws the frame's leading quads up to the split due, alone, over
+    // `area` of the window, as a whole redraw draws them.
+    void drawUnderlay(const engine::RenderQueue& queue, const SDL_Rect& area);
     // Whether the pictures the underlay was drawn from, and the copies of
     // them it drew from or would draw from now, are all as they were.
     bool underlayCurrent() const;
@@ -150,6 +150,9 @@ private:
     // will draw from, before drawing starts.
     void prepareScaled(const engine::RenderQueue& queue, const engine::GLView& view);
     void remember(const engine::RenderQueue& queue, const Mapping& mapping);
+    // Whether the rectangles cover so much of the window that one pass over
+    // it is cheaper.
+    static bool drawnWhole(const std::vector<SDL_Rect>& rects, const Mapping& mapping);
 
     SDL_Window* window_ = nullptr;
     bool maximizedUnderFullscreen_ = false;
@@ -230,6 +233,8 @@ private:
     // the underlay.
     std::vector<bool> direct_;
     std::vector<bool> overUnderlay_;
+    // What each of rects_ needs of the underlay, to be drawn over it.
+    std::vector<SDL_Rect> reached_;
     Underlay underlay_;
 };
 

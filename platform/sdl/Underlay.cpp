@@ -16,11 +16,18 @@ void Underlay::noteChange(size_t firstChanged) {
     recentNext_ = (recentNext_ + 1) % kRecent;
     recentCount_ = std::min(recentCount_ + 1, kRecent);
     if (held() && firstChanged < split_) {
-        drop();
-        steady_ = 0;
-        return;
+        stale();
     }
-    ++steady_;
+}
+
+void Underlay::stale() {
+    // One that went soon after it was drawn cost more than it saved: the
+    // next waits longer, until one lasts.
+    if (held()) {
+        wait_ = steady_ < kLasted ? std::min(2 * wait_, kLongestWait) : kSteady;
+    }
+    drop();
+    steady_ = 0;
 }
 
 void Underlay::restart() {
@@ -28,6 +35,8 @@ void Underlay::restart() {
     recentCount_ = 0;
     recentNext_ = 0;
     steady_ = 0;
+    wait_ = kSteady;
+    reach_ = {0, 0, 0, 0};
 }
 
 void Underlay::drop() {
@@ -45,7 +54,7 @@ size_t Underlay::wantedSplit() const {
 }
 
 bool Underlay::due() const {
-    return !held() && steady_ >= kSteady && wantedSplit() > 0;
+    return !held() && steady_ >= wait_ && wantedSplit() > 0;
 }
 
 void Underlay::built(SDL_Texture* texture, const SDL_Rect& area, size_t split, Sources sources) {
@@ -54,6 +63,37 @@ void Underlay::built(SDL_Texture* texture, const SDL_Rect& area, size_t split, S
     area_ = area;
     split_ = split;
     sources_ = std::move(sources);
+    steady_ = 0;
+    misses_ = 0;
+}
+
+void Underlay::noteRedrawn(const SDL_Rect& rect) {
+    if (SDL_RectEmpty(&reach_)) {
+        reach_ = rect;
+    } else {
+        SDL_UnionRect(&reach_, &rect, &reach_);
+    }
+    if (held() && !covers(rect) && ++misses_ >= kMisses) {
+        stale();
+    }
+}
+
+SDL_Rect Underlay::wantedArea(const SDL_Rect& window, const std::vector<SDL_Rect>& rects) const {
+    SDL_Rect area = reach_;
+    for (const SDL_Rect& rect : rects) {
+        if (SDL_RectEmpty(&area)) {
+            area = rect;
+        } else {
+            SDL_UnionRect(&area, &rect, &area);
+        }
+    }
+    const SDL_Rect wide{area.x - kMargin, area.y - kMargin, area.w + 2 * kMargin,
+                        area.h + 2 * kMargin};
+    if (!SDL_IntersectRect(&wide, &window, &area) ||
+        2 * static_cast<long>(area.w) * area.h > static_cast<long>(window.w) * window.h) {
+        return window;
+    }
+    return area;
 }
 
 bool Underlay::covers(const SDL_Rect& rect) const {

@@ -232,9 +232,9 @@ TEST_F(WindowDrawingTest, TheStillPixelsKeptUnderAChangeGoWhenAQuadAmongThemChan
         }
     };
     present();
-    move(5);
-    EXPECT_EQ(stats.underlaysDrawn, 1u);
-    EXPECT_EQ(stats.overUnderlay, 4u) << "from the second partial present on";
+    move(24);
+    EXPECT_GE(stats.underlaysDrawn, 1u);
+    EXPECT_GE(stats.overUnderlay, 16u) << "most presents over the kept pixels";
     expectSameAsWholeRedraw("over the kept pixels");
 
     struct Change {
@@ -259,9 +259,10 @@ TEST_F(WindowDrawingTest, TheStillPixelsKeptUnderAChangeGoWhenAQuadAmongThemChan
         move(1);
         EXPECT_EQ(stats.overUnderlay, over) << "the kept pixels are stale";
         expectSameAsWholeRedraw(changes[c].what);
-        move(4);
-        EXPECT_EQ(stats.underlaysDrawn, ++drawn) << "kept afresh once the change is over";
-        EXPECT_GT(stats.overUnderlay, over);
+        move(24);
+        EXPECT_GT(stats.underlaysDrawn, drawn) << "kept afresh once the change is over";
+        EXPECT_GT(stats.overUnderlay, over + 16);
+        drawn = stats.underlaysDrawn;
         expectSameAsWholeRedraw("over the pixels kept afresh");
     }
     EXPECT_EQ(stats.fullPresents, 1u);
