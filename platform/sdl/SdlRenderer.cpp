@@ -442,8 +442,6 @@ void SdlRenderer::destroyStretched(TextureEntry& entry) {
     for (const TextureEntry::Stretched& copy : entry.stretched) {
         SDL_DestroyTexture(copy.texture);
     }
-    if (!entry.stretched.empty()) {
-    }
     entry.stretched.clear();
 }
 
