@@ -5,8 +5,9 @@
 // pictures (and kept copies) they draw from and the window's mapping stay as
 // they were when it was drawn; the renderer drops it otherwise.
 //
-// It covers the part of the window the recent changes were drawn over (with
-// a margin), or the whole window once that is more than half of it; a change
+// It covers the part of the window the changes since the last whole redraw
+// (or scene's first frame) were drawn over, with a margin, or the whole window
+// once that is more than half of it; a change
 // drawn outside it is drawn as if there were none, and a few of them have it
 // drawn afresh over the larger part.
 //
