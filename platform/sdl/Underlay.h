@@ -7,9 +7,8 @@
 //
 // It covers the part of the window the changes since the last whole redraw
 // (or scene's first frame) were drawn over, with a margin, or the whole window
-// once that is more than half of it; a change
-// drawn outside it is drawn as if there were none, and a few of them have it
-// drawn afresh over the larger part.
+// once that is more than half of it; a change drawn outside it is drawn as
+// if there were none, and a few of them have it drawn afresh over more.
 //
 // Where to split: at the lowest first changed quad of the last presents,
 // once nothing below it has changed for a few presents, so a quad that
