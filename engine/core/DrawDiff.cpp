@@ -94,6 +94,7 @@ DrawDiff DrawDiff::between(const RenderQueue& before, const RenderQueue& after) 
         return diff;
     }
     diff.same = false;
+    diff.firstChanged = start;
     if (endA - start == endB - start) {
         // Same count: quads pair up in place, and only unequal pairs changed.
         for (size_t i = start; i < endA; ++i) {

@@ -20,6 +20,9 @@ struct DrawDiff {
     // Bounds of the quads that changed: a changed quad's old bounds, then its
     // new ones.
     std::vector<Rect> rects;
+    // When the lists differ: how many quads they begin with alike, the same
+    // in both and in the same order (what lies under every change).
+    size_t firstChanged = 0;
 
     static DrawDiff between(const RenderQueue& before, const RenderQueue& after);
     // Whether the two lists are the same quads in the same order (a quick

@@ -20,6 +20,10 @@ struct PresentStats {
     // Frames pushed to the window, whole or in part, and of those the whole.
     uint64_t presents = 0;
     uint64_t fullPresents = 0;
+    // Partial presents that copied the still pixels under their changes
+    // from the underlay, and the underlays drawn.
+    uint64_t overUnderlay = 0;
+    uint64_t underlaysDrawn = 0;
     // The rectangles the last partial present redrew and pushed.
     std::vector<PixelRect> lastRects;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace backend {
 
@@ -59,6 +60,8 @@ bool SdlRenderer::uprightBox(const SDL_Vertex* v, Box& box) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    // Before the renderer, which destroys every texture made on it.
+    underlay_.drop();
     for (auto& [id, entry] : textures_) {
         SDL_DestroyTexture(entry.texture);
         destroyStretched(entry);
@@ -573,15 +576,17 @@ void SdlRenderer::drawGeometry(const engine::DrawBatch& batch) {
 }
 
 void SdlRenderer::drawQuads(const engine::RenderQueue& queue, const engine::DrawBatch& batch,
-                            const SDL_Rect* clip) {
+                            const SDL_Rect* clip, size_t from, size_t to) {
     const auto& indices = queue.indices();
-    if (batch.indexCount == 0 ||
-        static_cast<size_t>(batch.firstIndex) + batch.indexCount > indices.size()) {
+    const size_t end = static_cast<size_t>(batch.firstIndex) + batch.indexCount;
+    if (batch.indexCount == 0 || end > indices.size()) {
         return;
     }
+    const size_t first = std::max<size_t>(batch.firstIndex, from > end / 6 ? end : from * 6);
+    const size_t last = std::min(end, to > end / 6 ? end : to * 6);
     const bool fills = batch.texture == 0 && batch.blend == engine::BlendMode::Alpha;
     batchIndices_.clear();
-    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
+    for (size_t i = first; i < last; i += 6) {
         const size_t quad = i / 6;
         // Only the quads over the rectangle: the target would drop the rest,
         // but not before SDL had set each one up.
@@ -636,7 +641,7 @@ bool SdlRenderer::cutsExactly(const engine::DrawBatch& batch, size_t quad) const
 }
 
 void SdlRenderer::growToWholeQuads(const engine::RenderQueue& queue, const SDL_Rect& window,
-                                   SDL_Rect& rect) const {
+                                   SDL_Rect& rect, size_t from) const {
     for (bool grew = true; grew;) {
         grew = false;
         for (const engine::DrawBatch& batch : queue.batches()) {
@@ -644,7 +649,8 @@ void SdlRenderer::growToWholeQuads(const engine::RenderQueue& queue, const SDL_R
                  i += 6) {
                 const size_t quad = i / 6;
                 SDL_Rect shown;
-                if (quad >= quadBounds_.size() || !SDL_HasIntersection(&quadBounds_[quad], &rect) ||
+                if (quad < from || quad >= quadBounds_.size() ||
+                    !SDL_HasIntersection(&quadBounds_[quad], &rect) ||
                     !SDL_IntersectRect(&quadBounds_[quad], &window, &shown)) {
                     continue;
                 }
@@ -659,36 +665,121 @@ void SdlRenderer::growToWholeQuads(const engine::RenderQueue& queue, const SDL_R
     }
 }
 
-void SdlRenderer::drawThroughTarget(const engine::RenderQueue& queue, const SDL_Rect& clip) {
+void SdlRenderer::drawBase(const SDL_Rect& rect, bool overUnderlay) {
+    if (!overUnderlay) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &rect);
+        return;
+    }
+    const SDL_Rect& area = underlay_.area();
+    const SDL_Rect from{rect.x - area.x, rect.y - area.y, rect.w, rect.h};
+    SDL_SetTextureBlendMode(underlay_.texture(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, underlay_.texture(), &from, &rect);
+}
+
+void SdlRenderer::drawInTarget(SDL_Texture* target, const SDL_Rect& clip,
+                               const engine::RenderQueue& queue, size_t from, size_t to,
+                               bool overUnderlay) {
+    int width = 0, height = 0;
+    drawableSize(width, height);
+    SDL_SetRenderTarget(renderer_, target);
+    // Window pixels inside the target, so that SDL stretches a quad the
+    // edge cuts whole before cutting it.
+    const SDL_Rect shifted{-clip.x, -clip.y, width, height};
+    SDL_RenderSetViewport(renderer_, &shifted);
+    drawBase(clip, overUnderlay);
+    for (const engine::DrawBatch& batch : queue.batches()) {
+        drawQuads(queue, batch, &clip, from, to);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void SdlRenderer::drawThroughTarget(const engine::RenderQueue& queue, const SDL_Rect& clip,
+                                    bool overUnderlay) {
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, clip.w, clip.h);
     if (!target) {
         return;
     }
-    int width = 0, height = 0;
-    drawableSize(width, height);
-    SDL_SetRenderTarget(renderer_, target);
-    const SDL_Rect shifted{-clip.x, -clip.y, width, height};
-    SDL_RenderSetViewport(renderer_, &shifted);
-    clear();
-    for (const engine::DrawBatch& batch : queue.batches()) {
-        drawQuads(queue, batch, &clip);
-    }
-    SDL_SetRenderTarget(renderer_, nullptr);
+    drawInTarget(target, clip, queue, overUnderlay ? underlay_.split() : 0, SIZE_MAX, overUnderlay);
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, target, nullptr, &clip);
     SDL_DestroyTexture(target);
 }
 
-void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip) {
+void SdlRenderer::drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip,
+                              bool overUnderlay) {
     SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &clip);
+    drawBase(clip, overUnderlay);
+    const size_t from = overUnderlay ? underlay_.split() : 0;
     for (const engine::DrawBatch& batch : queue.batches()) {
-        drawQuads(queue, batch, &clip);
+        drawQuads(queue, batch, &clip, from);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::drawUnderlay(const engine::RenderQueue& queue, const SDL_Rect& area) {
+    const size_t split = underlay_.wantedSplit();
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+    if (!texture) {
+        return;
+    }
+    drawInTarget(texture, area, queue, 0, split, false);
+    // What its quads drew from, as it stands.
+    Underlay::Sources sources;
+    for (const engine::DrawBatch& batch : queue.batches()) {
+        const size_t end = std::min<size_t>(split, (batch.firstIndex + batch.indexCount) / 6);
+        for (size_t quad = batch.firstIndex / 6; batch.texture != 0 && quad < end; ++quad) {
+            int width = 0, height = 0;
+            scaledSize(quad, width, height);
+            sources.push_back(
+                sourceOf(batch.texture, width, height, tintOf(vertices_[4 * quad].color)));
+        }
+    }
+    auto order = [](const Underlay::Source& a, const Underlay::Source& b) {
+        return std::tie(a.texture, a.width, a.height, a.tint) <
+               std::tie(b.texture, b.width, b.height, b.tint);
+    };
+    std::sort(sources.begin(), sources.end(), order);
+    sources.erase(std::unique(sources.begin(), sources.end()), sources.end());
+    underlay_.built(texture, area, split, std::move(sources));
+    ++stats_.underlaysDrawn;
+}
+
+Underlay::Source SdlRenderer::sourceOf(engine::TextureId texture, int width, int height,
+                                       Uint32 tint) const {
+    Underlay::Source source{texture, width, height, tint, nullptr, nullptr};
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) {
+        // Gone: a quad of it draws nothing, which no kept pixels match.
+        source.texture = 0;
+        return source;
+    }
+    if (const TextureEntry::Stretched* copy = it->second.at(width, height)) {
+        source.plain = copy->texture;
+    }
+    if (const TextureEntry::Stretched* copy = it->second.at(width, height, tint)) {
+        source.tinted = copy->texture;
+    }
+    return source;
+}
+
+bool SdlRenderer::underlayCurrent() const {
+    const Underlay::Sources& sources = underlay_.sources();
+    return std::all_of(sources.begin(), sources.end(), [&](const Underlay::Source& source) {
+        return source.texture != 0 &&
+               sourceOf(source.texture, source.width, source.height, source.tint) == source;
+    });
+}
+
+bool SdlRenderer::drawnWhole(const std::vector<SDL_Rect>& rects, const Mapping& mapping) {
+    long redrawn = 0;
+    for (const SDL_Rect& rect : rects) {
+        redrawn += DamageRegion::area(rect);
+    }
+    return redrawn > kWholeFrameCoverage * mapping.width * mapping.height;
 }
 
 void SdlRenderer::remember(const engine::RenderQueue& queue, const Mapping& mapping) {
@@ -715,8 +806,17 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
         }
     }
     toPixels(queue, view);
+    const bool partial = !whole && kind_ == RendererKind::Software;
+    if (!partial) {
+        underlay_.restart();
+    } else {
+        underlay_.noteChange(diff.firstChanged);
+        if (underlay_.held() && !underlayCurrent()) {
+            underlay_.stale();
+        }
+    }
     DamageRegion region(mapping.width, mapping.height);
-    if (whole || kind_ == RendererKind::Gl) {
+    if (!partial) {
         region.addAll();
     } else {
         for (const engine::Rect& rect : diff.rects) {
@@ -731,20 +831,33 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
     ++stats_.presents;
     rects_ = region.rects(kMaxRects);
     const SDL_Rect window{0, 0, mapping.width, mapping.height};
+    // Not for a frame that will be drawn whole however little grows.
+    if (partial && underlay_.due() && !drawnWhole(rects_, mapping)) {
+        drawUnderlay(queue, underlay_.wantedArea(window, rects_));
+    }
     direct_.assign(rects_.size(), false);
+    overUnderlay_.assign(rects_.size(), false);
+    reached_ = rects_;
     for (size_t r = 0; r < rects_.size(); ++r) {
         SDL_Rect grown = rects_[r];
-        growToWholeQuads(queue, window, grown);
+        // Over the underlay only the quads above it must be drawn whole.
+        if (underlay_.held()) {
+            growToWholeQuads(queue, window, grown, underlay_.split());
+            reached_[r] = grown;
+            overUnderlay_[r] = underlay_.covers(grown);
+            if (!overUnderlay_[r]) {
+                grown = rects_[r];
+            }
+        }
+        if (!overUnderlay_[r]) {
+            growToWholeQuads(queue, window, grown, 0);
+        }
         if (DamageRegion::area(grown) <= kDirectGrowth * DamageRegion::area(rects_[r])) {
             rects_[r] = grown;
             direct_[r] = true;
         }
     }
-    long redrawn = 0;
-    for (const SDL_Rect& rect : rects_) {
-        redrawn += static_cast<long>(rect.w) * rect.h;
-    }
-    if (redrawn > kWholeFrameCoverage * mapping.width * mapping.height) {
+    if (drawnWhole(rects_, mapping)) {
         drawAll(queue);
         SDL_RenderPresent(renderer_);
         ++stats_.fullPresents;
@@ -754,11 +867,18 @@ void SdlRenderer::present(const engine::RenderQueue& queue, const engine::GLView
         for (size_t r = 0; r < rects_.size(); ++r) {
             const SDL_Rect& rect = rects_[r];
             if (direct_[r]) {
-                drawClipped(queue, rect);
+                drawClipped(queue, rect, overUnderlay_[r]);
             } else {
-                drawThroughTarget(queue, rect);
+                drawThroughTarget(queue, rect, overUnderlay_[r]);
             }
             stats_.lastRects.push_back({rect.x, rect.y, rect.w, rect.h});
+        }
+        if (std::find(overUnderlay_.begin(), overUnderlay_.end(), true) != overUnderlay_.end()) {
+            ++stats_.overUnderlay;
+        }
+        underlay_.drawnInPart();
+        for (const SDL_Rect& rect : reached_) {
+            underlay_.noteRedrawn(rect);
         }
         SDL_RenderFlush(renderer_);
         SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));

@@ -7,7 +7,9 @@
 // draws and pushes nothing; otherwise the software renderer redraws and
 // pushes only the rectangles that changed (DrawDiff), straight into the
 // window's surface, and the GL renderer, whose back buffer does not survive
-// a swap, redraws the whole frame.
+// a swap, redraws the whole frame. A software window keeps the pixels of
+// the frame's still leading quads in an Underlay, and a changed rectangle
+// copies them from it before drawing the rest.
 // Vertices and changed rectangles both reach device pixels through
 // toPixels() and pixelBounds(), the one place the view's mapping is applied.
 #pragma once
@@ -17,6 +19,7 @@
 #include "engine/core/RenderQueue.h"
 #include "platform/sdl/PresentStats.h"
 #include "platform/sdl/SdlPlatformConfig.h"
+#include "platform/sdl/Underlay.h"
 
 #include <SDL.h>
 #include <cstdint>
@@ -94,10 +97,25 @@ private:
     void clear();
     void drawAll(const engine::RenderQueue& queue);
     // Redraws the quads over `clip`, straight into the window's surface,
-    // and nothing outside it: for a `clip` no stretched quad crosses.
-    void drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip);
+    // and nothing outside it: for a `clip` no stretched quad crosses. Over
+    // the underlay, its pixels are copied in for the quads it holds.
+    void drawClipped(const engine::RenderQueue& queue, const SDL_Rect& clip, bool overUnderlay);
     // The same through a target of the clip's size, then copied in.
-    void drawThroughTarget(const engine::RenderQueue& queue, const SDL_Rect& clip);
+    void drawThroughTarget(const engine::RenderQueue& queue, const SDL_Rect& clip,
+                           bool overUnderlay);
+    // Draws the quads [from, to) over `clip` into `target`, a texture
+    // covering `clip` of the window, on black or on the underlay.
+    void drawInTarget(SDL_Texture* target, const SDL_Rect& clip, const engine::RenderQueue& queue,
+                      size_t from, size_t to, bool overUnderlay);
+    // Black, or the underlay's pixels, under `rect`.
+    void drawBase(const SDL_Rect& rect, bool overUnderlay);
+    // Draws the frame's leading quads up to the split due, alone, over
+    // `area` of the window, as a whole redraw draws them.
+    void drawUnderlay(const engine::RenderQueue& queue, const SDL_Rect& area);
+    // Whether the pictures the underlay was drawn from, and the copies of
+    // them it drew from or would draw from now, are all as they were.
+    bool underlayCurrent() const;
+    Underlay::Source sourceOf(engine::TextureId texture, int width, int height, Uint32 tint) const;
     // True when SDL draws the quad alike whether or not a clip rectangle
     // cuts it: a plain box filled, or a picture copied at its own size. A
     // picture stretched (or turned) is sampled afresh from the part left
@@ -106,12 +124,14 @@ private:
     // Grows `rect` until every quad over it that does not cut exactly lies
     // wholly inside it (or runs off the `window`, as it does in a whole
     // redraw).
-    void growToWholeQuads(const engine::RenderQueue& queue, const SDL_Rect& window,
-                          SDL_Rect& rect) const;
-    // Draws the batch's quads in order (those over `clip` when given):
-    // plain boxes as fills, the rest as geometry.
+    // Only the quads from `from` on count: those below come from the
+    // underlay, drawn whole.
+    void growToWholeQuads(const engine::RenderQueue& queue, const SDL_Rect& window, SDL_Rect& rect,
+                          size_t from) const;
+    // Draws the batch's quads [from, to) in order (those over `clip` when
+    // given): plain boxes as fills, the rest as geometry.
     void drawQuads(const engine::RenderQueue& queue, const engine::DrawBatch& batch,
-                   const SDL_Rect* clip);
+                   const SDL_Rect* clip, size_t from = 0, size_t to = SIZE_MAX);
     // Draws batchIndices_ as geometry of `batch`'s texture and empties it.
     void drawGeometry(const engine::DrawBatch& batch);
     struct Box {
@@ -130,6 +150,9 @@ private:
     // will draw from, before drawing starts.
     void prepareScaled(const engine::RenderQueue& queue, const engine::GLView& view);
     void remember(const engine::RenderQueue& queue, const Mapping& mapping);
+    // Whether the rectangles cover so much of the window that one pass over
+    // it is cheaper.
+    static bool drawnWhole(const std::vector<SDL_Rect>& rects, const Mapping& mapping);
 
     SDL_Window* window_ = nullptr;
     bool maximizedUnderFullscreen_ = false;
@@ -206,8 +229,13 @@ private:
     bool shownValid_ = false;
     PresentStats stats_;
     std::vector<SDL_Rect> rects_;
-    // Whether each of rects_ is drawn straight into the window.
+    // Whether each of rects_ is drawn straight into the window, and over
+    // the underlay.
     std::vector<bool> direct_;
+    std::vector<bool> overUnderlay_;
+    // What each of rects_ needs of the underlay, to be drawn over it.
+    std::vector<SDL_Rect> reached_;
+    Underlay underlay_;
 };
 
 } // namespace backend

@@ -2,7 +2,8 @@
 // as a real one): a still frame is never presented again, a moving node
 // pushes exactly the tiles of its old and new bounds, a chain of partial
 // redraws through the menu, a drag and the pause panel leaves the very
-// pixels a whole redraw gives, and the loop's sleep ends when input arrives.
+// pixels a whole redraw gives, over the still pixels kept under the changes
+// too, and the loop's sleep ends when input arrives.
 #include "app/ControlAudio.h"
 #include "engine/core/AudioEngine.h"
 #include "engine/core/Director.h"
@@ -21,6 +22,7 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -61,6 +63,31 @@ protected:
             }
         }
         EXPECT_EQ(differ, 0u) << "pixels that differ from a whole redraw";
+    }
+
+    // A window at the design size, for a scene the test builds itself.
+    Director* openDesignWindow(const char* title) {
+        int w = 0, h = 0;
+        EXPECT_TRUE(platform->createWindow(title, {}, w, h));
+        Director* director = Director::getInstance();
+        director->setOpenGLView(engine::GLView::create(title));
+        director->getOpenGLView()->setDesignResolutionSize(768, 1280,
+                                                           engine::ResolutionPolicy::FixedWidth);
+        return director;
+    }
+    static engine::Sprite* place(engine::Scene& scene, const char* file, float x, float y) {
+        auto sprite = engine::Sprite::create(file);
+        engine::Sprite* placed = sprite.get();
+        placed->setAnchorPoint({0, 0});
+        placed->setPosition(x, y);
+        scene.addChild(std::move(sprite));
+        return placed;
+    }
+    // The frame drawn and handed to the window, as the loop does.
+    void present() {
+        engine::RenderQueue queue;
+        Director::getInstance()->drawScene(queue);
+        platform->present(queue, *Director::getInstance()->getOpenGLView());
     }
 };
 
@@ -148,32 +175,18 @@ TEST_F(WindowDrawingTest, SpritesKeptAtTheirShownSizesDrawWhatStretchingThemDraw
 }
 
 TEST_F(WindowDrawingTest, OneMovingNodePushesExactlyTheTilesOfItsOldAndNewBounds) {
-    int w = 0, h = 0;
-    ASSERT_TRUE(platform->createWindow("moving", {}, w, h));
-    Director* director = Director::getInstance();
-    director->setOpenGLView(engine::GLView::create("moving"));
-    director->getOpenGLView()->setDesignResolutionSize(768, 1280,
-                                                       engine::ResolutionPolicy::FixedWidth);
+    Director* director = openDesignWindow("moving");
     auto scene = engine::Scene::create();
-    auto back = engine::Sprite::create("pop/bg_game.jpg");
-    back->setAnchorPoint({0, 0});
-    scene->addChild(std::move(back));
-    auto piece = engine::Sprite::create("newimg/1.png");
-    engine::Sprite* moving = piece.get();
+    place(*scene, "pop/bg_game.jpg", 0, 0);
+    engine::Sprite* moving = place(*scene, "newimg/1.png", 300, 300);
     const engine::Size size = moving->getContentSize();
     ASSERT_GT(size.width, 0);
-    moving->setAnchorPoint({0, 0});
-    moving->setPosition(300, 300);
-    scene->addChild(std::move(piece));
     director->runWithScene(std::move(scene));
     director->applyPendingScene();
 
-    engine::RenderQueue queue;
-    director->drawScene(queue);
-    platform->present(queue, *director->getOpenGLView());
+    present();
     moving->setPosition(600, 700);
-    director->drawScene(queue);
-    platform->present(queue, *director->getOpenGLView());
+    present();
 
     // Design bounds, a pixel of margin, then out to whole 16-pixel tiles;
     // y turns downwards from the top of the 1280-pixel frame.
@@ -190,6 +203,115 @@ TEST_F(WindowDrawingTest, OneMovingNodePushesExactlyTheTilesOfItsOldAndNewBounds
     EXPECT_EQ(stats.lastRects, (std::vector<PixelRect>{tiles(600, 700), tiles(300, 300)}));
     expectSameAsWholeRedraw("the node moved");
 }
+
+TEST_F(WindowDrawingTest, TheStillPixelsKeptUnderAChangeGoWhenAQuadAmongThemChanges) {
+    // A backdrop and four still pieces under a piece that moves over them,
+    // back and forth: once it has moved a few frames, all five below it are
+    // kept and copied in. A change to one of them ends that before the
+    // frame that shows it; the pixels are kept afresh, from below it, once
+    // the moving piece has moved a few frames more. Changed last first, so
+    // that each change falls among the kept quads.
+    Director* director = openDesignWindow("underlay");
+    auto scene = engine::Scene::create();
+    place(*scene, "pop/bg_game.jpg", 0, 0);
+    std::vector<engine::Sprite*> still;
+    for (int i = 0; i < 4; ++i) {
+        still.push_back(
+            place(*scene, "newimg/1.png", 300.0f + 100 * (i % 2), 500.0f + 120 * (i / 2)));
+    }
+    engine::Sprite* moving = place(*scene, "newimg/2.png", 250, 560);
+    director->runWithScene(std::move(scene));
+    director->applyPendingScene();
+    const auto& stats = platform->presentStats();
+    int frame = 0;
+    auto move = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            ++frame;
+            moving->setPosition(250.0f + 40.0f * (frame % 6), 560);
+            present();
+        }
+    };
+    present();
+    move(24);
+    EXPECT_GE(stats.underlaysDrawn, 1u);
+    EXPECT_GE(stats.overUnderlay, 16u) << "most presents over the kept pixels";
+    expectSameAsWholeRedraw("over the kept pixels");
+
+    struct Change {
+        const char* what;
+        std::function<void(engine::Sprite&)> make;
+    };
+    const Change changes[] = {
+        {"a still piece moved", [](engine::Sprite& s) { s.setPosition(330, 520); }},
+        {"a still piece faded", [](engine::Sprite& s) { s.setOpacity(120); }},
+        {"a still piece tinted",
+         [](engine::Sprite& s) {
+             s.setColor({200, 90, 40});
+         }},
+        {"a still piece shows another picture",
+         [](engine::Sprite& s) { s.setTexture("newimg/3.png"); }},
+    };
+    uint64_t drawn = stats.underlaysDrawn;
+    for (size_t c = 0; c < std::size(changes); ++c) {
+        SCOPED_TRACE(changes[c].what);
+        changes[c].make(*still[still.size() - 1 - c]);
+        const uint64_t over = stats.overUnderlay;
+        move(1);
+        EXPECT_EQ(stats.overUnderlay, over) << "the kept pixels are stale";
+        expectSameAsWholeRedraw(changes[c].what);
+        move(24);
+        EXPECT_GT(stats.underlaysDrawn, drawn) << "kept afresh once the change is over";
+        EXPECT_GT(stats.overUnderlay, over + 16);
+        drawn = stats.underlaysDrawn;
+        expectSameAsWholeRedraw("over the pixels kept afresh");
+    }
+    EXPECT_EQ(stats.fullPresents, 1u);
+}
+
+// The menu's sparkles over its logo and a piece dragged over the board, at
+// the design size and at a scaled window (where the pictures below are
+// stretched copies), drawn over the pixels kept under them.
+class WindowUnderlayChain : public WindowDrawingTest,
+                            public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        startPlatform(GetParam().first, GetParam().second);
+        useStore();
+    }
+};
+
+TEST_P(WindowUnderlayChain, DrawsWhatAWholeRedrawDraws) {
+    launchGame();
+    const auto& stats = platform->presentStats();
+    frames(1);
+    for (int checkpoint = 0; checkpoint < 3; ++checkpoint) {
+        frames(20);
+        expectSameAsWholeRedraw("menu");
+    }
+    EXPECT_GT(stats.overUnderlay, 50u) << "the menu's frames drawn over the kept pixels";
+    EXPECT_LE(stats.underlaysDrawn, 4u);
+
+    touches()->dispatchTouchBegan(0, {384, 970});
+    touches()->dispatchTouchEnded(0, {384, 970});
+    frames(120);
+    const uint64_t presents = stats.presents;
+    const uint64_t over = stats.overUnderlay;
+    const uint64_t drawn = stats.underlaysDrawn;
+    touches()->dispatchTouchBegan(0, {204, 220});
+    for (int i = 1; i <= 36; ++i) {
+        touches()->dispatchTouchMoved(0, {204.0f + 5.0f * (i % 7), 220.0f + 18.0f * i});
+        frames(2);
+        if (i % 12 == 0) {
+            expectSameAsWholeRedraw("a piece dragged");
+        }
+    }
+    const uint64_t dragged = stats.presents - presents;
+    EXPECT_GT((stats.overUnderlay - over) * 2, dragged) << "most of the drag over kept pixels";
+    EXPECT_LT((stats.underlaysDrawn - drawn) * 5, dragged) << "kept pixels drawn now and then";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowUnderlayChain,
+                         ::testing::Values(std::pair{768, 1280}, std::pair{583, 972}));
 
 // The benchmarks' yardsticks beside the game's own drawing, over a second of
 // the menu, whose sparkles change every frame: presents, and of them whole.

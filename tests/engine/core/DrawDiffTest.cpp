@@ -1,7 +1,8 @@
 // What changed between two frames' draw lists, built from real scene trees:
 // a moved node gives exactly its old and new bounds, a faded or re-pictured
 // one its bounds twice, a node that appears or goes its own bounds, and a
-// frame that draws the same gives nothing at all.
+// frame that draws the same gives nothing at all; the quads before the
+// first change are counted.
 #include "engine/core/DrawDiff.h"
 
 #include "engine/scene/Scene.h"
@@ -106,6 +107,37 @@ TEST_F(DrawDiffTest, NodesThatSwapPlacesInTheDrawingOrderChange) {
         coversFirst = coversFirst || r == Rect(90, 295, 40, 20);
     }
     EXPECT_TRUE(coversFirst);
+}
+
+TEST_F(DrawDiffTest, TheQuadsBeforeTheFirstChangeAreCounted) {
+    // The backdrop is quad 0 and the pieces 1 to 3.
+    struct Case {
+        const char* name;
+        void (*change)(std::vector<Sprite*>&);
+        size_t firstChanged;
+    };
+    const Case cases[] = {
+        {"the middle piece moved", [](auto& p) { p[1]->setPosition(320, 350); }, 2},
+        {"the last piece faded", [](auto& p) { p[2]->setOpacity(100); }, 3},
+        {"the first piece gone", [](auto& p) { p[0]->setVisible(false); }, 1},
+        {"a piece drawn last", [](auto& p) { p[0]->setLocalZOrder(5); }, 1},
+        {"a piece added",
+         [](auto& p) {
+             auto s = Sprite::create("piece.png");
+             s->setTexture(testsupport::blankTexture(40, 20, 3));
+             p[0]->getParent()->addChild(std::move(s));
+         },
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.change(pieces);
+        DrawDiff diff = afterChange();
+        EXPECT_FALSE(diff.same);
+        EXPECT_EQ(diff.firstChanged, c.firstChanged);
+        TearDown();
+    }
 }
 
 } // namespace
