@@ -83,9 +83,9 @@ public:
     bool covers(const SDL_Rect& rect) const;
 
 private:
-    // Presents drawn in part since the last went before one is drawn (more, up to the
-    // longest wait, after one that did not last), and the presents whose
-    // first change the split looks back on.
+    // Presents drawn in part since the last went before one is drawn (more,
+    // up to the longest wait, after one that did not last), and the
+    // presents whose first change the split looks back on.
     static constexpr int kSteady = 2;
     static constexpr int kLasted = 16;
     static constexpr int kLongestWait = 64;
@@ -101,8 +101,8 @@ private:
     Sources sources_;
     // The first changed quads of the last presents (count of them, and the
     // next place in turn), the presents drawn in part since the underlay
-    // last went (while one is held: since it was drawn), and how many to wait for before the
-    // next.
+    // last went (while one is held: since it was drawn), and how many to
+    // wait for before the next.
     std::array<size_t, kRecent> recent_{};
     size_t recentCount_ = 0;
     size_t recentNext_ = 0;
